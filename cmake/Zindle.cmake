@@ -1,0 +1,53 @@
+# Build helpers shared by every top directory.
+
+# Warnings are errors for our own code only.
+function(zindle_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# zindle_library(name [DEPS lib...]): a static library from every source under
+# the calling directory; headers are included as "<dir>/<path>".
+function(zindle_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  zindle_warnings(${name})
+  set_property(GLOBAL APPEND PROPERTY ZINDLE_LIBS ${name})
+endfunction()
+
+# Libraries register types from static initialisers (components created by name
+# from scene files), so executables take every object file of our libraries.
+function(zindle_link_whole target)
+  foreach(lib IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
+
+# zindle_executable(name SOURCES ... LIBS ...)
+function(zindle_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  zindle_warnings(${name})
+  zindle_link_whole(${name} ${ARG_LIBS})
+endfunction()
+
+# zindle_test(name DIR dir LIBS ...): one GoogleTest binary from every test
+# source under tests/<dir>.
+function(zindle_test name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  zindle_warnings(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  zindle_link_whole(${name} ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+      ZINDLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ZINDLE_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+endfunction()
