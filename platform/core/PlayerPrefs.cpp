@@ -1,0 +1,173 @@
+#include "platform/core/PlayerPrefs.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace platform {
+namespace {
+constexpr const char* kFormat = "zindle-prefs/1";
+}  // namespace
+
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+void PlayerPrefsStore::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  bool good = !doc.is_discarded() && doc.is_object() && doc.value("format", "") == kFormat &&
+              doc.contains("values") && doc["values"].is_object();
+  std::map<std::string, Value> values;
+  if (good) {
+    for (auto& [key, entry] : doc["values"].items()) {
+      if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
+        good = false;
+        break;
+      }
+      const auto& type = entry["type"];
+      const auto& v = entry["value"];
+      if (type == "int" && v.is_number_integer())
+        values[key] = v.get<int>();
+      else if (type == "float" && v.is_number())
+        values[key] = v.get<float>();
+      else if (type == "string" && v.is_string())
+        values[key] = v.get<std::string>();
+      else {
+        good = false;
+        break;
+      }
+    }
+  }
+  if (!good) {
+    auto aside = file_;
+    aside += ".damaged";
+    std::filesystem::rename(file_, aside, ec);
+    Debug::LogWarning("PlayerPrefs: the preference file " + file_.string() +
+                      " is damaged; it was set aside and the preferences start empty");
+    return;
+  }
+  values_ = std::move(values);
+}
+
+int PlayerPrefsStore::GetInt(const std::string& key, int fallback) {
+  Load();
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<int>(&it->second)) return *v;
+  return fallback;
+}
+
+float PlayerPrefsStore::GetFloat(const std::string& key, float fallback) {
+  Load();
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<float>(&it->second)) return *v;
+  return fallback;
+}
+
+std::string PlayerPrefsStore::GetString(const std::string& key, const std::string& fallback) {
+  Load();
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return fallback;
+}
+
+void PlayerPrefsStore::SetInt(const std::string& key, int value) {
+  Load();
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void PlayerPrefsStore::SetFloat(const std::string& key, float value) {
+  Load();
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void PlayerPrefsStore::SetString(const std::string& key, const std::string& value) {
+  Load();
+  values_[key] = value;
+  dirty_ = true;
+}
+
+bool PlayerPrefsStore::HasKey(const std::string& key) {
+  Load();
+  return values_.count(key) > 0;
+}
+
+void PlayerPrefsStore::DeleteKey(const std::string& key) {
+  Load();
+  if (values_.erase(key)) dirty_ = true;
+}
+
+void PlayerPrefsStore::DeleteAll() {
+  Load();
+  values_.clear();
+  dirty_ = true;
+}
+
+bool PlayerPrefsStore::Save() {
+  if (!dirty_) return true;
+  nlohmann::json doc;
+  doc["format"] = kFormat;
+  auto& out = doc["values"] = nlohmann::json::object();
+  for (auto& [key, value] : values_) {
+    nlohmann::json entry;
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          entry["type"] = std::is_same_v<V, int> ? "int" : std::is_same_v<V, float> ? "float" : "string";
+          entry["value"] = v;
+        },
+        value);
+    out[key] = std::move(entry);
+  }
+  // Write beside the file and move it over, so a crash never leaves half a file.
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  auto temp = file_;
+  temp += ".tmp";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!f.good()) {
+      Debug::LogError("PlayerPrefs: cannot write " + temp.string());
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, file_, ec);
+  if (ec) {
+    Debug::LogError("PlayerPrefs: cannot replace " + file_.string() + ": " + ec.message());
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+namespace {
+PlayerPrefsStore& P() { return World::Current().prefs(); }
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) { return P().GetInt(key, fallback); }
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) { return P().GetFloat(key, fallback); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+  return P().GetString(key, fallback);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { P().SetInt(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { P().SetFloat(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { P().SetString(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return P().HasKey(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { P().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { P().DeleteAll(); }
+void PlayerPrefs::Save() { P().Save(); }
+
+}  // namespace platform

@@ -1,0 +1,472 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+
+thread_local World* g_current = nullptr;
+
+std::filesystem::path DefaultDataDirectory() {
+  if (const char* dir = std::getenv("ZINDLE_DATA_DIR"); dir && *dir) return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zindle";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "zindle";
+  std::error_code ec;
+  return std::filesystem::temp_directory_path(ec) / "zindle";
+}
+
+std::filesystem::path DefaultContentDirectory() {
+  if (const char* dir = std::getenv("ZINDLE_CONTENT_DIR"); dir && *dir) return dir;
+  return "content";
+}
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+World::World(WorldOptions options) : options_(std::move(options)) {
+  dataDirectory_ = options_.dataDirectory.empty() ? DefaultDataDirectory() : options_.dataDirectory;
+  contentDirectory_ = options_.contentDirectory.empty() ? DefaultContentDirectory() : options_.contentDirectory;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDirectory_, ec);
+  prefs_ = std::make_unique<PlayerPrefsStore>(dataDirectory_ / "prefs.json");
+  activeScene_ = &CreateScene("Untitled");
+}
+
+World::~World() {
+  Scope scope(*this);
+  tearingDown_ = true;
+  // Hooks of dying objects may make or destroy others; a few passes settle it.
+  for (int pass = 0; pass < 8; ++pass) {
+    bool any = false;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o && o->IsAlive() && o->transform()->parent() == nullptr) {
+        DestroyGameObjectNow(o);
+        any = true;
+      }
+    }
+    Compact();
+    if (!any) break;
+  }
+  if (prefs_->dirty()) prefs_->Save();
+  graveyard_.clear();
+  objects_.clear();
+  while (!slots_.empty()) slots_.pop_back();  // reverse order of creation
+}
+
+World& World::Current() {
+  if (!g_current) {
+    std::fputs("platform: no current World (create one and enter a World::Scope)\n", stderr);
+    std::abort();
+  }
+  return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+World::Scope::Scope(World& world) : previous_(g_current) { g_current = &world; }
+World::Scope::~Scope() { g_current = previous_; }
+
+// --- frame loop -----------------------------------------------------------
+
+void World::Step() {
+  if (options_.realtime) {
+    double now = WallSeconds();
+    double dt = lastRealtimeStamp_ < 0 ? 0.0 : now - lastRealtimeStamp_;
+    lastRealtimeStamp_ = now;
+    Step(dt);
+    return;
+  }
+  int fps = application_.targetFrameRate;
+  Step(fps > 0 ? 1.0 / fps : 1.0 / 60.0);
+}
+
+void World::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void World::StepSeconds(double seconds) {
+  double end = time_.unscaledTime + seconds;
+  while (time_.unscaledTime + 1e-9 < end) Step();
+}
+
+void World::RunRealtime(const std::function<bool()>& keepRunning) {
+  using clock = std::chrono::steady_clock;
+  double last = WallSeconds();
+  while (!quitDelivered_ && (!keepRunning || keepRunning())) {
+    auto frameStart = clock::now();
+    double now = WallSeconds();
+    Step(now - last);
+    last = now;
+    int fps = application_.targetFrameRate > 0 ? application_.targetFrameRate : 60;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
+  }
+}
+
+void World::AdvanceRealTime(double seconds) {
+  if (seconds > 0) time_.realtime += seconds;
+}
+
+void World::Step(double unscaledDelta) {
+  Scope scope(*this);
+  if (inFrame_) {
+    Debug::LogError("World::Step called from inside a frame; ignored");
+    return;
+  }
+  inFrame_ = true;
+  size_t postedBefore;
+  {
+    std::lock_guard lock(postedMutex_);
+    postedBefore = posted_.size();
+  }
+
+  TimeState& t = time_;
+  double dt = std::max(0.0, unscaledDelta);
+  ++t.frameCount;
+  t.unscaledDeltaTime = dt;
+  t.unscaledTime += dt;
+  t.realtime += dt;
+  t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+
+  RunPhase(FramePhase::FrameStart);
+  RunStarts();
+
+  // Fixed steps catch up with scaled time; the slack absorbs rounding so that
+  // a 0.02 s frame holds exactly two 0.01 s steps.
+  const double frameDelta = t.deltaTime;
+  const double unscaledPerScaled = t.timeScale > 0 ? 1.0 / t.timeScale : 0.0;
+  while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + t.fixedDeltaTime * 1e-6) {
+    t.fixedTime += t.fixedDeltaTime;
+    t.fixedUnscaledTime += t.fixedDeltaTime * unscaledPerScaled;
+    t.inFixedTimeStep = true;
+    t.deltaTime = t.fixedDeltaTime;
+    RunUpdates("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    RunPhase(FramePhase::FixedStep);
+    t.inFixedTimeStep = false;
+    t.deltaTime = frameDelta;
+  }
+
+  RunStarts();
+  RunUpdates("Update", [](Component* c) { c->Update(); });
+  RunPhase(FramePhase::AfterUpdate);
+  RunUpdates("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  RunPhase(FramePhase::AfterLateUpdate);
+  ProcessDestroys();
+  RunPhase(FramePhase::EndOfFrame);
+
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postedMutex_);
+    work.assign(std::make_move_iterator(posted_.begin()),
+                std::make_move_iterator(posted_.begin() + static_cast<std::ptrdiff_t>(postedBefore)));
+    posted_.erase(posted_.begin(), posted_.begin() + static_cast<std::ptrdiff_t>(postedBefore));
+  }
+  for (auto& w : work) Guard("posted work", nullptr, w);
+
+  if (quitRequested_ && !quitDelivered_) DeliverQuit();
+  Compact();
+  inFrame_ = false;
+}
+
+void World::RunPhase(FramePhase phase) {
+  // Hooks may add or remove hooks; run the ones present when the phase began.
+  std::vector<HookId> ids;
+  for (auto& h : hooks_)
+    if (h.phase == phase) ids.push_back(h.id);
+  for (HookId id : ids) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const FrameHook& h) { return h.id == id; });
+    if (it == hooks_.end()) continue;
+    auto hook = it->hook;  // a copy: the hook may remove itself
+    Guard("frame hook", nullptr, hook);
+  }
+}
+
+World::HookId World::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
+  HookId id = ++lastHookId_;
+  FrameHook entry{id, phase, order, std::move(hook)};
+  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), entry, [](const FrameHook& a, const FrameHook& b) {
+    return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+  });
+  hooks_.insert(at, std::move(entry));
+  return id;
+}
+
+void World::RemoveFrameHook(HookId id) {
+  std::erase_if(hooks_, [id](const FrameHook& h) { return h.id == id; });
+}
+
+void World::Post(std::function<void()> work) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(work));
+}
+
+void World::ReportHookError(const char* kind, const char* hookName, const Object* target, const char* what) {
+  std::string message = std::string(kind) + ": " + what;
+  if (hookName) message += std::string(" (in ") + hookName;
+  if (target && target->IsAlive()) message += " of \"" + target->name() + "\"";
+  if (hookName) message += ")";
+  Debug::Write(LogType::Exception, message);
+}
+
+void World::RunStarts() {
+  if (pendingStarts_.empty()) return;
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingStarts_);
+  for (auto& ref : batch) {
+    Component* c = ref.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->live_) continue;  // disabled again: queued anew on enable
+    c->started_ = true;
+    Guard("Start", c, [c] { c->Start(); });
+  }
+}
+
+template <class F>
+void World::RunUpdates(const char* hookName, F&& call) {
+  // Components added during the pass join from the next frame.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (!c || !c->started_ || !c->live_) continue;
+    Guard(hookName, c, [&] { call(c); });
+  }
+}
+
+void World::ProcessDestroys() {
+  for (int pass = 0; pass < 16 && !destroys_.empty(); ++pass) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroys_) {
+      if (!d.line->alive) continue;
+      (d.endOfFrame || d.dueTime <= time_.time ? due : later).push_back(std::move(d));
+    }
+    destroys_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& d : due)
+      if (d.line->alive) DestroyImmediate(d.target);
+  }
+}
+
+void World::Compact() {
+  graveyard_.clear();
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
+  std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+}
+
+// --- application events ---------------------------------------------------
+
+void World::SetPaused(bool paused) {
+  Scope scope(*this);
+  paused_ = paused;
+  for (GameObject* o : AllGameObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (Component* c : o->GetComponents<Component>())
+      if (c->live_) Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
+  }
+}
+
+void World::RequestQuit() {
+  quitRequested_ = true;
+  if (!inFrame_) {
+    Scope scope(*this);
+    DeliverQuit();
+  }
+}
+
+void World::DeliverQuit() {
+  if (quitDelivered_) return;
+  quitDelivered_ = true;
+  for (GameObject* o : AllGameObjects())
+    for (Component* c : o->GetComponents<Component>())
+      if (c->awoken_) Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
+  prefs_->Save();
+}
+
+// --- scenes and objects ---------------------------------------------------
+
+Scene& World::activeScene() { return *activeScene_; }
+
+void World::SetActiveScene(Scene& scene) {
+  if (&scene != persistentScene_) activeScene_ = &scene;
+}
+
+Scene& World::persistentScene() {
+  if (!persistentScene_) persistentScene_ = &CreateScene("DontDestroyOnLoad");
+  return *persistentScene_;
+}
+
+Scene& World::CreateScene(const std::string& name) {
+  scenes_.push_back(std::make_unique<Scene>(name, ++lastSceneHandle_));
+  return *scenes_.back();
+}
+
+Scene* World::FindScene(const std::string& name) const {
+  for (auto& s : scenes_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+void World::UnloadScene(Scene& scene) {
+  Scope scope(*this);
+  std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+  for (auto& r : roots)
+    if (GameObject* o = r.get()) DestroyGameObjectNow(o);
+  scene.loaded_ = false;
+  if (&scene == persistentScene_) persistentScene_ = nullptr;
+  if (&scene == activeScene_) {
+    activeScene_ = nullptr;
+    for (auto& s : scenes_)
+      if (s.get() != &scene && s.get() != persistentScene_) {
+        activeScene_ = s.get();
+        break;
+      }
+  }
+  std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+  if (!activeScene_) activeScene_ = &CreateScene("Untitled");
+  if (!inFrame_) Compact();
+}
+
+std::vector<GameObject*> World::AllGameObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (auto& o : objects_)
+    if (o && o->IsAlive()) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::AdoptGameObject(std::unique_ptr<GameObject> object) {
+  object->objectIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  return objects_.back().get();
+}
+
+void World::RegisterBehaviour(Component* component) {
+  component->behaviourIndex_ = behaviours_.size();
+  behaviours_.push_back(component);
+}
+
+void World::QueueStart(Component* component) {
+  if (component->startQueued_ || component->started_) return;
+  component->startQueued_ = true;
+  pendingStarts_.emplace_back(component);
+}
+
+void World::Destroy(Object* target, float delay) {
+  if (IsNull(target)) return;
+  if (dynamic_cast<Transform*>(target)) {
+    Debug::LogError("Destroying a transform is not allowed; destroy its game object instead");
+    return;
+  }
+  if (auto* o = dynamic_cast<GameObject*>(target)) o->destroyQueued_ = true;
+  if (auto* c = dynamic_cast<Component*>(target)) c->destroyQueued_ = true;
+  destroys_.push_back({target->lifeline_, target, time_.time + std::max(0.0f, delay), delay <= 0.0f});
+}
+
+void World::DestroyImmediate(Object* target) {
+  if (IsNull(target)) return;
+  Scope scope(*this);
+  if (auto* o = dynamic_cast<GameObject*>(target)) {
+    DestroyGameObjectNow(o);
+  } else if (dynamic_cast<Transform*>(target)) {
+    Debug::LogError("Destroying a transform is not allowed; destroy its game object instead");
+    return;
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    DestroyComponentNow(c);
+  } else {
+    target->DestroyRequested();
+  }
+  if (!inFrame_) Compact();
+}
+
+void World::DestroyGameObjectNow(GameObject* root) {
+  if (!root->IsAlive()) return;
+  // The whole subtree, parents before children.
+  std::vector<Ref<GameObject>> tree;
+  root->VisitTree(true, [&](const GameObject* o) {
+    tree.emplace_back(const_cast<GameObject*>(o));
+    return true;
+  });
+  for (auto& r : tree)
+    if (GameObject* o = r.get())
+      for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
+  for (auto& r : tree)
+    if (GameObject* o = r.get())
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->awoken_ && c->IsAlive()) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+      }
+  if (!root->IsAlive()) return;  // an OnDestroy hook finished the job
+  root->transform_->Unlink();
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    GameObject* o = it->get();
+    if (!o) continue;
+    for (auto& c : o->components_) {
+      c->MarkDestroyed();
+      if (c->behaviourIndex_ != SIZE_MAX) behaviours_[c->behaviourIndex_] = nullptr;
+    }
+    o->MarkDestroyed();
+    graveyard_.push_back(std::move(objects_[o->objectIndex_]));
+  }
+  needsCompact_ = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (!c->IsAlive()) return;
+  c->Deactivate();
+  if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+  if (!c->IsAlive()) return;
+  c->MarkDestroyed();
+  if (c->behaviourIndex_ != SIZE_MAX) behaviours_[c->behaviourIndex_] = nullptr;
+  auto& list = c->gameObject_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  if (it != list.end()) {
+    graveyard_.push_back(std::move(*it));
+    list.erase(it);
+  }
+  needsCompact_ = true;
+}
+
+void Destroy(Object* target, float delay) {
+  if (IsNull(target)) return;
+  World* w = target->world() ? target->world() : World::CurrentOrNull();
+  if (w) w->Destroy(target, delay);
+}
+
+void DestroyImmediate(Object* target) {
+  if (IsNull(target)) return;
+  World* w = target->world() ? target->world() : World::CurrentOrNull();
+  if (w) w->DestroyImmediate(target);
+}
+
+void DontDestroyOnLoad(Object* target) {
+  if (IsNull(target)) return;
+  GameObject* object = dynamic_cast<GameObject*>(target);
+  if (auto* c = dynamic_cast<Component*>(target)) object = c->gameObject();
+  if (!object) return;
+  if (object->transform()->parent()) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root objects: \"" + object->name() + "\"");
+    return;
+  }
+  World& w = *object->world();
+  object->MoveToScene(w.persistentScene());
+}
+
+}  // namespace platform

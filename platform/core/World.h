@@ -1,0 +1,253 @@
+#pragma once
+// A World is one running game: its scenes and objects, clocks, application
+// and device state, log, preferences, frame loop, and one slot per singleton,
+// pool or static of the higher layers. Several worlds live side by side in one
+// process (one per game client in a multiplayer test); World::Current() is the
+// one engine calls address, switched with World::Scope. Step() runs one frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Object;
+class Scene;
+
+struct WorldOptions {
+  std::string name = "world";          // shown in log lines of this world
+  std::filesystem::path dataDirectory;   // preferences and persistent data; empty: the per-user default
+  std::filesystem::path contentDirectory;  // authored content root; empty: $ZINDLE_CONTENT_DIR or ./content
+  bool realtime = false;                 // Step() without an argument measures the wall clock
+  uint32_t randomSeed = 0x5EED;          // the engine generator's seed
+};
+
+// Where each group of frame work plugs into World::Step, in frame order.
+enum class FramePhase {
+  FrameStart,       // before anything else: input sampling, transport pumps
+  FixedStep,        // after each fixed step's FixedUpdate: physics, triggers
+  AfterUpdate,      // after Update: task scheduler, routines, tweens
+  AfterLateUpdate,  // after LateUpdate
+  EndOfFrame,       // after deferred destroys: async operation completions
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world engine calls address. Aborts with a message when none is set:
+  // that is a programming error, not a runtime condition.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // Makes a world current for a scope and restores the previous one after.
+  class Scope {
+   public:
+    explicit Scope(World& world);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    World* previous_;
+  };
+
+  const WorldOptions& options() const { return options_; }
+  const std::string& name() const { return options_.name; }
+  const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+  const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
+
+  // --- frame loop ---------------------------------------------------------
+  // One frame. Simulated mode: the frame lasts 1 / targetFrameRate seconds
+  // (1/60 when no target is set); real-time mode: the wall time since the
+  // previous frame.
+  void Step();
+  // One frame of the given unscaled duration in seconds.
+  void Step(double unscaledDelta);
+  void StepFrames(int frames);
+  // Frames of the default duration until `seconds` of unscaled time passed.
+  void StepSeconds(double seconds);
+  // Real-time runner: steps frames at the target rate until `keepRunning` says
+  // stop or the application quits.
+  void RunRealtime(const std::function<bool()>& keepRunning);
+
+  // Simulated wall-clock time that passes without frames (a device asleep).
+  void AdvanceRealTime(double seconds);
+
+  using HookId = uint64_t;
+  HookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
+  void RemoveFrameHook(HookId id);
+
+  // Runs `work` on this world's main thread at the end of the next frame
+  // (work posted during a frame runs at the end of the frame after it).
+  // Safe to call from any thread; the queue keeps posting order.
+  void Post(std::function<void()> work);
+
+  // Calls one engine hook; a null reference, an invalid cast or any other
+  // error it raises is logged as an exception and the frame goes on.
+  template <class F>
+  void Guard(const char* hookName, const Object* target, F&& call) {
+    try {
+      call();
+    } catch (const NullReferenceError& e) {
+      ReportHookError("NullReferenceException", hookName, target, e.what());
+    } catch (const InvalidCastError& e) {
+      ReportHookError("InvalidCastException", hookName, target, e.what());
+    } catch (const std::exception& e) {
+      ReportHookError("Exception", hookName, target, e.what());
+    } catch (...) {
+      ReportHookError("Exception", hookName, target, "unknown error");
+    }
+  }
+  void ReportHookError(const char* kind, const char* hookName, const Object* target, const char* what);
+
+  // --- application events ------------------------------------------------
+  // Delivers OnApplicationPause(paused) to every component now.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  // Set by Application::Quit; OnApplicationQuit is delivered at the end of the
+  // frame it was asked in (or at once between frames).
+  bool quitRequested() const { return quitRequested_; }
+  bool hasQuit() const { return quitDelivered_; }
+  void RequestQuit();
+  bool inFrame() const { return inFrame_; }
+
+  // --- per-world state of the higher layers --------------------------------
+  // The slot of type T, created (default-constructed) on first use and
+  // destroyed with the world, in reverse order of creation.
+  template <class T>
+  T& Slot() {
+    auto it = slotIndex_.find(std::type_index(typeid(T)));
+    if (it != slotIndex_.end()) return *static_cast<T*>(slots_[it->second].get());
+    slots_.emplace_back(new T(), [](void* p) { delete static_cast<T*>(p); });
+    slotIndex_.emplace(std::type_index(typeid(T)), slots_.size() - 1);
+    return *static_cast<T*>(slots_.back().get());
+  }
+  template <class T>
+  T* FindSlot() {
+    auto it = slotIndex_.find(std::type_index(typeid(T)));
+    return it == slotIndex_.end() ? nullptr : static_cast<T*>(slots_[it->second].get());
+  }
+
+  // --- engine state --------------------------------------------------------
+  TimeState& time() { return time_; }
+  ApplicationState& application() { return application_; }
+  LogState& log() { return log_; }
+  PlayerPrefsStore& prefs() { return *prefs_; }
+
+  // --- scenes and objects (used by GameObject, Scene and the scene manager) --
+  Scene& activeScene();
+  void SetActiveScene(Scene& scene);
+  Scene& persistentScene();  // "DontDestroyOnLoad"
+  Scene& CreateScene(const std::string& name);
+  // Destroys every object of `scene` at once and removes the scene.
+  void UnloadScene(Scene& scene);
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene* FindScene(const std::string& name) const;
+
+  // All live game objects in creation order (a snapshot).
+  std::vector<GameObject*> AllGameObjects() const;
+  // The object table itself, in creation order; destroyed entries are null.
+  const std::vector<std::unique_ptr<GameObject>>& objectSlots() const { return objects_; }
+
+  // Deferred destruction: at the end of this frame, or after `delay` seconds of
+  // scaled time.
+  void Destroy(Object* target, float delay = 0.0f);
+  void DestroyImmediate(Object* target);
+
+  int NextInstanceId() { return ++lastInstanceId_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct FrameHook {
+    HookId id;
+    FramePhase phase;
+    int order;
+    std::function<void()> hook;
+  };
+  struct PendingDestroy {
+    std::shared_ptr<detail::Lifeline> line;  // tells whether the target died meanwhile
+    Object* target;
+    double dueTime;
+    bool endOfFrame;  // no delay: due at the end of the frame it was asked in
+  };
+
+  void RunPhase(FramePhase phase);
+  void RunStarts();
+  template <class F>
+  void RunUpdates(const char* hookName, F&& call);
+  void ProcessDestroys();
+  void DrainPosted();
+  void DeliverQuit();
+  void Compact();
+
+  // Called by GameObject and Component.
+  GameObject* AdoptGameObject(std::unique_ptr<GameObject> object);
+  void RegisterBehaviour(Component* component);
+  void QueueStart(Component* component);
+  void DestroyGameObjectNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+
+  WorldOptions options_;
+  std::filesystem::path dataDirectory_;
+  std::filesystem::path contentDirectory_;
+
+  TimeState time_;
+  ApplicationState application_;
+  LogState log_;
+  std::unique_ptr<PlayerPrefsStore> prefs_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
+  int lastSceneHandle_ = 0;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order, null once destroyed
+  std::vector<Component*> behaviours_;                // update order, null once destroyed
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed at the end of the frame
+  std::vector<PendingDestroy> destroys_;
+  bool needsCompact_ = false;
+
+  std::vector<FrameHook> hooks_;
+  HookId lastHookId_ = 0;
+
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  std::vector<std::unique_ptr<void, void (*)(void*)>> slots_;
+  std::unordered_map<std::type_index, size_t> slotIndex_;
+
+  int lastInstanceId_ = 0;
+  bool inFrame_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool quitDelivered_ = false;
+  bool tearingDown_ = false;
+  double lastRealtimeStamp_ = -1.0;
+};
+
+// Engine-style free functions on the current world.
+void Destroy(Object* target, float delay = 0.0f);
+void DestroyImmediate(Object* target);
+void DontDestroyOnLoad(Object* target);
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestWorld.h"
+#include "platform/core/PlayerPrefs.h"
+
+using namespace platform;
+
+TEST(PlayerPrefs, UnsetKeysReadDefaultsAndTypesStayApart) {
+  test::TestWorld w;
+  EXPECT_EQ(PlayerPrefs::GetInt("missing"), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+  PlayerPrefs::SetInt("k", 3);
+  EXPECT_TRUE(PlayerPrefs::HasKey("k"));
+  EXPECT_EQ(PlayerPrefs::GetString("k", "other"), "other");  // wrong type reads the default
+  PlayerPrefs::DeleteKey("k");
+  EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+}
+
+TEST(PlayerPrefs, SurviveRebuildingTheWorldOnTheSameDataDirectory) {
+  test::TempDir dir;
+  {
+    World world(test::OptionsFor(dir.path()));
+    World::Scope s(world);
+    PlayerPrefs::SetInt("UserGuid", 42);
+    PlayerPrefs::SetFloat("Volume", 0.1f);
+    PlayerPrefs::SetString("Name", "Zoë \"quoted\"");
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("Unsaved", 1);  // saved as the world shuts down
+  }
+  World world(test::OptionsFor(dir.path()));
+  World::Scope s(world);
+  EXPECT_EQ(PlayerPrefs::GetInt("UserGuid"), 42);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.1f);
+  EXPECT_EQ(PlayerPrefs::GetString("Name"), "Zoë \"quoted\"");
+  EXPECT_EQ(PlayerPrefs::GetInt("Unsaved"), 1);
+}
+
+TEST(PlayerPrefs, DamagedFileIsReportedAndReplaced) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "prefs.json") << "{ not json";
+  World world(test::OptionsFor(dir.path()));
+  World::Scope s(world);
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("x", 5), 5);
+  EXPECT_EQ(log.Count(LogType::Warning, "damaged"), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.damaged"));
+  PlayerPrefs::SetInt("x", 1);
+  PlayerPrefs::Save();
+  World again(test::OptionsFor(dir.path()));
+  World::Scope s2(again);
+  EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "platform/core/GameObject.h"
+
+using namespace platform;
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Transform, WorldPoseComesFromTheParentChain) {
+  test::TestWorld w;
+  Transform* parent = GameObject::Create("parent")->transform();
+  Transform* child = GameObject::Create("child")->transform();
+  parent->SetPosition({10, 0, 0});
+  parent->SetRotation(Quaternion::Euler(0, 90, 0));
+  parent->SetLocalScale({2, 2, 2});
+  child->SetParent(parent, false);
+  child->SetLocalPosition({0, 0, 1});
+  // Parent yaw 90 turns local forward into world right; scale doubles it.
+  ExpectNear(child->position(), {12, 0, 0});
+  ExpectNear(child->forward(), {1, 0, 0});
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  ExpectNear(child->InverseTransformPoint(child->position()), {0, 0, 0});
+  child->SetPosition({10, 0, 4});
+  ExpectNear(child->localPosition(), {-2, 0, 0});  // world +Z is the parent's local -X
+}
+
+TEST(Transform, SetParentKeepsWorldPoseOrLocalPose) {
+  test::TestWorld w;
+  Transform* parent = GameObject::Create("parent")->transform();
+  parent->SetPosition({5, 5, 5});
+  parent->SetRotation(Quaternion::Euler(0, 0, 45));
+  Transform* a = GameObject::Create("a")->transform();
+  Transform* b = GameObject::Create("b")->transform();
+  a->SetPosition({1, 2, 3});
+  b->SetPosition({1, 2, 3});
+  a->SetParent(parent, true);
+  b->SetParent(parent, false);
+  ExpectNear(a->position(), {1, 2, 3});
+  ExpectNear(b->localPosition(), {1, 2, 3});
+  EXPECT_EQ(parent->childCount(), 2);
+  EXPECT_EQ(a->GetSiblingIndex(), 0);
+  a->SetAsLastSibling();
+  EXPECT_EQ(parent->GetChild(1), a);
+  EXPECT_EQ(a->root(), parent);
+}
+
+TEST(Transform, ParentInsideOwnSubtreeIsRefused) {
+  test::TestWorld w;
+  LogCapture log;
+  Transform* a = GameObject::Create("a")->transform();
+  Transform* b = GameObject::Create("b")->transform();
+  b->SetParent(a);
+  a->SetParent(b);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
+  test::TestWorld w;
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  GameObject* item = GameObject::Create("item");
+  item->transform()->SetParent(hidden->transform());
+  EXPECT_TRUE(item->activeSelf());
+  EXPECT_FALSE(item->activeInHierarchy());
+  item->transform()->SetParent(nullptr);
+  EXPECT_TRUE(item->activeInHierarchy());
+}
