@@ -23,6 +23,16 @@ float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
   return Angle(from, to) * Mathf::Sign(from.x * to.y - from.y * to.x);
 }
 
+Vector2 Vector2::Project(const Vector2& vector, const Vector2& onNormal) {
+  float sqr = Dot(onNormal, onNormal);
+  if (sqr < Mathf::Epsilon) return zero();
+  return onNormal * (Dot(vector, onNormal) / sqr);
+}
+
+Vector2 Vector2::ProjectOnPlane(const Vector2& vector, const Vector2& planeNormal) {
+  return vector - Project(vector, planeNormal);
+}
+
 Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
   float sqr = v.sqrMagnitude();
   if (sqr > maxLength * maxLength) return v / Mathf::Sqrt(sqr) * maxLength;

@@ -64,6 +64,9 @@ struct Vector2 {
   static float Angle(const Vector2& from, const Vector2& to);
   // Positive when `to` is counter-clockwise from `from`.
   static float SignedAngle(const Vector2& from, const Vector2& to);
+  // Zero when onNormal is (nearly) zero.
+  static Vector2 Project(const Vector2& vector, const Vector2& onNormal);
+  static Vector2 ProjectOnPlane(const Vector2& vector, const Vector2& planeNormal);
   static constexpr Vector2 Reflect(const Vector2& direction, const Vector2& normal) {
     float f = -2.0f * Dot(normal, direction);
     return {f * normal.x + direction.x, f * normal.y + direction.y};

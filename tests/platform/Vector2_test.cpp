@@ -25,6 +25,16 @@ TEST(Vector2, Angles) {
   EXPECT_EQ(Vector2::Angle(Vector2::zero(), Vector2::up()), 0.0f);
 }
 
+TEST(Vector2, ProjectionsAndClamps) {
+  EXPECT_TRUE(Vector2::Project({3, 4}, {2, 0}).ExactlyEquals({3, 0}));
+  EXPECT_TRUE(Vector2::ProjectOnPlane({3, 4}, {2, 0}).ExactlyEquals({0, 4}));
+  EXPECT_TRUE(Vector2::Project({3, 4}, Vector2::zero()).ExactlyEquals(Vector2::zero()));
+  EXPECT_TRUE(Vector2::Reflect({1, -1}, Vector2::up()).ExactlyEquals({1, 1}));
+  EXPECT_TRUE(Vector2::ClampMagnitude({0, 10}, 2).ExactlyEquals({0, 2}));
+  EXPECT_TRUE(Vector2::MoveTowards({0, 0}, {0, 10}, 4).ExactlyEquals({0, 4}));
+  EXPECT_TRUE(Vector2::Lerp({0, 0}, {10, 0}, 0.25f).ExactlyEquals({2.5f, 0}));
+}
+
 TEST(Vector2, SmoothDampConverges) {
   Vector2 pos{0, 0}, velocity{0, 0};
   const Vector2 target{-3, 4};
