@@ -52,6 +52,11 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
   return Divide(Quaternion::Inverse(rotation()) * v, lossyScale());
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& p) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Matrix4x4.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 
@@ -52,6 +53,8 @@ class Transform : public Component {
   Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
   Vector3 TransformVector(const Vector3& v) const { return rotation() * Vector3::Scale(lossyScale(), v); }
   Vector3 InverseTransformVector(const Vector3& v) const;
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
   void Translate(const Vector3& by, Space relativeTo = Space::Self);
   void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);

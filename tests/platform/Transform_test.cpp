@@ -27,6 +27,7 @@ TEST(Transform, WorldPoseComesFromTheParentChain) {
   ExpectNear(child->forward(), {1, 0, 0});
   ExpectNear(child->lossyScale(), {2, 2, 2});
   ExpectNear(child->InverseTransformPoint(child->position()), {0, 0, 0});
+  ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4({0, 0, 1}), child->TransformPoint({0, 0, 1}));
   child->SetPosition({10, 0, 4});
   ExpectNear(child->localPosition(), {-2, 0, 0});  // world +Z is the parent's local -X
 }

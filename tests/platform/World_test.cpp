@@ -295,3 +295,10 @@ TEST(World, ApplicationFactsAreSettable) {
   EXPECT_EQ(Screen::sleepTimeout(), -1);
   EXPECT_EQ(Application::persistentDataPath(), w.dataDir().string());
 }
+
+TEST(World, SystemLanguageKeepsTheEngineNumbers) {
+  EXPECT_EQ(static_cast<int>(SystemLanguage::English), 10);
+  EXPECT_EQ(static_cast<int>(SystemLanguage::ChineseTraditional), 41);
+  EXPECT_EQ(EnumParseOr<SystemLanguage>("korean", true), SystemLanguage::Korean);
+  EXPECT_EQ(EnumParseOr<SystemLanguage>("Klingon"), SystemLanguage::Afrikaans);  // bad text gives the first
+}
