@@ -88,9 +88,12 @@ class DateTime {
 
   // Invariant general form "MM/dd/yyyy HH:mm:ss".
   std::string ToString() const;
-  // Standard "d", "G", "t", "T", "o"/"O", "s", "u", or a custom format (see
-  // DateTime.cpp). K prints "Z" for Utc, nothing for Unspecified and the
-  // machine's SystemUtcOffset() for Local; z/zz/zzz are not supported (error).
+  // Standard "d", "G", "t", "T", "o"/"O", "s", "u" (other single letters are
+  // errors), or a custom format: yyyy yy y, MMMM MMM MM M, dddd ddd dd d, HH H,
+  // hh h (12-hour), mm m, ss s, f..fffffff, F..FFFFFFF, tt t, g, K, ':' '/',
+  // quoted or '\'-escaped literals, "%x" for a lone specifier. K prints "Z"
+  // for Utc, nothing for Unspecified and the machine's SystemUtcOffset() for
+  // Local; z/zz/zzz are not supported (error).
   Result<std::string> ToString(std::string_view format) const;
 
   // ISO 8601 "yyyy-MM-dd[(T| )HH:mm[:ss[.f{1,7}]]][Z|(+|-)hh[:]mm]" or the
