@@ -62,14 +62,14 @@ int EngineRandom::MapRange(int a, int b, uint32_t bits) {
   return static_cast<int>(a < b ? a + offset : a - offset);
 }
 
-std::array<float, 3> EngineRandom::insideUnitSphere() {
+Vector3 EngineRandom::insideUnitSphere() {
   for (;;) {
     float x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f), z = Range(-1.0f, 1.0f);
     if (x * x + y * y + z * z <= 1.0f) return {x, y, z};
   }
 }
 
-std::array<float, 2> EngineRandom::insideUnitCircle() {
+Vector2 EngineRandom::insideUnitCircle() {
   for (;;) {
     float x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f);
     if (x * x + y * y <= 1.0f) return {x, y};
@@ -78,7 +78,7 @@ std::array<float, 2> EngineRandom::insideUnitCircle() {
 
 // Normalised draws from the ball are uniform on the sphere; only sqrt (exact
 // in IEEE) is used, so the results do not depend on the maths library.
-std::array<float, 3> EngineRandom::onUnitSphere() {
+Vector3 EngineRandom::onUnitSphere() {
   for (;;) {
     double x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f), z = Range(-1.0f, 1.0f);
     double sq = x * x + y * y + z * z;
@@ -88,7 +88,7 @@ std::array<float, 3> EngineRandom::onUnitSphere() {
   }
 }
 
-std::array<float, 4> EngineRandom::rotation() {
+Quaternion EngineRandom::rotation() {
   for (;;) {
     double x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f), z = Range(-1.0f, 1.0f),
            w = Range(-1.0f, 1.0f);

@@ -2,9 +2,11 @@
 // The engine's shared random generator (one per world, owned by the world):
 // xorshift128 with our own seed expansion, the same sequence for a seed on
 // every platform (integer and IEEE arithmetic only, no library distributions).
-// Vectors come back as {x, y[, z[, w]]} arrays; rotation() is a unit quaternion.
-#include <array>
 #include <cstdint>
+
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 
 namespace platform {
 
@@ -31,10 +33,10 @@ class EngineRandom {
   // [a, b) with b excluded; a when a == b; (b, a] when a > b.
   int Range(int a, int b) { return MapRange(a, b, NextUInt()); }
 
-  std::array<float, 3> insideUnitSphere();  // length <= 1
-  std::array<float, 2> insideUnitCircle();  // length <= 1
-  std::array<float, 3> onUnitSphere();      // length 1
-  std::array<float, 4> rotation();          // x, y, z, w of a uniformly random unit quaternion
+  Vector3 insideUnitSphere();  // length <= 1
+  Vector2 insideUnitCircle();  // length <= 1
+  Vector3 onUnitSphere();      // length 1
+  Quaternion rotation();       // uniformly random unit quaternion
 
   uint32_t NextUInt();
 

@@ -493,7 +493,14 @@ Result<std::string> FormatFloating(F value, std::string_view format) {
   }
   if (std::isnan(value)) return std::string("NaN");
   if (std::isinf(value)) return std::string(value < 0 ? "-Infinity" : "Infinity");
-  if (!s) return FormatCustom(ExactDigits(static_cast<double>(value)), format);
+  if (!s) {
+    // Custom patterns see the value cut to 15 significant digits (7 for a
+    // float) first, as the runtime the game was written for does: 1.005
+    // with "0.00" gives "1.01".
+    Number n = ExactDigits(static_cast<double>(value));
+    RoundNumber(n, std::is_same_v<F, float> ? 7 : 15);
+    return FormatCustom(std::move(n), format);
+  }
   char letter = Upper(s->letter);
   if (letter == 'R' || (letter == 'G' && s->precision <= 0)) {
     Number n = ShortestDigits(value);

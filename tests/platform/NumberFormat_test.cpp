@@ -59,8 +59,9 @@ TEST(NumberFormat, RoundsExactDigitsHalfAwayFromZero) {
       {-2.5, "0", "-3"},
       {3.5, "0", "4"},
       {0.125, "0.00", "0.13"},
-      {1.005, "0.00", "1.00"},  // the double is just below 1.005
-      {1.015, "0.00", "1.01"},  // just below too
+      {1.005, "0.00", "1.01"},  // custom patterns round the 15-digit value
+      {123456789012345678.0, "0", "123456789012346000"},
+      {1.015, "0.00", "1.02"},  // likewise, though the double is just below
       {0.5, "F0", "1"},
       {1.5, "F0", "2"},
       {0.125, "F2", "0.13"},

@@ -97,13 +97,13 @@ TEST(EngineRandom, DrawsStayInRange) {
   EXPECT_TRUE(sawLow && sawHigh);
   for (int i = 0; i < 1000; ++i) {
     auto s = r.insideUnitSphere();
-    ASSERT_LE(s[0] * s[0] + s[1] * s[1] + s[2] * s[2], 1.0f);
+    ASSERT_LE(s.sqrMagnitude(), 1.0f);
     auto c = r.insideUnitCircle();
-    ASSERT_LE(c[0] * c[0] + c[1] * c[1], 1.0f);
+    ASSERT_LE(c.sqrMagnitude(), 1.0f);
     auto o = r.onUnitSphere();
-    ASSERT_NEAR(std::sqrt(o[0] * o[0] + o[1] * o[1] + o[2] * o[2]), 1.0f, 1e-6f);
+    ASSERT_NEAR(o.magnitude(), 1.0f, 1e-6f);
     auto q = r.rotation();
-    ASSERT_NEAR(std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]), 1.0f, 1e-6f);
+    ASSERT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0f, 1e-6f);
   }
 }
 

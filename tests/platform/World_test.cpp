@@ -6,6 +6,7 @@
 
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 using namespace platform;
@@ -301,4 +302,28 @@ TEST(World, SystemLanguageKeepsTheEngineNumbers) {
   EXPECT_EQ(static_cast<int>(SystemLanguage::ChineseTraditional), 41);
   EXPECT_EQ(EnumParseOr<SystemLanguage>("korean", true), SystemLanguage::Korean);
   EXPECT_EQ(EnumParseOr<SystemLanguage>("Klingon"), SystemLanguage::Afrikaans);  // bad text gives the first
+}
+
+TEST(World, EachWorldHasItsOwnSeededGeneratorAndDeviceClock) {
+  test::TempDir d1, d2;
+  World a(test::OptionsFor(d1.path(), "a")), b(test::OptionsFor(d2.path(), "b"));
+  std::vector<int> fromA, fromB;
+  {
+    World::Scope s(a);
+    for (int i = 0; i < 5; ++i) fromA.push_back(Random::Range(0, 1000));
+  }
+  {
+    World::Scope s(b);
+    for (int i = 0; i < 5; ++i) fromB.push_back(Random::Range(0, 1000));
+  }
+  EXPECT_EQ(fromA, fromB);  // same default seed, independent state
+
+  World::Scope s(a);
+  a.application().utcAtStartup = DateTime(2026, 12, 26, 23, 30, 0, 0, DateTimeKind::Utc);
+  a.application().utcOffset = TimeSpan(9, 0, 0);
+  a.AdvanceRealTime(3600);
+  EXPECT_EQ(Device::UtcNow().Hour(), 0);
+  EXPECT_EQ(Device::UtcNow().Day(), 27);
+  EXPECT_EQ(Device::Now().Hour(), 9);
+  EXPECT_EQ(Device::Now().Kind(), DateTimeKind::Local);
 }
