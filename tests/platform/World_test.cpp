@@ -327,3 +327,22 @@ TEST(World, EachWorldHasItsOwnSeededGeneratorAndDeviceClock) {
   EXPECT_EQ(Device::Now().Hour(), 9);
   EXPECT_EQ(Device::Now().Kind(), DateTimeKind::Local);
 }
+
+TEST(World, LogHandlersGetEveryLineOnce) {
+  test::TestWorld w;
+  LogCapture capture;
+  std::vector<std::pair<std::string, LogType>> seen;
+  auto id = Debug::AddLogHandler([&](const std::string& m, const std::string&, LogType t) {
+    seen.emplace_back(m, t);
+    Debug::Log("from inside the handler");  // must not recurse into handlers
+  });
+  Debug::LogFormat(LogType::Warning, "{0} of {1:N0}", 3, 12345);
+  Debug::LogFormat("{5}", 1);
+  Debug::RemoveLogHandler(id);
+  Debug::LogError("after removal");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::pair<std::string, LogType>{"3 of 12,345", LogType::Warning}));
+  EXPECT_NE(seen[1].first.find("format error"), std::string::npos);
+  EXPECT_EQ(capture.Count(LogType::Error, "after removal"), 1);
+  EXPECT_EQ(capture.Count(LogType::Log, "from inside"), 2);
+}
