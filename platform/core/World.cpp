@@ -41,6 +41,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
   std::error_code ec;
   std::filesystem::create_directories(dataDirectory_, ec);
   prefs_ = std::make_unique<PlayerPrefsStore>(dataDirectory_ / "prefs.json");
+  random_.InitState(static_cast<int>(options_.randomSeed));
   activeScene_ = &CreateScene("Untitled");
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineRandom.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/PlayerPrefs.h"
@@ -150,6 +151,8 @@ class World {
   ApplicationState& application() { return application_; }
   LogState& log() { return log_; }
   PlayerPrefsStore& prefs() { return *prefs_; }
+  // The engine's shared generator, seeded from the options.
+  EngineRandom& random() { return random_; }
 
   // --- scenes and objects (used by GameObject, Scene and the scene manager) --
   Scene& activeScene();
@@ -214,6 +217,7 @@ class World {
   ApplicationState application_;
   LogState log_;
   std::unique_ptr<PlayerPrefsStore> prefs_;
+  EngineRandom random_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
