@@ -13,7 +13,8 @@ void EventMessage::Remove() {
   Msg.clear();
   InParams.reset();
   OutParams.reset();
-  EventMessageManager::Instance()->Remove(this);
+  // The owning pool, without a look-up of the world's singleton per event.
+  (manager_ ? manager_ : EventMessageManager::Instance())->Remove(this);
 }
 
 }  // namespace Zindle

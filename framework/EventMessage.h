@@ -10,6 +10,8 @@
 
 namespace Zindle {
 
+class EventMessageManager;
+
 class EventMessage {
  public:
   EventMessage() = default;
@@ -29,8 +31,13 @@ class EventMessage {
   bool IsOutParam(int idx) const { return OutParams && idx < OutParams->Length(); }
 
   // Clears the message (name "", no parameters) and gives it back to the
-  // current world's message pool. Called once per CreateMessage.
+  // pool it came from (a message made elsewhere goes to the current world's).
+  // Called once per CreateMessage.
   virtual void Remove();
+
+ private:
+  friend class EventMessageManager;
+  EventMessageManager* manager_ = nullptr;  // whose pool owns this message
 };
 
 }  // namespace Zindle

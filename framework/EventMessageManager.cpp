@@ -4,6 +4,7 @@ namespace Zindle {
 
 EventMessage* EventMessageManager::MakeMessage(std::string_view msg, EventParamPtr ps) {
   EventMessage* message = pool.Get();
+  message->manager_ = this;
   message->SetMessage(msg, std::move(ps));
   return message;
 }

@@ -24,12 +24,12 @@ class ObjectPool {
     {
       std::lock_guard<std::mutex> guard(lock_);
       if (size_ > 0) {
-        T* item = ring_[head_];
+        Entry* entry = ring_[head_];
         head_ = (head_ + 1) % ring_.size();
         --size_;
         count_.store(static_cast<int>(size_), std::memory_order_relaxed);
-        known_.find(item)->second.idle = false;
-        return item;
+        entry->idle = false;
+        return entry->object.get();
       }
     }
     auto made = std::make_unique<T>();  // made outside the lock
@@ -46,12 +46,12 @@ class ObjectPool {
     std::lock_guard<std::mutex> guard(lock_);
     auto it = known_.find(item);
     if (it == known_.end()) {
-      known_.emplace(item, Entry{std::unique_ptr<T>(item), true});
+      it = known_.emplace(item, Entry{std::unique_ptr<T>(item), true}).first;
     } else {
       if (it->second.idle) return;
       it->second.idle = true;
     }
-    Push(item);
+    Push(&it->second);
     count_.store(static_cast<int>(size_), std::memory_order_relaxed);
   }
 
@@ -64,20 +64,20 @@ class ObjectPool {
     bool idle;
   };
 
-  void Push(T* item) {
+  void Push(Entry* entry) {
     if (size_ == ring_.size()) {
-      std::vector<T*> grown(ring_.empty() ? 8 : ring_.size() * 2);
+      std::vector<Entry*> grown(ring_.empty() ? 8 : ring_.size() * 2);
       for (size_t i = 0; i < size_; ++i) grown[i] = ring_[(head_ + i) % ring_.size()];
       ring_.swap(grown);
       head_ = 0;
     }
-    ring_[(head_ + size_) % ring_.size()] = item;
+    ring_[(head_ + size_) % ring_.size()] = entry;
     ++size_;
   }
 
   std::mutex lock_;
-  std::unordered_map<const T*, Entry> known_;  // everything this pool owns
-  std::vector<T*> ring_;                       // idle objects, oldest at head_
+  std::unordered_map<const T*, Entry> known_;  // everything this pool owns (nodes never move)
+  std::vector<Entry*> ring_;                   // idle objects, oldest at head_
   size_t head_ = 0;
   size_t size_ = 0;
   std::atomic<int> count_{0};

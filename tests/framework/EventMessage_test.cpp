@@ -57,6 +57,17 @@ TEST(EventMessage, AMessageRemovedTwiceIsHandedOutOnce) {
   b->Remove();
 }
 
+TEST(EventMessage, AMessageGoesBackToThePoolThatOwnsIt) {
+  test::TestWorld w;
+  EventMessage* m = EventMessageManager::CreateMessage("OnRank");
+  std::shared_ptr<EventMessageManager> old = EventMessageManager::Shared();
+  old->Clear();
+  m->Remove();
+  EXPECT_EQ(old->pool.Count(), 1);
+  EXPECT_NE(EventMessageManager::Instance(), old.get());
+  EXPECT_EQ(EventMessageManager::Instance()->pool.Count(), 0);
+}
+
 TEST(EventMessage, EachWorldHasItsOwnPool) {
   test::TempDir dirA, dirB;
   platform::World a(test::OptionsFor(dirA.path(), "a")), b(test::OptionsFor(dirB.path(), "b"));
