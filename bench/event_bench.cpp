@@ -52,7 +52,8 @@ struct MainState : EventState {
   void OnEvent(EventMessage& msg) override {
     int id = 0;
     bool flag = false;
-    if (msg.Msg == EventName::OnCharacterCollectionPanelChanged && TryCast(msg.InParams, id, flag)) sum += flag ? id : 0;
+    if (msg.Msg == EventName::OnCharacterCollectionPanelChanged && TryCast(msg.InParams, id, flag))
+      sum += flag ? id : 0;
   }
 };
 
@@ -86,7 +87,8 @@ struct Manager {
     for (size_t i = 0; i < states.size(); ++i) static_cast<EventState*>(states[i].get())->OnEvent(msg);
   }
   void Send(std::string_view name, int id, bool flag) {
-    auto result = EventMessageManager::Deliver(name, CreateEventParam(id, flag), [this](EventMessage& m) { Deliver(m); });
+    auto result =
+        EventMessageManager::Deliver(name, CreateEventParam(id, flag), [this](EventMessage& m) { Deliver(m); });
     benchmark::DoNotOptimize(result);
   }
 };

@@ -1,11 +1,8 @@
 #pragma once
-// AssetSingleton<T>: the settings-asset singleton of the current world.
-// Instance() loads the asset named by T's short name (no namespace, as
-// "ZindleContext") from the resources root on first use, calls its
-// OnCreated() once and keeps it; a failed load leaves the slot empty and the
-// next access tries again; a destroyed asset reads as empty and is loaded
-// again. IsValid() loads afresh on every call and keeps nothing. The asset
-// belongs to whoever loaded it (the resources cache); the slot holds a Ref.
+// AssetSingleton<T>: the current world's settings-asset singleton, loaded on
+// first use by T's short name ("ZindleContext"), OnCreated() once; a failed
+// load is retried, a destroyed asset reloaded. IsValid() loads afresh and keeps
+// nothing. The loader (resources) owns the asset; the slot holds a Ref.
 #include <functional>
 #include <string>
 

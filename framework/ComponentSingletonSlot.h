@@ -4,8 +4,8 @@
 // ran. Shared by the four component singleton bases.
 #include <string>
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Zindle::detail {
 

@@ -1,9 +1,8 @@
 #pragma once
-// EventName: every event name of the system, grouped as senders and
-// receivers write them. A value is the event's identity between parts and is
-// compared by ordinal equality, so each is kept exactly, irregular forms
-// included (OnPvPScene is "OnMatchToGameStart", Popup::DataComparision is
-// "Popup.DataComparison", RES::GetContryLeaderboard keeps its spelling).
+// EventName: every event name, grouped as senders and receivers write them.
+// A value is the event's identity and is compared by ordinal equality, so each
+// is kept exactly, irregular forms included (OnPvPScene is
+// "OnMatchToGameStart", Popup::DataComparision is "Popup.DataComparison").
 #include <string_view>
 
 namespace Zindle {

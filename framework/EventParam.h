@@ -1,8 +1,7 @@
 #pragma once
-// EventParam<T1..T6>: the tuples of one to six items that events and state
-// requests carry. A held tuple is an immutable shared copy whose run-time type
-// is exactly the closed tuple type; EventParam<Derived*> is not
-// EventParam<Base*> and EventParam<int, bool> is not EventParam<int>.
+// EventParam<T1..T6>: the tuples events and state requests carry, held as
+// immutable shared copies whose run-time type is exactly the closed tuple type
+// (EventParam<Derived*> is not EventParam<Base*>, nor <int, bool> <int>).
 // CreateEventParam makes one; WrapEventParam is the one-value send rule.
 #include <memory>
 #include <string>

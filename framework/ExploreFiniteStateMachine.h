@@ -1,13 +1,8 @@
 #pragma once
-// ExploreFiniteStateMachine<TOwner>: one current state plus an ordered
-// history of the states entered, each with its parameters. "Set" requests
-// start a new history, "Add" requests extend it, "AddSingle" requests first
-// drop the earlier record of that exact type; Rollback(type) drops that
-// type's record and returns to the state of the last remaining one. Switching
-// is the single machine's: plain requests at the next Update(), the
-// "Immediately" forms inside the call; left states are stored and re-used by
-// exact type. A request made from inside the OnExit of a switch in progress
-// only replaces the pending state, so no state is exited or stored twice.
+// ExploreFiniteStateMachine<TOwner>: one current state plus an ordered history
+// of the states entered with their parameters: "Set" requests start it anew,
+// "Add" extend it, "AddSingle" first drop that type's record; Rollback(type)
+// drops its record and returns to the last one left. Switching as the single machine.
 #include <memory>
 #include <vector>
 
@@ -15,6 +10,8 @@
 
 namespace Zindle {
 
+// Like the single machine, a request from inside the OnExit of a switch in
+// progress only replaces the pending state, which that switch then enters.
 template <class TOwner>
 class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
   using Base = FiniteStateMachine<TOwner>;
@@ -143,7 +140,8 @@ class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
   }
   template <class T>
   std::shared_ptr<T> AddNextStateImmediatelyWithoutOnEnter(EventParamPtr p = nullptr) {
-    return std::dynamic_pointer_cast<T>(AddNextStateImmediatelyWithoutOnEnter(Base::template RequestTypeOf<T>(), std::move(p)));
+    return std::dynamic_pointer_cast<T>(
+        AddNextStateImmediatelyWithoutOnEnter(Base::template RequestTypeOf<T>(), std::move(p)));
   }
   template <class T>
   std::shared_ptr<T> AddSingleNextState(EventParamPtr p = nullptr) {

@@ -1,15 +1,13 @@
 #pragma once
-// FiniteState<TOwner>: base of every state run by a machine of TOwner (a
-// state manager or a unit). States are never made by their users: a machine
-// makes them by type, keeps them and re-uses them; holders share them through
-// std::shared_ptr. Hooks: SetParams at request time, OnEnter then OnReset on
-// entry, OnExit on leaving, OnUpdate/OnLateUpdate/... while current.
-// Overrides of SetParams, OnExit and OnReset call the base first.
+// FiniteState<TOwner>: base of every state run by a machine of TOwner. A
+// machine makes states by type, keeps and re-uses them; holders share them
+// (std::shared_ptr). SetParams runs at request, OnEnter then OnReset on entry,
+// OnExit on leaving; overrides of SetParams, OnExit, OnReset call the base first.
 #include <memory>
 #include <string>
 
-#include "framework/IEventParam.h"
 #include "framework/ChangeStateInfo.h"
+#include "framework/IEventParam.h"
 #include "framework/StateType.h"
 
 namespace Zindle {

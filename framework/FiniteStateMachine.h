@@ -1,18 +1,15 @@
 #pragma once
-// FiniteStateMachine<TOwner>: the base of the single, multi and explore
-// machines. A state is requested by its type (SetNextState<T>(params) or the
-// StateType forms); the machine hands out an instance it keeps and re-uses.
-// Every operation of the base does nothing or answers null/false; each
-// machine overrides its own. A StateType that is not a state of TOwner is
-// an invalid-cast error (platform::InvalidCastError); the typed forms check
-// that at compile time. Main thread only.
+// FiniteStateMachine<TOwner>: base of the single, multi and explore machines;
+// every base operation does nothing or answers null/false. States are asked
+// for by type (typed forms check the owner at compile time; a StateType of
+// another owner is a platform::InvalidCastError). Main thread only.
 #include <memory>
 #include <string>
 #include <type_traits>
 
-#include "platform/core/TypeRegistry.h"
 #include "framework/FiniteState.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Zindle {
 
@@ -62,7 +59,8 @@ class FiniteStateMachine {
   }
   template <class T>
   std::shared_ptr<T> SetNextStateImmediatelyWithoutOnEnter(EventParamPtr stateParams = nullptr) {
-    return std::dynamic_pointer_cast<T>(SetNextStateImmediatelyWithoutOnEnter(RequestTypeOf<T>(), std::move(stateParams)));
+    return std::dynamic_pointer_cast<T>(
+        SetNextStateImmediatelyWithoutOnEnter(RequestTypeOf<T>(), std::move(stateParams)));
   }
   template <class T>
   void SetRemoveState(bool isWarnning = false) {
@@ -104,7 +102,8 @@ class FiniteStateMachine {
     if (!made) throw platform::InvalidCastError("state \"" + type.name() + "\" cannot be constructed");
     auto state = std::dynamic_pointer_cast<State>(made);
     if (!state)
-      throw platform::InvalidCastError("\"" + type.name() + "\" is not a state of " + platform::TypeRegistry::FullName<TOwner>());
+      throw platform::InvalidCastError("\"" + type.name() + "\" is not a state of " +
+                                       platform::TypeRegistry::FullName<TOwner>());
     state->stateType_ = type;
     state->Init(this);
     return state;

@@ -1,9 +1,8 @@
 #pragma once
-// Readers of event parameters, all by exact tuple type: IsType<...> tests,
-// TryCast copies the items out (or sets defaults and answers false), Cast
-// copies the tuple and raises platform::NullReferenceError on null and
-// platform::InvalidCastError on any other tuple type. A null parameter, a
-// subclass of the tuple or another tuple shape never matches.
+// Readers of event parameters, by exact tuple type only: IsType tests,
+// TryCast copies the items out (else defaults, false), Cast copies the tuple
+// and raises platform::NullReferenceError on null, platform::InvalidCastError
+// on another shape; a subclass of the tuple type never matches.
 #include <cstddef>
 #include <string>
 #include <tuple>

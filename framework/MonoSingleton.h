@@ -1,11 +1,10 @@
 #pragma once
-// MonoSingleton<T>: engine-component singleton of the current world, bound to
-// its scene. Instance() is the registered component, else the first active T
-// found in the loaded scenes (then registered), else null; it never creates.
-// The first T created while the slot is empty registers itself; destroying
-// any T empties the slot.
-#include "framework/ZindleBehaviour.h"
+// MonoSingleton<T>: the current world's component singleton, bound to its
+// scene: the registered T, else the first active T found in the loaded scenes,
+// else null (never created). The first T created while the slot is empty
+// registers itself; destroying any T empties the slot.
 #include "framework/ComponentSingletonSlot.h"
+#include "framework/ZindleBehaviour.h"
 
 namespace Zindle {
 

@@ -3,8 +3,8 @@
 // survives scene loads. Creating a T marks the registered component's object
 // to survive (a duplicate marks the registered one again, not itself); the
 // application quitting empties the slot. Instance() never creates.
-#include "framework/ZindleBehaviour.h"
 #include "framework/ComponentSingletonSlot.h"
+#include "framework/ZindleBehaviour.h"
 
 namespace Zindle {
 

@@ -1,11 +1,10 @@
 #pragma once
-// MonoSingletonWithCreate<T>: engine-component singleton bound to its scene
-// that is made on demand: Instance() is the registered component, else the
-// first active T found in the loaded scenes, else a new object named
-// "Singleton of " + the full name of T carrying a new T. IsValid() only tells
-// whether a live component is registered; it never searches or creates.
-#include "framework/ZindleBehaviour.h"
+// MonoSingletonWithCreate<T>: component singleton bound to its scene, made on
+// demand: the registered T, else one found in the loaded scenes, else a new
+// object "Singleton of " + T's full name carrying a new T. IsValid() only
+// tells whether a live T is registered; it never searches or creates.
 #include "framework/ComponentSingletonSlot.h"
+#include "framework/ZindleBehaviour.h"
 
 namespace Zindle {
 

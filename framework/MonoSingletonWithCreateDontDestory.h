@@ -1,11 +1,10 @@
 #pragma once
-// MonoSingletonWithCreateDontDestory<T>: the state managers' singleton base.
-// Instance() is the registered component, else one found in the loaded
-// scenes, else a new object "Singleton of " + the full name of T; the
-// registered component survives scene loads. IsValid() never searches or
-// creates. Quitting or destroying a T empties the slot.
-#include "framework/ZindleBehaviour.h"
+// MonoSingletonWithCreateDontDestory<T>: the state managers' singleton base:
+// the registered T, else one found in the loaded scenes, else a new object
+// "Singleton of " + T's full name; it survives scene loads. IsValid() never
+// searches or creates; quitting or destroying a T empties the slot.
 #include "framework/ComponentSingletonSlot.h"
+#include "framework/ZindleBehaviour.h"
 
 namespace Zindle {
 

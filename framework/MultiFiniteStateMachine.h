@@ -1,13 +1,8 @@
 #pragma once
 // MultiFiniteStateMachine<TOwner>: any number of states side by side. Plain
-// requests are queued and applied at the next Update(): all queued removals
-// first, then all queued additions; the "Immediately" forms act inside the
-// call. Left states are stored and re-used by exact type. The per-frame
-// passes and Clear() walk a snapshot, so hooks may add and remove states
-// while they run. Only a current state is removed: a removal queued for a
-// state that is not current, or an immediate removal of one already gone, is
-// ignored, and an immediate removal cancels the queued one, so no state is
-// exited or stored twice.
+// requests are queued for the next Update() (all removals, then all
+// additions); "Immediately" forms act inside the call. Passes and Clear() walk
+// a snapshot; left states are stored and re-used by exact type.
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -96,7 +91,9 @@ class MultiFiniteStateMachine : public FiniteStateMachine<TOwner> {
       if (type.IsExactTypeOf(currentStates_[i].get())) SetRemoveState(currentStates_[i].get(), isWarnning);
     DropQueuedAdditions(type);
   }
-  // Removes a current state at once: out of the list, OnExit, stored.
+  // Removes a current state at once: out of the list, OnExit, stored. A state
+  // that is not current is left alone and a queued removal of it is dropped,
+  // so no state is exited or stored twice.
   void SetRemoveStateImmediately(State* state) override {
     auto it = Find(currentStates_, state);
     if (it == currentStates_.end()) return;

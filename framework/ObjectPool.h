@@ -1,9 +1,8 @@
 #pragma once
-// ObjectPool<T>: idle plain objects of one type kept for re-use, handed out
-// in the order they were given back. The pool owns every object it made or
-// was given, in use or idle, for as long as it lives. An object returned while
-// it is already idle is ignored, so it is never handed to two callers. Get and
-// Return lock the queue and are safe from any thread.
+// ObjectPool<T>: idle plain objects kept for re-use, handed out oldest first.
+// The pool owns every object it made or was given, in use or idle, while it
+// lives; an object returned while already idle is ignored, so no two callers
+// ever share one. Get and Return lock the queue: safe from any thread.
 #include <atomic>
 #include <memory>
 #include <mutex>

@@ -1,13 +1,8 @@
 #pragma once
-// SingleFiniteStateMachine<TOwner>: exactly one current state. A plain
-// request makes its state pending and the switch happens at the next
-// Update(); the "Immediately" forms switch inside the call. The target's
-// SetParams runs at request time. States that leave are stored and re-used by
-// exact type. With rollback on, every state left is recorded with its
-// parameters, and Rollback() returns to the last one recorded.
-// A request made while the current state is being exited (from its OnExit)
-// only replaces the pending state: the switch in progress enters it, so no
-// state is ever exited or stored twice.
+// SingleFiniteStateMachine<TOwner>: one current state. Plain requests switch
+// at the next Update(), "Immediately" forms inside the call; SetParams runs at
+// request. Left states are stored and re-used by exact type; with rollback on
+// each one left is recorded with its parameters for Rollback().
 #include <memory>
 #include <vector>
 
@@ -15,6 +10,9 @@
 
 namespace Zindle {
 
+// A request made while the current state is being exited (from its OnExit)
+// only replaces the pending state: the switch in progress enters it, so no
+// state is ever exited or stored twice.
 template <class TOwner>
 class SingleFiniteStateMachine : public FiniteStateMachine<TOwner> {
   using Base = FiniteStateMachine<TOwner>;

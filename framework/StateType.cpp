@@ -1,7 +1,7 @@
 #include "framework/StateType.h"
 
-#include "platform/core/TypeRegistry.h"
 #include "framework/FiniteState.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Zindle {
 

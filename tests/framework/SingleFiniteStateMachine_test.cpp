@@ -133,7 +133,7 @@ TEST_F(SingleMachineTest, WithoutOnEnterSkipsTheEntryHookOnce) {
   EXPECT_EQ(owner.Take(), (Log{"X.SetParams", "Y.OnExit", "X.OnEnter", "X.OnReset"}));
 }
 
-TEST_F(SingleMachineTest, TypeTestsAreSameOrSubclassExceptThePreviousState) {
+TEST_F(SingleMachineTest, CurrentAndNextTestsAreSameOrSubclass) {
   machine.SetNextStateImmediately<XChild>();
   machine.SetNextState<Y>();
   EXPECT_TRUE(machine.IsCurrentState<X>());
