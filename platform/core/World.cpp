@@ -318,7 +318,7 @@ void World::DeliverQuit() {
 Scene& World::activeScene() { return *activeScene_; }
 
 void World::SetActiveScene(Scene& scene) {
-  if (&scene != persistentScene_) activeScene_ = &scene;
+  if (&scene != persistentScene_ && scene.isLoaded()) activeScene_ = &scene;
 }
 
 Scene& World::persistentScene() {
@@ -347,7 +347,7 @@ void World::UnloadScene(Scene& scene) {
   if (&scene == activeScene_) {
     activeScene_ = nullptr;
     for (auto& s : scenes_)
-      if (s.get() != &scene && s.get() != persistentScene_) {
+      if (s.get() != &scene && s.get() != persistentScene_ && s->isLoaded()) {
         activeScene_ = s.get();
         break;
       }

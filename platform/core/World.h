@@ -158,6 +158,7 @@ class World {
 
   // --- scenes and objects (used by GameObject, Scene and the scene manager) --
   Scene& activeScene();
+  // The persistent scene and scenes that are not loaded cannot become active.
   void SetActiveScene(Scene& scene);
   Scene& persistentScene();  // "DontDestroyOnLoad"
   Scene& CreateScene(const std::string& name);
