@@ -5,6 +5,7 @@
 // system below the object too.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/ValueJson.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ class ParticleSystem : public Component {
     v("loop", main_.loop);
     v("playOnAwake", main_.playOnAwake);
     v("startDelay", main_.startDelay);
+    v("startColor", main_.startColor);
     v("simulationSpeed", main_.simulationSpeed);
     v("useUnscaledTime", main_.useUnscaledTime);
   }
