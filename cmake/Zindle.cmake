@@ -34,7 +34,22 @@ endfunction()
 # Libraries register types from static initialisers (components created by name
 # from scene files), so executables take every object file of our libraries.
 function(zindle_link_whole target)
+  # Higher layers first: a library named before one it depends on would be
+  # repeated after it, and a repeated whole archive defines everything twice.
+  get_property(ours GLOBAL PROPERTY ZINDLE_LIBS)
+  list(REVERSE ours)
+  set(ordered "")
+  foreach(lib IN LISTS ours)
+    if(lib IN_LIST ARGN)
+      list(APPEND ordered ${lib})
+    endif()
+  endforeach()
   foreach(lib IN LISTS ARGN)
+    if(NOT lib IN_LIST ordered)
+      list(APPEND ordered ${lib})
+    endif()
+  endforeach()
+  foreach(lib IN LISTS ordered)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
 endfunction()
