@@ -1,9 +1,8 @@
 #pragma once
-// Queries, random picks and shuffles on arrays (any random-access range:
-// std::vector, std::array, spans). Plain picks draw from the engine's shared
-// generator, Shuffle from this class's own generator (RandomSource::Owner::
-// ArrayExtensions), and the predicate pick through the list class's shuffle.
-// Empty arrays answer the element type's default.
+// Queries, random picks and shuffles on arrays (any random-access range).
+// Plain picks draw from the engine's generator, Shuffle from this class's own
+// (RandomSource::Owner::ArrayExtensions), predicate picks through the list
+// shuffle. Empty arrays answer the element type's default.
 #include <cstddef>
 #include <ranges>
 #include <type_traits>

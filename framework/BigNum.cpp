@@ -260,15 +260,15 @@ BigNum BigNum::Pow(double x, double y) {
   const int dy = BigNumEx::GetDigitCount(y);
   const double n = std::trunc(std::pow(static_cast<double>(dy - 2 + dx), static_cast<double>(dy - 2)));
   // n = 0 (y below 10) would divide by zero; the split does not apply there,
-  // nor when a piece would leave the double range or n is beyond reason.
+  // nor when a part would leave the double range or n is beyond reason.
   if (!(n >= 1.0) || n > kMaxSplit) return PowDirect(x, y);
   const double k = std::trunc(y / n);
   const double c = std::trunc(std::fmod(y, n));
-  const double piece = std::pow(x, k);
+  const double part = std::pow(x, k);
   const double rest = std::pow(x, c);
-  if (!std::isfinite(piece) || !std::isfinite(rest)) return PowDirect(x, y);
+  if (!std::isfinite(part) || !std::isfinite(rest)) return PowDirect(x, y);
   BigNum result(1.0);
-  const BigNum step(piece);
+  const BigNum step(part);
   for (double i = 0; i < n; ++i) result = result * step;
   if (c != 0.0) result = result * BigNum(rest);
   return result;

@@ -1,9 +1,8 @@
 #pragma once
-// Numbers far beyond 64 bits: a double mantissa times 1000^unit, written with
-// letter suffixes ("1.2a" = 1,200, "3b" = 3,000,000; letters from
-// BigNumSetting). Normal form: 1 <= |mantissa| < 1000, or below 1 at unit 0, and
-// a mantissa within 0.00001 of zero sits at unit 0. Setters mark the number
-// dirty; readers normalise first. Equality allows 0.00001 of mantissa.
+// Numbers far beyond 64 bits: a double mantissa times 1000^unit, shown with
+// letter suffixes from BigNumSetting ("1.2a" = 1,200). Normal form: 1 <= |v| <
+// 1000, below 1 only at unit 0, and |v| <= 0.00001 sits at unit 0. Setters mark
+// the number dirty, readers normalise; equality allows 0.00001 of mantissa.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,8 @@
 #pragma once
-// Queries and random picks on insertion-ordered dictionaries (OrderedMap and
-// the serializable dictionaries); predicates test values, "first" and "last"
-// follow the dictionary's order. Random draws from this class's own generator
-// (RandomSource::Owner::DictionayExtensions), Random(match) through the list's
-// engine-generator pick, RandomRange through the list shuffle.
+// Queries and random picks on insertion-ordered dictionaries; predicates test
+// values, first and last follow insertion order. Random draws from this class's
+// own generator (RandomSource::Owner::DictionayExtensions), Random(match) via
+// the list's engine pick, RandomRange via the list shuffle.
 #include <iterator>
 #include <type_traits>
 #include <vector>

@@ -1,9 +1,8 @@
 #pragma once
-// Serialisable date-time, one field "Ticks" (100 ns since 0001-01-01, the
-// platform DateTime's count; the kind is not stored). Also used as a plain
-// duration (a clock offset). The checked forms answer an out-of-range error
-// outside 0..DateTime::MaxTicks; the conversion and operators clamp to that
-// range like the DateTime operators do.
+// Serialisable date-time, one field "Ticks" (100 ns since 0001-01-01, no kind);
+// also a plain duration (a clock offset). Checked forms answer an out-of-range
+// error outside 0..DateTime::MaxTicks; the conversion and the operators clamp
+// to that range, like the DateTime operators.
 #include <cstdint>
 
 #include "platform/core/DateTime.h"

@@ -1,10 +1,8 @@
 #pragma once
-// The framework's static helpers: index and range tests, bit and 16-bit
-// packing, random tests and weighted picks (engine generator, see
-// RandomSource), the two level-growth formulas, shared-text building, object
-// copies, and vector, angle, view and spawn arithmetic. The shared text builder
-// and the ProbabilityDivision list belong to the current world and are handed
-// out again by the next call; nothing here is re-entrant.
+// The framework's static helpers: range tests, bits and 16-bit halves, random
+// tests and weighted picks (RandomSource), growth formulas, shared text, object
+// copies, vector, angle, view and spawn arithmetic. The text builder and the
+// ProbabilityDivision list are the world's, reused by the next call.
 #include <concepts>
 #include <cstdint>
 #include <optional>
