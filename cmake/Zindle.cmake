@@ -33,6 +33,8 @@ endfunction()
 
 # Libraries register types from static initialisers (components created by name
 # from scene files), so executables take every object file of our libraries.
+# List the highest layer first: a library named after one that depends on it
+# would appear on the link line twice.
 function(zindle_link_whole target)
   # Higher layers first: a library named before one it depends on would be
   # repeated after it, and a repeated whole archive defines everything twice.
