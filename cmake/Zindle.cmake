@@ -36,22 +36,7 @@ endfunction()
 # List the highest layer first: a library named after one that depends on it
 # would appear on the link line twice.
 function(zindle_link_whole target)
-  # Higher layers first: a library named before one it depends on would be
-  # repeated after it, and a repeated whole archive defines everything twice.
-  get_property(ours GLOBAL PROPERTY ZINDLE_LIBS)
-  list(REVERSE ours)
-  set(ordered "")
-  foreach(lib IN LISTS ours)
-    if(lib IN_LIST ARGN)
-      list(APPEND ordered ${lib})
-    endif()
-  endforeach()
   foreach(lib IN LISTS ARGN)
-    if(NOT lib IN_LIST ordered)
-      list(APPEND ordered ${lib})
-    endif()
-  endforeach()
-  foreach(lib IN LISTS ordered)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
 endfunction()
