@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/ListExtensions.h"
-#include "framework/MainCamera.h"
 #include "framework/RandomSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GeometryUtility.h"
@@ -12,6 +11,7 @@
 #include "platform/core/Plane.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 
 namespace Zindle {
 
@@ -132,12 +132,12 @@ Vector3 Util::GetOffset(const platform::GameObject& obj, const Vector3& vOffset)
 }
 
 Vector3 Util::GetScreenOffset(const platform::Transform& trans, const Vector3& vOffset) {
-  std::optional<CameraView> camera = MainCamera::Get();
-  if (!camera) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
     platform::Debug::LogError("[Zindle Util] GetScreenOffset: no main camera");
     return Vector3::zero();
   }
-  Vector3 d = trans.position() - camera->position;
+  Vector3 d = trans.position() - camera->transform()->position();
   d.y = 0.0f;
   d = d.normalized();
   Vector3 side = Vector3::Cross(d, Vector3::up()).normalized();
@@ -189,15 +189,15 @@ Vector3 Util::GetBezier(const Vector3& start, const Vector3& curve, const Vector
 
 bool Util::IsOutofView(const platform::Bounds& colliderBounds, const Vector3& offset,
                        const Vector3& inner) {
-  std::optional<CameraView> camera = MainCamera::Get();
-  if (!camera) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
     platform::Debug::LogError("[Zindle Util] IsOutofView: no main camera");
     return true;
   }
   platform::Bounds box = colliderBounds;
   box.center += offset;
   platform::Plane planes[6];
-  platform::CalculateFrustumPlanes(camera->worldToClip, planes);
+  camera->CalculateFrustumPlanes(planes);
   const float scales[3] = {inner.x, inner.y, inner.z};
   for (int axis = 0; axis < 3; ++axis) {
     if (scales[axis] == 1.0f) continue;

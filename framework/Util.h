@@ -178,8 +178,8 @@ class Util {
   // vOffset along the object's right, up and forward axes (world space).
   static platform::Vector3 GetOffset(const platform::Transform& trans, const platform::Vector3& vOffset);
   static platform::Vector3 GetOffset(const platform::GameObject& obj, const platform::Vector3& vOffset);
-  // vOffset along camera-facing axes (flattened camera-to-object, up, and
-  // their side); zero, with an error line, when there is no main camera.
+  // vOffset along the main camera's facing axes (flattened camera-to-object,
+  // up, and their side); zero, with an error line, when there is no main camera.
   static platform::Vector3 GetScreenOffset(const platform::Transform& trans,
                                            const platform::Vector3& vOffset);
   // 0 up to 360: the unsigned angle, or 360 minus it when the turn about +Z is negative.

@@ -6,21 +6,27 @@
 
 #include "ScriptedRandom.h"
 #include "TestWorld.h"
-#include "framework/MainCamera.h"
 #include "framework/QuaternionExtensions.h"
 #include "framework/Util.h"
 #include "framework/Vector2Extensions.h"
 #include "framework/Vector3Extensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Matrix4x4.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
 using namespace platform;
 using Zindle::Util;
 using Zindle::Vector3Extensions;
+
+Camera* MakeMainCamera(const Vector3& position) {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  go->transform()->SetPosition(position);
+  return go->AddComponent<Camera>();
+}
 
 TEST(UtilSpatial, AnglesAndTurns) {
   const struct {
@@ -81,20 +87,18 @@ TEST(UtilSpatial, OffsetsAlongObjectAndCameraAxes) {
     EXPECT_TRUE(Util::GetScreenOffset(*obj->transform(), {1, 1, 1}).ExactlyEquals(Vector3::zero()));
     EXPECT_EQ(capture.Count(LogType::Error, "no main camera"), 1);
   }
-  Zindle::MainCamera::SetSource([] {
-    return Zindle::CameraView{{0, 5, -10}, Matrix4x4::identity()};
-  });
+  MakeMainCamera({0, 5, -10});
   // Camera-to-object flattened is +Z; its side with up is -X.
   EXPECT_EQ(Util::GetScreenOffset(*obj->transform(), {1, 2, 3}), (Vector3{-1, 2, 3}));
 }
 
 TEST(UtilSpatial, ViewTestAgainstTheMainCameraVolume) {
   test::TestWorld w;
-  const Vector3 camera{0, 0, -10};
-  Matrix4x4 view = Matrix4x4::TRS(camera, Quaternion::identity(), Vector3::one()).inverse();
-  Zindle::MainCamera::SetSource([&] {
-    return Zindle::CameraView{camera, Matrix4x4::Perspective(90, 1, 1, 100) * view};
-  });
+  Camera* camera = MakeMainCamera({0, 0, -10});
+  camera->SetFieldOfView(90);
+  camera->SetAspect(1);
+  camera->SetNearClipPlane(1);
+  camera->SetFarClipPlane(100);
   const Vector3 whole{1, 1, 1};
   const struct {
     Bounds box;
@@ -113,7 +117,7 @@ TEST(UtilSpatial, ViewTestAgainstTheMainCameraVolume) {
     EXPECT_EQ(Util::IsOutofView(c.box, c.offset, c.inner), c.out);
     EXPECT_EQ(Util::IsOutofView2D(c.box, c.offset, c.inner), c.out);
   }
-  Zindle::MainCamera::SetSource(nullptr);
+  camera->SetEnabled(false);
   LogCapture capture(true);
   EXPECT_TRUE(Util::IsOutofView(Bounds({0, 0, 0}, whole), {}, whole));
 }
