@@ -1,0 +1,38 @@
+#pragma once
+// Engine routines on a component, as the engine runs them: StartRoutine runs
+// the first step at once, inside the call; later steps run once a frame in the
+// AfterUpdate phase, WaitSeconds counting scaled game time. A component's
+// routines stop when it is destroyed or its object leaves the active hierarchy
+// (not when only the component is disabled). A routine cannot start on a null,
+// destroyed or inactive component: an error line and an empty handle.
+#include <cstdint>
+
+#include "platform/tasks/Routine.h"
+
+namespace platform {
+
+class Component;
+class World;
+
+// Names one started routine of one world; empty when nothing was started.
+// Valid while its world lives.
+struct RoutineHandle {
+  World* world = nullptr;
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
+};
+
+RoutineHandle StartRoutine(Component* owner, Routine routine);
+// False when the routine was not running (finished, stopped, or empty handle).
+bool StopRoutine(const RoutineHandle& handle);
+// Returns how many were stopped.
+int StopAllRoutines(Component* owner);
+bool IsRoutineRunning(const RoutineHandle& handle);
+// Running routines of the component.
+int RoutineCount(const Component* owner);
+
+// Where the engine routines of a world step (AfterUpdate, this order).
+inline constexpr int kEngineRoutinesHookOrder = 200;
+
+}  // namespace platform
