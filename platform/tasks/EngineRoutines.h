@@ -1,10 +1,8 @@
 #pragma once
-// Engine routines on a component, as the engine runs them: StartRoutine runs
-// the first step at once, inside the call; later steps run once a frame in the
-// AfterUpdate phase, WaitSeconds counting scaled game time. A component's
-// routines stop when it is destroyed or its object leaves the active hierarchy
-// (not when only the component is disabled). A routine cannot start on a null,
-// destroyed or inactive component: an error line and an empty handle.
+// Engine routines on a component: StartRoutine runs the first step inside the
+// call, later ones once a frame (AfterUpdate, WaitSeconds in scaled time).
+// They stop when the component is destroyed or its object deactivated (not when
+// only the component is disabled); an inactive or null owner is refused.
 #include <cstdint>
 
 #include "platform/tasks/Routine.h"
@@ -23,6 +21,7 @@ struct RoutineHandle {
   friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
 };
 
+// A null, destroyed or inactive owner: an error line and an empty handle.
 RoutineHandle StartRoutine(Component* owner, Routine routine);
 // False when the routine was not running (finished, stopped, or empty handle).
 bool StopRoutine(const RoutineHandle& handle);

@@ -1,10 +1,8 @@
 #pragma once
-// A frame-stepped routine written as a C++20 coroutine (return type Routine).
-// It suspends on the wait forms below (co_await or co_yield them) and a runner
-// (engine routines on a component, or the Timing scheduler) resumes it once the
-// wait is over. A Routine owns its coroutine frame until a runner takes it;
-// destroying it destroys the frame. Nothing escapes a routine: an error thrown
-// inside is kept for its runner, which logs it and stops the routine.
+// A frame-stepped routine: a C++20 coroutine returning Routine that waits on
+// the forms below (co_await or co_yield) and is resumed by its runner (engine
+// routines, Timing). A Routine owns its frame until a runner takes it; an error
+// thrown inside is kept for the runner, which logs it and stops the routine.
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -71,6 +69,8 @@ WaitUntil WaitFor(std::shared_ptr<Op> op) {
   return WaitUntil{[op = std::move(op)] { return op == nullptr || static_cast<bool>(op->isDone()); }};
 }
 
+// Write routines as functions or capture-less lambdas taking parameters: the
+// parameters are copied into the frame, a lambda's captures are not.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;

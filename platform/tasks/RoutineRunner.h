@@ -1,9 +1,8 @@
 #pragma once
-// The stepping machinery shared by engine routines and the Timing scheduler:
-// it owns started routines, steps them once a frame, stops them on request
-// and destroys their frames. A routine stopped while it runs finishes its
-// current step and is destroyed as soon as it suspends; it never resumes.
-// Main thread only. Used through EngineRoutines.h and Timing.h.
+// The stepping shared by engine routines and Timing: owns started routines,
+// steps them once a frame, stops them and destroys their frames. A routine
+// stopped while it runs ends its current step, is destroyed when it suspends
+// and never resumes. Main thread only; used through EngineRoutines.h, Timing.h.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -71,7 +71,8 @@ TaskHandle Timing::Run(Routine routine, Segment segment, std::string tag) {
 }
 
 TaskHandle Timing::Run(Routine routine, Segment segment, Object* owner, std::string tag) {
-  if (IsNull(owner)) owner = nullptr;
+  // Bound to an object that is already gone: it would never be stopped.
+  if (owner && !owner->IsAlive()) return {};
   World::Scope scope(impl_->world);
   RoutineRunner::Id id = impl_->Of(segment).Start(std::move(routine), owner, std::move(tag));
   return TaskHandle{&impl_->world, id, segment};

@@ -1,13 +1,8 @@
 #pragma once
-// The tagged frame-stepped task scheduler of a world (one instance per world,
-// Timing::Of(world) or Timing::Current()). Two segments, both stepped every
-// frame in the AfterUpdate phase: Update (WaitSeconds counts scaled game time,
-// so it stalls at time scale 0) and RealtimeUpdate (WaitSeconds counts real
-// time, unaffected by the time scale). Run() takes a Routine, runs its first
-// step at once and returns a handle; a routine may carry a text tag and be
-// bound to an object (stopped when that object is destroyed). Stopped routines
-// never resume; their frames are destroyed at once (or, when a routine stops
-// itself, as soon as its current step ends). Delayed calls are routines too.
+// The tagged task scheduler of a world (Timing::Of(world), Timing::Current()):
+// routines in two segments stepped every frame (AfterUpdate), with a text tag
+// and an optional bound object; found and killed by tag, segment or object.
+// Killed routines never resume. Delayed calls are routines too.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +19,8 @@ namespace platform {
 class Object;
 class World;
 
+// Update: WaitSeconds counts scaled game time (stalls at time scale 0).
+// RealtimeUpdate: WaitSeconds counts real time, unaffected by the time scale.
 enum class Segment { Update = 0, RealtimeUpdate = 1 };
 
 // Names one routine of one scheduler; empty when default-constructed. Valid
@@ -45,14 +42,17 @@ class Timing {
   static Timing& Of(World& world);
   static Timing& Current();
 
+  // A world slot; use Of() or Current(), which attach it to its world.
   Timing();
   ~Timing();
   Timing(const Timing&) = delete;
   Timing& operator=(const Timing&) = delete;
 
+  // Takes the routine and runs its first step at once.
   TaskHandle Run(Routine routine, Segment segment = Segment::Update, std::string tag = {});
   // Bound to `owner` (a game object, component or asset): stopped when it is
-  // destroyed, and by KillBoundTo(owner). Null owner: unbound.
+  // destroyed, and by KillBoundTo(owner). Null owner: unbound; an owner already
+  // destroyed: nothing runs, empty handle.
   TaskHandle Run(Routine routine, Segment segment, Object* owner, std::string tag = {});
 
   bool IsRunning(const TaskHandle& handle) const;

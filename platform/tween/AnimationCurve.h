@@ -1,9 +1,8 @@
 #pragma once
-// A curve of keys (time, value, in/out tangents, optional weights), evaluated
-// as the engine does: cubic Hermite between neighbouring keys (a cubic Bezier
-// where a side is weighted; an infinite tangent holds the left value), and
-// the wrap modes before the first and after the last key. No keys: 0. Keys are
-// kept sorted by time. JSON: {"keys": [...], "preWrapMode": n, "postWrapMode": n}.
+// A curve of keys (time, value, in/out tangents, optional weights) kept sorted
+// by time: cubic Hermite between keys (Bezier on weighted sides, a step on an
+// infinite tangent), wrap modes outside them; no keys evaluates to 0.
+// JSON: {"keys": [...], "preWrapMode": n, "postWrapMode": n}.
 #include <string_view>
 #include <vector>
 

@@ -1,14 +1,8 @@
 #pragma once
-// A sequence: tweens and callbacks placed on one timeline and played as one
-// tween (Tweens::CreateSequence()). Append puts a piece at the current end,
-// Join at the start of the last piece added, Insert at a given time; a nested
-// tween's delay is part of its place and its loops part of its length (an
-// endless one counts once). Nested tweens are driven only by their sequence:
-// each takes its start value when the playhead reaches it. Callbacks fire once
-// per loop, in time order (then order of adding), when the playhead passes
-// them going forward. Pieces are refused (with a warning) once the sequence
-// has started, and for tweens that already started or sit in a sequence.
-// The sequence's own ease (Linear by default) maps its timeline.
+// A sequence (Tweens::CreateSequence()): tweens and callbacks on one timeline,
+// played as one tween with its own ease (Linear), delay and loops. The nested
+// tweens are driven only by it; each reads its start value when reached.
+// Callbacks fire once per loop, in time order, when passed going forward.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +52,10 @@ class SequenceCore : public TweenCore {
 
 }  // namespace detail
 
+// Append: at the current end; Join: where the last piece began; Insert: at a
+// time. A tween's delay is part of its place, its loops part of its length (an
+// endless one plays once). Refused with a warning: pieces added once the
+// sequence started, tweens that already started or sit in a sequence.
 class Sequence : public TweenChain<Sequence> {
  public:
   Sequence() = default;

@@ -1,12 +1,8 @@
 #pragma once
-// Tweens: values driven from a start to an end over a duration, advanced once
-// a frame inside World::Step (AfterUpdate phase) by the world's TweenManager,
-// which owns them. Callers keep handles (Tween, Tweener<T>, Sequence): a handle
-// to a killed tween stays safe and does nothing. A tween whose target object is
-// destroyed is killed without any further call into it. The start value is
-// read when the tween starts (after its delay) unless set; callbacks and
-// getters/setters run through the world's Guard (an error in a getter or setter
-// kills the tween, an error in a callback is only logged).
+// Tween handles (Tween, Tweener<T>) over tweens owned by the world's
+// TweenManager; a handle to a killed tween is safe and does nothing. A tween
+// whose target object is destroyed dies without another call into it; an error
+// in a getter or setter kills the tween, one in a callback is only logged.
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -31,6 +27,8 @@ enum class LoopType { Restart = 0, Yoyo = 1 };
 
 namespace detail {
 
+// One tween's settings and playback. The start value is read when it starts
+// (after its delay) unless set; calls into game code go through world.Guard.
 class TweenCore {
  public:
   TweenCore() = default;

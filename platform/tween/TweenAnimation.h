@@ -1,11 +1,8 @@
 #pragma once
-// A tween authored on an object as fields: what to animate (the object's
-// position, local position or local scale to endValueV3; subclasses add other
-// kinds by overriding MakeTween) and how (duration, delay, ease, loops,
-// unscaled time). The tween is made at Start, or by an earlier Restart/Play,
-// and plays at once unless autoPlay is off; with autoKill off it stays after
-// completing, to be restarted from its first start value. Listeners added with
-// AddOnComplete hear every completion. The tween dies with the component.
+// A tween authored on an object as fields (what: position, local position or
+// scale to endValueV3, or a subclass's MakeTween; how: duration, delay, ease,
+// loops, unscaled time), made at Start or an earlier Restart/Play. Completion
+// listeners hear every completion; the tween dies with the component.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -29,8 +26,8 @@ class TweenAnimation : public Component {
   int loops = 1;  // -1: forever
   LoopType loopType = LoopType::Restart;
   bool isIndependentUpdate = false;  // unscaled time
-  bool autoPlay = true;
-  bool autoKill = true;
+  bool autoPlay = true;  // off: made paused, waiting for Play or Restart
+  bool autoKill = true;  // off: stays after completing, to be restarted
 
   template <class V>
   void VisitFields(V& v) {

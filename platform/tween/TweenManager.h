@@ -1,10 +1,8 @@
 #pragma once
-// The tweens of one world (a world slot, TweenManager::Of(world)): it owns
-// every tween not nested in a sequence and advances them once a frame in the
-// AfterUpdate phase, after the routines, each on scaled or unscaled time. A
-// tween made during a frame first moves in the next one. Killed tweens are
-// dropped after the frame's pass; when the world goes, every tween is killed
-// and the handles still held read as inactive. Main thread only.
+// The tweens of one world (TweenManager::Of(world)): owns every tween not in a
+// sequence and advances each once a frame (AfterUpdate, after the routines) on
+// scaled or unscaled time; one made during a frame first moves in the next.
+// When the world goes every tween is killed. Main thread only.
 #include <memory>
 #include <vector>
 

@@ -1,18 +1,8 @@
 #pragma once
-// Tween shortcuts on engine objects that need only the core types: transform
-// position, local position and its X/Y, local scale and its X, alpha through a
-// colour getter/setter, position shake and scale punch. Each tween's target is
-// the transform (or the given object), so Tweens::Kill(transform) stops it and
-// destroying the object ends it. A null or destroyed transform gives an empty
-// handle. Shakes draw from the world's engine random generator, so a seeded
-// world shakes the same way every run.
-//
-// Other modules add their shortcuts the same way, on Tweens::To:
-//   Tweener<Vector2> TweenAnchorPos(RectTransform* rt, Vector2 end, float d) {
-//     return Tweens::To([rt] { return rt->anchoredPosition(); },
-//                       [rt](Vector2 v) { rt->SetAnchoredPosition(v); }, end, d).SetTarget(rt);
-//   }
-// (anchors, camera field of view, canvas-group alpha, audio volume alike).
+// Tween shortcuts on core engine types: transform moves and scales, alpha via
+// a colour getter/setter, position shake, scale punch. The target is the
+// transform (or given object): Tweens::Kill(transform) stops it, destroying it
+// ends it. A null or destroyed transform gives an empty handle.
 #include <functional>
 
 #include "platform/core/Color.h"
@@ -20,6 +10,13 @@
 #include "platform/tween/Tweens.h"
 
 namespace platform {
+
+// Other modules add their shortcuts the same way, on Tweens::To:
+//   Tweener<Vector2> TweenAnchorPos(RectTransform* rt, Vector2 end, float d) {
+//     return Tweens::To([rt] { return rt->anchoredPosition(); },
+//                       [rt](Vector2 v) { rt->SetAnchoredPosition(v); }, end, d).SetTarget(rt);
+//   }
+// (anchors, camera field of view, canvas-group alpha, audio volume alike).
 
 Tweener<Vector3> TweenMove(Transform* transform, const Vector3& end, float duration, bool snapping = false);
 Tweener<Vector3> TweenLocalMove(Transform* transform, const Vector3& end, float duration, bool snapping = false);
@@ -34,7 +31,8 @@ Tweener<float> TweenScaleX(Transform* transform, float end, float duration);
 Tweener<float> TweenFade(Object* target, std::function<Color()> getColor, std::function<void(Color)> setColor,
                          float endAlpha, float duration);
 
-// Shakes the local position around where it starts: about vibrato × duration turns, each
+// Shakes the local position around where it starts (offsets drawn from the
+// world's engine random generator, so a seeded world shakes alike every run): about vibrato × duration turns, each
 // turned back by up to `randomness` degrees, shrinking to nothing when
 // fadeOut; linear ease; ends exactly where it started.
 Tween TweenShakePosition(Transform* transform, float duration, const Vector3& strength, int vibrato = 10,

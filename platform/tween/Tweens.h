@@ -1,11 +1,8 @@
 #pragma once
-// Entry points of the tween engine on the current world: value tweens on a
-// getter/setter pair (float, int, Vector2, Vector3, Color), sequences, and
-// kills by target. A tween plays at once (OutQuad unless told otherwise), reads
-// its start value from the getter when it starts, and is killed when complete
-// unless SetAutoKill(false). Targets are any pointer; an engine object target
-// also ends the tween when the object is destroyed. Shortcuts for transforms,
-// alpha, shake and punch are in TweenShortcuts.h.
+// The tween engine on the current world: value tweens on a getter/setter pair
+// (float, int, Vector2, Vector3, Color), sequences, kills by target (any
+// pointer; an engine object target also ends its tweens when destroyed).
+// Shortcuts for transforms, alpha, shake and punch: TweenShortcuts.h.
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -17,6 +14,8 @@
 namespace platform {
 
 struct Tweens {
+  // Plays at once (OutQuad unless told otherwise), reads its start from the
+  // getter when it starts, is killed when complete unless SetAutoKill(false).
   // T is taken from the end value: To(get, set, 1.0f, 0.5f) is a float tween.
   template <class T>
     requires detail::kTweenValue<T>

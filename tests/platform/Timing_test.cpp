@@ -97,6 +97,20 @@ TEST(Timing, RoutinesBoundToAnObjectStopWithIt) {
   EXPECT_EQ(sa, 2);
   EXPECT_EQ(sb + sb2, 2);
   EXPECT_TRUE(timing.FindByTag("mover").empty());
+
+  // Bound to an object destroyed earlier in the frame: nothing runs.
+  int late = 0;
+  bool refused = false;
+  Ref<GameObject> rb(b);
+  w->AddFrameHook(FramePhase::AfterUpdate, [&] {
+    GameObject* dying = rb.get();
+    if (!dying) return;
+    DestroyImmediate(dying);  // freed only at the end of the frame
+    refused = !timing.Run(Ticker(&late), Segment::Update, dying);
+  });
+  w->Step();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(late, 0);
 }
 
 TEST(Timing, ResetAnswersNotSupported) {
