@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -94,6 +95,14 @@ class World {
   using HookId = uint64_t;
   HookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
   void RemoveFrameHook(HookId id);
+
+  // Engine services that keep work per object (routines, tweens) hear here when
+  // a game object or one of its components leaves the active hierarchy
+  // (destroyed = false) or is being destroyed (destroyed = true: after its
+  // OnDestroy, while it still reads as alive). Listeners must not throw.
+  using ObjectListener = std::function<void(Object* object, bool destroyed)>;
+  HookId AddObjectListener(ObjectListener listener);
+  void RemoveObjectListener(HookId id);
 
   // Runs `work` on this world's main thread at the end of the next frame
   // (work posted during a frame runs at the end of the frame after it).
@@ -211,6 +220,7 @@ class World {
   void QueueStart(Component* component);
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
+  void NotifyObjectHalted(Object* object, bool destroyed);
 
   WorldOptions options_;
   std::filesystem::path dataDirectory_;
@@ -236,6 +246,7 @@ class World {
 
   std::vector<FrameHook> hooks_;
   HookId lastHookId_ = 0;
+  std::vector<std::pair<HookId, ObjectListener>> objectListeners_;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
