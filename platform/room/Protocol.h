@@ -63,21 +63,25 @@ struct GetRoomListMsg {
   std::string filter;
   template <class IO> void Io(IO& io) { io(lobby), io(filter); }
 };
+// Every request that enters a room carries the joiner's own player properties.
 struct CreateRoomMsg {
   std::string name;  // empty: the server makes one up
   RoomOptions options;
   TypedLobby lobby;
-  template <class IO> void Io(IO& io) { io(name), io(options), io(lobby); }
+  PropertyTable playerProps;
+  template <class IO> void Io(IO& io) { io(name), io(options), io(lobby), io(playerProps); }
 };
 struct JoinRoomMsg {
   std::string name;
-  template <class IO> void Io(IO& io) { io(name); }
+  PropertyTable playerProps;
+  template <class IO> void Io(IO& io) { io(name), io(playerProps); }
 };
 struct JoinOrCreateRoomMsg {
   std::string name;
   RoomOptions options;
   TypedLobby lobby;
-  template <class IO> void Io(IO& io) { io(name), io(options), io(lobby); }
+  PropertyTable playerProps;
+  template <class IO> void Io(IO& io) { io(name), io(options), io(lobby), io(playerProps); }
 };
 struct JoinRandomRoomMsg {
   TypedLobby lobby;
@@ -88,8 +92,10 @@ struct JoinRandomRoomMsg {
   bool createIfNone = false;
   std::string name;             // of the room to create
   RoomOptions options;          // of the room to create
+  PropertyTable playerProps;
   template <class IO> void Io(IO& io) {
-    io(lobby), io(filter), io(expected), io(expectedMaxPlayers), io(mode), io(createIfNone), io(name), io(options);
+    io(lobby), io(filter), io(expected), io(expectedMaxPlayers), io(mode), io(createIfNone), io(name), io(options),
+        io(playerProps);
   }
 };
 struct LeaveRoomMsg {

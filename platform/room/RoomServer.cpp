@@ -288,21 +288,21 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           OnGetRoomList(peer, m);
         } else if constexpr (std::is_same_v<M, CreateRoomMsg>) {
           if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
-          OnCreate(peer, op, m.name, m.options, m.lobby);
+          OnCreate(peer, op, m.name, m.options, m.lobby, m.playerProps);
         } else if constexpr (std::is_same_v<M, JoinRoomMsg>) {
           if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
           auto it = rooms_.find(m.name);
           if (it == rooms_.end() || it->second->appVersion != peer.appVersion)
             return Fail(peer, op, ErrorCode::GameDoesNotExist, "no room '" + m.name + "'");
-          OnJoin(peer, op, *it->second);
+          OnJoin(peer, op, *it->second, m.playerProps);
         } else if constexpr (std::is_same_v<M, JoinOrCreateRoomMsg>) {
           if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
           if (m.name.empty()) return Fail(peer, op, ErrorCode::InvalidOperation, "a room name is needed");
           auto it = rooms_.find(m.name);
-          if (it == rooms_.end()) return OnCreate(peer, op, m.name, m.options, m.lobby);
+          if (it == rooms_.end()) return OnCreate(peer, op, m.name, m.options, m.lobby, m.playerProps);
           if (it->second->appVersion != peer.appVersion)
             return Fail(peer, op, ErrorCode::GameIdAlreadyExists, "room '" + m.name + "' exists");
-          OnJoin(peer, op, *it->second);
+          OnJoin(peer, op, *it->second, m.playerProps);
         } else if constexpr (std::is_same_v<M, JoinRandomRoomMsg>) {
           if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
           OnJoinRandom(peer, m);
@@ -419,7 +419,7 @@ void RoomServer::OnGetRoomList(Peer& peer, const GetRoomListMsg& m) {
 }
 
 void RoomServer::OnCreate(Peer& peer, ClientOp op, std::string name, const RoomOptions& options,
-                          const TypedLobby& lobby) {
+                          const TypedLobby& lobby, const PropertyTable& playerProps) {
   if (auto problem = OptionsProblem(options); !problem.empty())
     return Fail(peer, op, ErrorCode::InvalidOperation, problem);
   if (name.empty()) {
@@ -438,15 +438,15 @@ void RoomServer::OnCreate(Peer& peer, ClientOp op, std::string name, const RoomO
   room->seq = nextRoomSeq_++;
   Room& r = *room;
   rooms_.emplace(name, std::move(room));
-  EnterRoom(peer, r, true);
+  EnterRoom(peer, r, true, playerProps);
 }
 
-void RoomServer::OnJoin(Peer& peer, ClientOp op, Room& room) {
+void RoomServer::OnJoin(Peer& peer, ClientOp op, Room& room, const PropertyTable& playerProps) {
   if (!room.options.isOpen) return Fail(peer, op, ErrorCode::GameClosed, "room '" + room.name + "' is closed");
   if (room.options.maxPlayers > 0 && static_cast<int32_t>(room.actors.size()) >= room.options.maxPlayers)
     return Fail(peer, op, ErrorCode::GameFull, "room '" + room.name + "' is full");
   if (room.nextActor > kMaxActor) return Fail(peer, op, ErrorCode::GameFull, "room '" + room.name + "' is used up");
-  EnterRoom(peer, room, false);
+  EnterRoom(peer, room, false, playerProps);
 }
 
 void RoomServer::OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m) {
@@ -471,16 +471,17 @@ void RoomServer::OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m) {
     if (filter && !filter->Matches(visible)) continue;
     if (!best || r->seq < best->seq) best = r.get();  // fill mode: oldest first
   }
-  if (best) return EnterRoom(peer, *best, false);
+  if (best) return EnterRoom(peer, *best, false, m.playerProps);
   if (!m.createIfNone) return Fail(peer, op, ErrorCode::NoRandomMatchFound, "no open room matches");
-  OnCreate(peer, op, m.name, m.options, m.lobby);
+  OnCreate(peer, op, m.name, m.options, m.lobby, m.playerProps);
 }
 
-void RoomServer::EnterRoom(Peer& peer, Room& room, bool created) {
+void RoomServer::EnterRoom(Peer& peer, Room& room, bool created, const PropertyTable& playerProps) {
   peer.lobby.reset();  // entering a room leaves the lobby
   peer.room = room.name;
   peer.actor = room.nextActor++;
   peer.props.clear();
+  Merge(peer.props, playerProps);
   room.actors.emplace(peer.actor, peer.id);
   if (room.master == 0) room.master = peer.actor;
 
@@ -507,7 +508,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, bool created) {
   std::sort(views.begin(), views.end(), [](const View* a, const View* b) { return a->seq < b->seq; });
   for (const View* v : views) Send(peer, v->created);
 
-  Broadcast(room, PlayerJoinedMsg{PlayerInfo{peer.actor, peer.nickName, peer.userId, {}}}, peer.actor);
+  Broadcast(room, PlayerJoinedMsg{PlayerInfo{peer.actor, peer.nickName, peer.userId, peer.props}}, peer.actor);
   MarkListed(room);
 }
 

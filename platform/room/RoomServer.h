@@ -100,11 +100,12 @@ class RoomServer {
   void Log(ServerLogLevel level, const std::string& line) const;
   std::string Who(const Peer& peer) const;
 
-  void OnCreate(Peer& peer, ClientOp op, std::string name, const RoomOptions& options, const TypedLobby& lobby);
-  void OnJoin(Peer& peer, ClientOp op, Room& room);
+  void OnCreate(Peer& peer, ClientOp op, std::string name, const RoomOptions& options, const TypedLobby& lobby,
+                const PropertyTable& playerProps);
+  void OnJoin(Peer& peer, ClientOp op, Room& room, const PropertyTable& playerProps);
   void OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m);
   void OnGetRoomList(Peer& peer, const GetRoomListMsg& m);
-  void EnterRoom(Peer& peer, Room& room, bool created);
+  void EnterRoom(Peer& peer, Room& room, bool created, const PropertyTable& playerProps);
   void LeaveRoom(Peer& peer);
   Room* RoomOf(const Peer& peer);
   bool CheckExpected(const PropertyTable& current, const PropertyTable& expected) const;
