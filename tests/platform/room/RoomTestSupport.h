@@ -95,7 +95,8 @@ class Recorder : public RoomCallbacks {
       keys += (keys.empty() ? "" : ",") + k;
       auto* room = client_.CurrentRoom();
       auto it = room ? room->CustomProperties().find(k) : PropertyTable::iterator{};
-      if (!room || it == room->CustomProperties().end() || !(it->second == v)) cacheBehind = true;
+      bool present = room && it != room->CustomProperties().end();
+      if (v.IsNull() ? present : (!present || !(it->second == v))) cacheBehind = true;
     }
     Add("roomprops:" + keys);
   }
@@ -104,7 +105,8 @@ class Recorder : public RoomCallbacks {
     for (auto& [k, v] : changed) {
       keys += (keys.empty() ? "" : ",") + k;
       auto it = p->CustomProperties().find(k);
-      if (it == p->CustomProperties().end() || !(it->second == v)) cacheBehind = true;
+      bool present = it != p->CustomProperties().end();
+      if (v.IsNull() ? present : (!present || !(it->second == v))) cacheBehind = true;
     }
     Add("playerprops:" + std::to_string(p->actorNumber()) + ":" + keys);
   }
