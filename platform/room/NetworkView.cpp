@@ -55,12 +55,14 @@ void NetworkView::CollectObservables() {
 
 void NetworkView::AddCallbackTarget(Component* target) {
   if (!target) return;
+  if (dynamic_cast<INetworkObservable*>(target)) AddObserved(target);
   for (auto& r : callbackTargets_)
     if (r == target) return;
   callbackTargets_.emplace_back(target);
 }
 
 void NetworkView::RemoveCallbackTarget(Component* target) {
+  if (dynamic_cast<INetworkObservable*>(target)) RemoveObserved(target);
   std::erase_if(callbackTargets_, [&](const Ref<Component>& r) { return !r || r == target; });
 }
 

@@ -100,6 +100,8 @@ class NetworkView : public Component {
   void RemoveObserved(Component* component);
   std::vector<Component*> observedComponents() const;
 
+  // Targets hear OnPreNetDestroy (when they are INetworkViewCallbacks) and
+  // take part in the stream (when they are INetworkObservables).
   void AddCallbackTarget(Component* target);
   void RemoveCallbackTarget(Component* target);
 

@@ -235,7 +235,7 @@ bool RoomClient::IsConnectedAndReady() const {
 bool RoomClient::SetOfflineMode(bool offline) {
   if (offline == offline_) return true;
   if (offline) {
-    if (transport_) {
+    if (transport_ || state_ == ClientState::Disconnecting) {
       Debug::LogError(Prefix() + "offline mode refused: disconnect first");
       return false;
     }

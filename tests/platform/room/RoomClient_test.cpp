@@ -122,6 +122,13 @@ TEST_F(RoomClientTest, FailuresComeBackAsCallbacksWithCodes) {
     EXPECT_EQ(g.client().NetworkClientState(), ClientState::ConnectedToMasterServer);  // free to try again
     EXPECT_FALSE(g.client().InRoom());
   }
+  // An unnamed room gets a name from the server.
+  g.Do([](RoomClient& rc) { return rc.CreateRoom(""); });
+  ASSERT_TRUE(Settle([&] { return g.client().InRoom(); }));
+  EXPECT_FALSE(g.client().CurrentRoom()->name().empty());
+  g.Do([](RoomClient& rc) { return rc.LeaveRoom(); });
+  ASSERT_TRUE(Settle([&] { return g.client().IsConnectedAndReady() && !g.client().CurrentRoom(); }));
+
   // A closed room refuses joiners too.
   host.Do([](RoomClient& rc) {
     rc.CurrentRoom()->SetMaxPlayers(4);
@@ -185,6 +192,11 @@ TEST_F(RoomClientTest, PropertiesMergeRemoveAndCompareAndSet) {
   b.Do([](RoomClient& rc) { return rc.JoinRoom("P"); });
   ASSERT_TRUE(Settle([&] { return b.client().InRoom() && a.rec().Has("entered:2"); }));
   EXPECT_EQ(b.client().CurrentRoom()->GetPlayer(1)->CustomProperties().at("team"), Value(uint8_t(2)));
+  a.Do([](RoomClient& rc) {
+    rc.SetNickName("Renamed");
+    return 0;
+  });
+  ASSERT_TRUE(Settle([&] { return b.client().CurrentRoom()->GetPlayer(1)->nickName() == "Renamed"; }));
 
   // Set-if-absent: both try, the server keeps the first; the loser's cache is not touched.
   a.Do([](RoomClient& rc) {
@@ -220,10 +232,13 @@ TEST_F(RoomClientTest, OfflineModeHasOnePlayerRoomsWithTheSameCallbacks) {
   GameClient& a = Add("A");
   a.Do([](RoomClient& rc) {
     rc.Disconnect();
+    LogCapture capture;
+    EXPECT_FALSE(rc.SetOfflineMode(true));  // still disconnecting
     return 0;
   });
   ASSERT_TRUE(Settle([&] { return !a.client().IsConnected(); }));
   ASSERT_TRUE(a.Do([](RoomClient& rc) { return rc.SetOfflineMode(true); }));
+  EXPECT_TRUE(a.client().OfflineMode());
   RoomOptions tutorial;
   tutorial.customRoomProperties = {{"C0", Value("Personal")}};
   tutorial.isVisible = tutorial.isOpen = false;
