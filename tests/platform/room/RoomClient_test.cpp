@@ -469,3 +469,33 @@ TEST(RoomValue, TextFormsAreStable) {
 }
 
 }  // namespace
+
+namespace {
+
+class JoinWatcher : public platform::room::RoomCallbacksBehaviour {
+ public:
+  void OnJoinedRoom() override { ++joins; }
+  void OnLeftRoom() override { ++lefts; }
+  int joins = 0, lefts = 0;
+};
+
+TEST(RoomCallbacksBehaviour, ListensWhileEnabled) {
+  test::TestWorld w;
+  auto& rc = platform::room::RoomClient::Of(w.world());
+  auto* watcher = platform::GameObject::Create("Callbacks")->AddComponent<JoinWatcher>();
+  ASSERT_TRUE(rc.SetOfflineMode(true));
+  ASSERT_TRUE(rc.CreateRoom("Solo"));
+  w->Step();
+  EXPECT_EQ(watcher->joins, 1);
+  watcher->SetEnabled(false);
+  ASSERT_TRUE(rc.LeaveRoom());
+  w->Step();
+  EXPECT_EQ(watcher->lefts, 0);
+  watcher->SetEnabled(true);
+  ASSERT_TRUE(rc.CreateRoom("Again"));
+  platform::DestroyImmediate(watcher->gameObject());  // a dead target is skipped, never called
+  w->Step();
+  EXPECT_TRUE(rc.InRoom());
+}
+
+}  // namespace
