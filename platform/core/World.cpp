@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
   std::error_code ec;
   std::filesystem::create_directories(dataDirectory_, ec);
   prefs_ = std::make_unique<PlayerPrefsStore>(dataDirectory_ / "prefs.json");
+  random_.InitState(static_cast<int>(options_.randomSeed));
   activeScene_ = &CreateScene("Untitled");
 }
 
@@ -63,7 +65,18 @@ World::~World() {
   if (prefs_->dirty()) prefs_->Save();
   graveyard_.clear();
   objects_.clear();
-  while (!slots_.empty()) slots_.pop_back();  // reverse order of creation
+  // Reverse order of creation; a slot reads as absent once its teardown starts.
+  while (!slots_.empty()) {
+    SlotEntry last = std::move(slots_.back());
+    slots_.pop_back();
+    slotsById_[last.id] = nullptr;
+    last.object.reset();
+  }
+}
+
+size_t World::NextSlotId() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 World& World::Current() {

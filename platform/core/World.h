@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineRandom.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/PlayerPrefs.h"
@@ -133,16 +134,18 @@ class World {
   // destroyed with the world, in reverse order of creation.
   template <class T>
   T& Slot() {
-    auto it = slotIndex_.find(std::type_index(typeid(T)));
-    if (it != slotIndex_.end()) return *static_cast<T*>(slots_[it->second].get());
-    slots_.emplace_back(new T(), [](void* p) { delete static_cast<T*>(p); });
-    slotIndex_.emplace(std::type_index(typeid(T)), slots_.size() - 1);
-    return *static_cast<T*>(slots_.back().get());
+    const size_t id = SlotId<T>();
+    if (id < slotsById_.size() && slotsById_[id]) return *static_cast<T*>(slotsById_[id]);
+    T* created = new T();
+    slots_.push_back({id, SlotPtr(created, [](void* p) { delete static_cast<T*>(p); })});
+    if (slotsById_.size() <= id) slotsById_.resize(id + 1, nullptr);
+    slotsById_[id] = created;
+    return *created;
   }
   template <class T>
   T* FindSlot() {
-    auto it = slotIndex_.find(std::type_index(typeid(T)));
-    return it == slotIndex_.end() ? nullptr : static_cast<T*>(slots_[it->second].get());
+    const size_t id = SlotId<T>();
+    return id < slotsById_.size() ? static_cast<T*>(slotsById_[id]) : nullptr;
   }
 
   // --- engine state --------------------------------------------------------
@@ -150,6 +153,8 @@ class World {
   ApplicationState& application() { return application_; }
   LogState& log() { return log_; }
   PlayerPrefsStore& prefs() { return *prefs_; }
+  // The engine's shared generator, seeded from the options.
+  EngineRandom& random() { return random_; }
 
   // --- scenes and objects (used by GameObject, Scene and the scene manager) --
   Scene& activeScene();
@@ -214,6 +219,7 @@ class World {
   ApplicationState application_;
   LogState log_;
   std::unique_ptr<PlayerPrefsStore> prefs_;
+  EngineRandom random_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
@@ -233,8 +239,20 @@ class World {
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 
-  std::vector<std::unique_ptr<void, void (*)(void*)>> slots_;
-  std::unordered_map<std::type_index, size_t> slotIndex_;
+  // A small process-wide number per slot type makes a lookup one index.
+  static size_t NextSlotId();
+  template <class T>
+  static size_t SlotId() {
+    static const size_t id = NextSlotId();
+    return id;
+  }
+  using SlotPtr = std::unique_ptr<void, void (*)(void*)>;
+  struct SlotEntry {
+    size_t id;
+    SlotPtr object;
+  };
+  std::vector<SlotEntry> slots_;  // creation order
+  std::vector<void*> slotsById_;
 
   int lastInstanceId_ = 0;
   bool inFrame_ = false;
