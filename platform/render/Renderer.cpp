@@ -63,6 +63,18 @@ void MaterialPropertyBlock::Clear() {
   vectors_.clear();
 }
 
+Material* Renderer::material() {
+  if (!own_) {
+    own_ = std::make_unique<Material>();
+    if (Material* shared = shared_.get()) {
+      own_->SetName(shared->name() + " (Instance)");
+      own_->SetRenderQueue(shared->renderQueue());
+      own_->SetColor(shared->color());
+    }
+  }
+  return own_.get();
+}
+
 Bounds Renderer::bounds() const {
   Vector3 scale = transform()->lossyScale();
   Vector3 size = Vector3::Scale(localBounds_.size(), {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});

@@ -4,8 +4,11 @@
 // always gives the same id in a process); a property block overrides a
 // renderer's material values per renderer.
 #include <map>
+#include <memory>
 #include <string>
 
+#include "platform/assets/Material.h"
+#include "platform/assets/ObjectReference.h"
 #include "platform/core/Bounds.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
@@ -42,18 +45,13 @@ class MaterialPropertyBlock {
   std::map<int, Vector4> vectors_;
 };
 
-// The material values a renderer draws with (its own instance).
-struct Material {
-  std::string name;
-  Color color = Color::white();
-  int renderQueue = 2000;
-  MaterialPropertyBlock properties;
-};
-
 class Renderer : public Component {
  public:
-  Material& material() { return material_; }
-  const Material& material() const { return material_; }
+  // The renderer's own material: made on first use as a copy of the shared
+  // one (or a default material), so changing it touches no other renderer.
+  Material* material();
+  Material* sharedMaterial() const { return shared_.get(); }
+  void SetSharedMaterial(Material* material) { shared_.Reset(material); }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   int sortingLayerID() const { return sortingLayer_; }
@@ -71,15 +69,15 @@ class Renderer : public Component {
   template <class V>
   void VisitFields(V& v) {
     v("sortingOrder", sortingOrder_);
-    v("renderQueue", material_.renderQueue);
-    v("materialName", material_.name);
+    v("sharedMaterial", shared_);
   }
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
 
  private:
-  Material material_;
+  Ref<Material> shared_;
+  std::unique_ptr<Material> own_;
   MaterialPropertyBlock block_;
   int sortingOrder_ = 0;
   int sortingLayer_ = 0;

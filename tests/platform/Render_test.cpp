@@ -74,6 +74,9 @@ TEST(Renderer, PropertyBlocksReadBackByNameOrId) {
   EXPECT_FLOAT_EQ(read.GetVector(Shader::PropertyToID("_MainTex_ST")).z, 0.25f);
   EXPECT_FLOAT_EQ(read.GetFloat(Shader::PropertyToID("_FillPhase")), 0.0f);
   EXPECT_EQ(Shader::PropertyName(Shader::PropertyToID("_Color")), "_Color");
+  auto* other = GameObject::Create("mesh2")->AddComponent<MeshRenderer>();
+  r->material()->SetColor(Color::red());
+  EXPECT_EQ(other->material()->color(), Color::white());  // instances are per renderer
   GameObject* parent = GameObject::Create("parent");
   r->transform()->SetParent(parent->transform());
   r->gameObject()->SetActive(false);
