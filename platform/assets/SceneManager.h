@@ -1,9 +1,8 @@
 #pragma once
-// The scene manager of the current world: scenes are loaded by name from
-// <content>/Scenes/<name>.scene.json, at once or in the background (held at
-// 0.9 until activation is allowed), alone (Single: every loaded scene but the
-// persistent one is unloaded) or added (Additive). A scene that does not exist
-// or does not load answers false / a null operation and logs why, at once.
+// The scene manager of the current world: scenes load by name from
+// <content>/Scenes/<name>.scene.json, at once or in the background (held at 0.9
+// until activation is allowed), alone or added. A scene that does not exist or
+// does not load answers false / a null operation and logs why, at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
