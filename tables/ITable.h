@@ -146,22 +146,26 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
     CellList cells;
     cells.reserve(fields.size() + 1);
     cells.emplace_back(row.datas[0]);
-    for (std::size_t idx = 0; idx + 1 < row.datas.size(); ++idx) {
-      if (idx >= fields.size()) {
-        return Fail(schema, label, row.datas[0], ColumnName(schema, idx + 1),
-                    "the row has more cells than the row class has fields", report);
-      }
+    // Fields within the row's length need a column; a row shorter than the
+    // header still takes the cells it has and reads missing cells for the
+    // rest, which the parsers answer with the field's default.
+    const std::size_t dataCells = row.datas.size() - 1;
+    for (std::size_t idx = 0; idx < fields.size(); ++idx) {
       std::string name = RemoveUnderBarToken(fields[idx]);
       std::optional<std::size_t> position = FindColumn(schema, name);
-      if (!position) {
+      if (!position && idx < dataCells) {
         return Fail(schema, label, row.datas[0], name,
                     "no column has the name of the row field " + fields[idx], report);
       }
-      if (*position < row.datas.size()) {
+      if (position && *position < row.datas.size()) {
         cells.emplace_back(row.datas[*position]);
       } else {
         cells.emplace_back(MissingCell{});
       }
+    }
+    if (dataCells > fields.size()) {
+      return Fail(schema, label, row.datas[0], ColumnName(schema, fields.size() + 1),
+                  "the row has more cells than the row class has fields", report);
     }
     T data{};
     data.SetData(cells);
