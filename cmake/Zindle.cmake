@@ -24,10 +24,16 @@ endfunction()
 
 # Libraries register types from static initialisers (components created by name
 # from scene files), so executables take every object file of our libraries.
+# The archives go whole at the front of the link line and again plainly among
+# the libraries, where a library that depends on another (backend on platform)
+# may name it too without a clash of link features or a second copy.
 function(zindle_link_whole target)
+  set(files "")
   foreach(lib IN LISTS ARGN)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    string(APPEND files " $<TARGET_FILE:${lib}>")
+    target_link_libraries(${target} PRIVATE ${lib})
   endforeach()
+  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
 endfunction()
 
 # zindle_executable(name SOURCES ... LIBS ...)
