@@ -23,16 +23,18 @@ void KitDispatcher::Post(std::string source, int latencyFrames, std::function<vo
   // frameCount is already the current frame's number inside a frame, and the
   // last frame's between frames: either way at least one more frame must end.
   int64_t due = world_->time().frameCount + std::max(1, latencyFrames);
-  if (!queue_.empty()) due = std::max(due, queue_.back().dueFrame);
-  queue_.push_back(Item{due, std::move(source), std::move(callback)});
+  int64_t& last = lastDue_[source];
+  due = std::max(due, last);
+  last = due;
+  queue_.emplace(due, Item{std::move(source), std::move(callback)});
 }
 
 void KitDispatcher::Deliver() {
   const int64_t frame = world_->time().frameCount;
   // Work posted by a callback is due in a later frame, so this ends.
-  while (!queue_.empty() && queue_.front().dueFrame <= frame) {
-    Item item = std::move(queue_.front());
-    queue_.pop_front();
+  while (!queue_.empty() && queue_.begin()->first <= frame) {
+    Item item = std::move(queue_.begin()->second);
+    queue_.erase(queue_.begin());
     world_->Guard(item.source.c_str(), nullptr, item.callback);
   }
 }

@@ -2,11 +2,12 @@
 // The per-world queue through which every kit and the backend client answer:
 // a callback posted now runs on the world's main thread at the end of a later
 // frame (after the frame's EndOfFrame hooks of lower order), never before
-// anything posted earlier, so answers keep their request order. Each callback
+// anything its source posted earlier, so each source's answers keep their
+// request order; callbacks due in the same frame run in posting order. Each
 // runs through World::Guard. Pending callbacks die with the world.
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/core/World.h"
@@ -23,14 +24,13 @@ class KitDispatcher {
   KitDispatcher& operator=(const KitDispatcher&) = delete;
 
   // Runs `callback` at the end of the frame `latencyFrames` (at least 1)
-  // frames after the current one, or later when earlier work is due later.
-  // `source` names the kit in error lines.
+  // frames after the current one, or later when the source's earlier work is
+  // due later. `source` ("AdsKit") also names the kit in error lines.
   void Post(std::string source, int latencyFrames, std::function<void()> callback);
   std::size_t pending() const { return queue_.size(); }
 
  private:
   struct Item {
-    int64_t dueFrame;
     std::string source;
     std::function<void()> callback;
   };
@@ -39,7 +39,8 @@ class KitDispatcher {
 
   World* world_ = nullptr;
   World::HookId hook_ = 0;
-  std::deque<Item> queue_;
+  std::multimap<int64_t, Item> queue_;  // by due frame; equal keys keep insertion order
+  std::map<std::string, int64_t> lastDue_;
 };
 
 }  // namespace platform
