@@ -26,9 +26,10 @@ void AdsKit::InitializeSdk() {
   }
   if (initialized_ || initializing_) return;
   initializing_ = true;
-  Later(settings.latencyFrames, [this] {
+  const bool initialises = settings.initialises;
+  Later(settings.latencyFrames, [this, initialises] {
     initializing_ = false;
-    initialized_ = settings.initialises;
+    initialized_ = initialises;
     OnSdkInitializedEvent.Invoke(AdsSdkConfiguration{initialized_, settings.countryCode});
   });
 }
@@ -65,8 +66,9 @@ void AdsKit::Load(const std::string& unitId, bool rewarded) {
   }
   if (StateOf(unitId) != UnitState::Idle) return;  // one ad per unit at a time
   units_[unitId] = UnitState::Loading;
-  Later(settings.latencyFrames, [this, failed, unitId, rewarded] {
-    if (settings.load == AdLoadOutcome::FailsToLoad) {
+  const AdLoadOutcome outcome = settings.load;
+  Later(settings.latencyFrames, [this, failed, unitId, rewarded, outcome] {
+    if (outcome == AdLoadOutcome::FailsToLoad) {
       units_[unitId] = UnitState::Idle;
       failed(unitId, AdErrorInfo{AdsErrorCode::NoFill, "no fill"});
       return;

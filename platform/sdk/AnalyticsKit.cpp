@@ -18,8 +18,8 @@ AnalyticsKit& AnalyticsKit::Get() { return Get(World::Current()); }
 std::filesystem::path AnalyticsKit::file() const { return world_->dataDirectory() / "analytics.jsonl"; }
 
 void AnalyticsKit::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> callback) {
-  KitDispatcher::Get(*world_).Post("AnalyticsKit", settings.latencyFrames, [this, callback] {
-    const DependencyStatus status = settings.dependencyStatus;
+  const DependencyStatus status = settings.dependencyStatus;
+  KitDispatcher::Get(*world_).Post("AnalyticsKit", settings.latencyFrames, [this, callback, status] {
     ready_ = status == DependencyStatus::Available;
     if (callback) callback(status);
   });

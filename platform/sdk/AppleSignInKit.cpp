@@ -15,9 +15,11 @@ AppleSignInKit& AppleSignInKit::Get(World& world) {
 AppleSignInKit& AppleSignInKit::Get() { return Get(World::Current()); }
 
 void AppleSignInKit::Login(std::function<void(const AppleSignInResult&)> callback) {
-  KitDispatcher::Get(*world_).Post("AppleSignInKit", settings.latencyFrames, [this, callback] {
+  // The user's answer is the one set when the prompt opened.
+  const AppleSignInOutcome outcome = settings.outcome;
+  KitDispatcher::Get(*world_).Post("AppleSignInKit", settings.latencyFrames, [this, callback, outcome] {
     AppleSignInResult result;
-    switch (settings.outcome) {
+    switch (outcome) {
       case AppleSignInOutcome::Cancelled:
         result.Error = "the user cancelled the sign-in";
         break;

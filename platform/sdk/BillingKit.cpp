@@ -102,8 +102,9 @@ bool BillingKit::BuyProduct(const std::string& productId, int quantity) {
 }
 
 void BillingKit::RestorePurchases() {
-  Later(settings.latencyFrames, [this] {
-    if (!initialized_ || !settings.restoreSucceeds) {
+  const bool succeeds = settings.restoreSucceeds;
+  Later(settings.latencyFrames, [this, succeeds] {
+    if (!initialized_ || !succeeds) {
       OnRestorePurchasesComplete.Invoke({}, initialized_ ? "the restore failed" : "the store is not initialised");
       return;
     }

@@ -43,9 +43,9 @@ std::string CloudStoreKit::GetString(const std::string& key) {
 }
 
 void CloudStoreKit::Synchronize(std::function<void(bool success)> callback) {
-  KitDispatcher::Get(*world_).Post("CloudStoreKit", settings.latencyFrames, [this, callback] {
+  const bool ok = IsAvailable() && settings.syncSucceeds;
+  KitDispatcher::Get(*world_).Post("CloudStoreKit", settings.latencyFrames, [this, callback, ok] {
     Load();
-    const bool ok = IsAvailable() && settings.syncSucceeds;
     if (ok) {
       std::vector<std::string> changed;
       for (auto& [key, value] : remote_) {

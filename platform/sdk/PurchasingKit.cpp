@@ -104,10 +104,12 @@ std::vector<std::string> PurchasingKit::PendingPurchases() {
 
 void PurchasingKit::Initialize(std::shared_ptr<IStoreListener> listener, const ConfigurationBuilder& builder) {
   listener_ = std::move(listener);
-  Later([this, builder] {
+  const bool initialises = settings.initialises;
+  const InitializationFailureReason failure = settings.initializeFailure;
+  Later([this, builder, initialises, failure] {
     if (!listener_) return;
-    if (!settings.initialises) {
-      listener_->OnInitializeFailed(settings.initializeFailure);
+    if (!initialises) {
+      listener_->OnInitializeFailed(failure);
       return;
     }
     const std::string store = CurrentStore();
@@ -232,8 +234,9 @@ void PurchasingKit::ConfirmPendingPurchase(Product* product) {
 }
 
 void PurchasingKit::RestoreTransactions(std::function<void(bool success, const std::string& error)> callback) {
-  Later([this, callback] {
-    if (!initialized_ || !settings.restoreSucceeds) {
+  const bool succeeds = settings.restoreSucceeds;
+  Later([this, callback, succeeds] {
+    if (!initialized_ || !succeeds) {
       if (callback) callback(false, initialized_ ? "the restore failed" : "the store is not initialised");
       return;
     }

@@ -19,8 +19,9 @@ SocialKit& SocialKit::Get() { return Get(World::Current()); }
 std::filesystem::path SocialKit::file() const { return world_->dataDirectory() / "social.jsonl"; }
 
 void SocialKit::Init(std::function<void()> onInitComplete) {
-  KitDispatcher::Get(*world_).Post("SocialKit", settings.latencyFrames, [this, onInitComplete] {
-    initialized_ = settings.initialises;
+  const bool initialises = settings.initialises;
+  KitDispatcher::Get(*world_).Post("SocialKit", settings.latencyFrames, [this, onInitComplete, initialises] {
+    initialized_ = initialises;
     if (onInitComplete) onInitComplete();
   });
 }
@@ -52,13 +53,14 @@ void SocialKit::LogPurchase(double amount, const std::string& currency, const st
 
 void SocialKit::LogInWithReadPermissions(std::vector<std::string> permissions,
                                          std::function<void(const SocialLoginResult&)> callback) {
-  KitDispatcher::Get(*world_).Post("SocialKit", settings.latencyFrames, [this, permissions, callback] {
+  const SocialLoginOutcome outcome = settings.login;
+  KitDispatcher::Get(*world_).Post("SocialKit", settings.latencyFrames, [this, permissions, callback, outcome] {
     SocialLoginResult result;
     if (!initialized_) {
       result.Error = "the social kit is not initialised";
-    } else if (settings.login == SocialLoginOutcome::Cancelled) {
+    } else if (outcome == SocialLoginOutcome::Cancelled) {
       result.Cancelled = true;
-    } else if (settings.login == SocialLoginOutcome::Refused) {
+    } else if (outcome == SocialLoginOutcome::Refused) {
       result.Error = settings.refusal;
     } else {
       SocialAccessToken token;

@@ -171,8 +171,7 @@ TEST(PurchasingKitInit, FailuresReachTheListenerOnce) {
   test::TestWorld w;
   auto listener = std::make_shared<RecordingListener>();
   PurchasingKit& kit = PurchasingKit::Get();
-  kit.Initialize(listener, Catalogue());  // the store offers nothing
-  kit.settings.offers.clear();
+  kit.Initialize(listener, Catalogue());  // the store offers none of them
   w->Step();
   EXPECT_EQ(listener->calls, (std::vector<std::string>{"initialise failed"}));
   EXPECT_FALSE(kit.IsInitialized());
