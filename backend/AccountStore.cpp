@@ -152,7 +152,9 @@ PlayerProfileModel AccountStore::Profile(const AccountRow& row, const PlayerProf
   profile.PlayerId = row.playerId;
   if (constraints.ShowDisplayName) profile.DisplayName = row.displayName;
   if (constraints.ShowAvatarUrl) profile.AvatarUrl = row.avatarUrl;
-  if (constraints.ShowLocations && !row.countryCode.empty()) profile.Locations.push_back({row.countryCode});
+  if (constraints.ShowLocations) {
+    if (auto code = EnumParse<CountryCode>(row.countryCode)) profile.Locations.push_back({*code});
+  }
   return profile;
 }
 

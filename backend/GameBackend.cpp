@@ -32,15 +32,11 @@ std::string AsciiLower(std::string text) {
   return text;
 }
 
-// Two ASCII letters, upper-cased; anything else counts as unknown.
+// An ISO 3166-1 alpha-2 code in any case, upper-cased; anything else is unknown.
 std::string CountryOrEmpty(const std::string& code) {
-  if (code.size() != 2 || !std::isalpha(static_cast<unsigned char>(code[0])) ||
-      !std::isalpha(static_cast<unsigned char>(code[1]))) {
-    return {};
-  }
-  std::string out = code;
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
+  if (code.size() != 2) return {};
+  auto parsed = EnumParse<CountryCode>(code, true);
+  return parsed ? EnumName(*parsed) : std::string();
 }
 
 DateTime FromMs(int64_t ms) {

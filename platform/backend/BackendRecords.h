@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/CountryCode.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/JsonTraits.h"
 
@@ -49,7 +50,7 @@ struct PlayerProfileViewConstraints {
 };
 
 struct LocationModel {
-  std::string CountryCode;  // ISO 3166-1 alpha-2, "KR"
+  platform::CountryCode CountryCode = platform::CountryCode::AF;
 
   template <class V>
   void VisitFields(V& v) {

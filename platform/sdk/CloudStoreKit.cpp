@@ -42,6 +42,11 @@ std::string CloudStoreKit::GetString(const std::string& key) {
   return it == values_.end() ? std::string() : it->second;
 }
 
+void CloudStoreKit::Save(const std::string& key, const std::string& json, std::function<void(bool success)> callback) {
+  SetString(key, json);
+  Synchronize(std::move(callback));
+}
+
 void CloudStoreKit::Synchronize(std::function<void(bool success)> callback) {
   const bool ok = IsAvailable() && settings.syncSucceeds;
   KitDispatcher::Get(*world_).Post("CloudStoreKit", settings.latencyFrames, [this, callback, ok] {

@@ -42,6 +42,8 @@ class CloudStoreKit {
   void Synchronize(std::function<void(bool success)> callback = {});
   void SetString(const std::string& key, const std::string& value);
   std::string GetString(const std::string& key);  // "" when unset
+  // SetString, then Synchronize.
+  void Save(const std::string& key, const std::string& json, std::function<void(bool success)> callback = {});
 
   KitEvent<> OnUserChange;
   KitEvent<CloudSavedDataChangeReasonCode, const std::vector<std::string>&> OnSavedDataChange;  // changed keys

@@ -39,7 +39,7 @@ TEST_F(AccountsTest, CustomIdLoginCreatesOnceAndFindsTheAccountAfter) {
   EXPECT_TRUE(payload.AccountInfo->CustomIdLinked);
   EXPECT_FALSE(payload.AccountInfo->GoogleInfo);
   ASSERT_EQ(payload.PlayerProfile->Locations.size(), 1u);
-  EXPECT_EQ(payload.PlayerProfile->Locations[0].CountryCode, "KR");
+  EXPECT_EQ(payload.PlayerProfile->Locations[0].CountryCode, CountryCode::KR);
 
   auto again = Login("device-1", true);
   ASSERT_TRUE(again);
@@ -49,6 +49,17 @@ TEST_F(AccountsTest, CustomIdLoginCreatesOnceAndFindsTheAccountAfter) {
 
   auto other = Login("device-2", true);
   EXPECT_NE(other.value().result.PlayerId, created.PlayerId);
+
+  // A location that is no ISO code leaves the known one; a player never located has none.
+  LoginWithCustomIdRequest request{test::kTitleId, "device-1", false, test::EverythingParams()};
+  auto unlocated = backend->LoginWithCustomId(BackendCall{"", "ZZ"}, request);
+  EXPECT_EQ(unlocated.value().result.InfoResultPayload->PlayerProfile->Locations.at(0).CountryCode, CountryCode::KR);
+  request.CustomId = "device-3";
+  request.CreateAccount = true;
+  EXPECT_TRUE(backend->LoginWithCustomId(BackendCall{"", "ZZ"}, request)
+                  .value().result.InfoResultPayload->PlayerProfile->Locations.empty());
+  EXPECT_EQ(EnumInfoOf<CountryCode>().size(), 249u);
+  EXPECT_EQ(EnumInfoOf<CountryCode>().FallbackValue(), static_cast<int64_t>(CountryCode::AF));
 }
 
 TEST_F(AccountsTest, LoginRefusals) {
@@ -203,7 +214,7 @@ TEST_F(AccountsTest, DisplayNameRules) {
   auto profile = backend->GetPlayerProfile(alice.call, {bob.playerId, PlayerProfileViewConstraints{true, true, true}});
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile.value().PlayerProfile->DisplayName, "');DROP TABLE accounts--");
-  EXPECT_EQ(profile.value().PlayerProfile->Locations.at(0).CountryCode, "KR");
+  EXPECT_EQ(profile.value().PlayerProfile->Locations.at(0).CountryCode, CountryCode::KR);
   EXPECT_TRUE(backend->GetPlayerProfile(bob.call, {alice.playerId, std::nullopt}));
   EXPECT_EQ(backend->GetPlayerProfile(bob.call, {"' OR 1=1 --", std::nullopt}).error().Error,
             BackendErrorCode::AccountNotFound);

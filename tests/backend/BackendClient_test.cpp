@@ -111,7 +111,7 @@ TEST_F(BackendClientTest, TwoWorldsShareOneBackend) {
   other.Step();
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->DisplayName, "Alice");
-  EXPECT_EQ(seen->Locations.at(0).CountryCode, "KR");
+  EXPECT_EQ(seen->Locations.at(0).CountryCode, CountryCode::KR);
 }
 
 }  // namespace

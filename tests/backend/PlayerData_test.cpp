@@ -96,7 +96,7 @@ TEST_F(PlayerDataTest, LeaderboardOrdersTiesByEarlierUpdateThenPlayerId) {
     EXPECT_EQ(entries[i].DisplayName, names[i]);
   }
   EXPECT_EQ(entries[1].StatValue, 7000);
-  EXPECT_EQ(entries[1].Profile->Locations.at(0).CountryCode, "KR");
+  EXPECT_EQ(entries[1].Profile->Locations.at(0).CountryCode, CountryCode::KR);
   EXPECT_TRUE(entries[0].Profile->Locations.empty()) << "no location known";
   EXPECT_EQ(ToJsonValue(top.value().Request)["StatisticName"].dump(), "\"World\"");
 

@@ -86,10 +86,9 @@ TEST(CloudStoreKit, SynchroniseKeepsValuesAcrossRunsAndBringsRemoteChanges) {
       for (const auto& k : keys) log.push_back("changed " + k);
     });
     kit.OnUserChange.Add([&] { log.push_back("user changed"); });
-    kit.SetString("save", R"({"level":3})");
     kit.settings.syncSucceeds = false;
     bool result = true;
-    kit.Synchronize([&](bool ok) { result = ok; });
+    kit.Save("save", R"({"level":3})", [&](bool ok) { result = ok; });
     world.Step();
     EXPECT_FALSE(result);
     kit.settings.syncSucceeds = true;
