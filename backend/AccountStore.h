@@ -1,9 +1,7 @@
 #pragma once
-// Accounts of the backend's one title: public ids, the identities that log
-// into them (a custom id is kept only as a hash; platform ids in clear for the
-// id lookups), sessions (entity tokens, kept as hashes), profile fields. Calls
-// run on the caller's connection and transaction; storage failures throw
-// DatabaseError.
+// Accounts of the backend's title: public ids, the identities that log in (custom
+// ids kept as hashes, platform ids in clear for lookups), sessions (token hashes)
+// and profile fields. Runs in the caller's transaction; throws DatabaseError.
 #include <cstdint>
 #include <optional>
 #include <string>

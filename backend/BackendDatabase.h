@@ -1,10 +1,8 @@
 #pragma once
-// The backend's SQLite connection: prepared statements (cached, values only
-// ever bound, never spliced into SQL), immediate transactions that nest as
-// savepoints, WAL journaling and a busy time-out so that a second process on
-// the same file waits its turn or gets a clean "busy" error. Failures inside
-// the backend are DatabaseError exceptions; the service turns them into
-// BackendErrors before anything leaves it.
+// The backend's SQLite connection: cached statements with bound values only,
+// immediate transactions nesting as savepoints, WAL and a busy time-out so a
+// second process waits its turn or gets a clean "busy". Failures are
+// DatabaseError inside the backend; the service turns them into BackendErrors.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>

@@ -1,9 +1,7 @@
 #pragma once
-// The backend's server-side functions by name. A handler gets the call's
-// context and its JSON parameter (null when none was sent) and returns a JSON
-// result, no result, or a BackendError (its own code, name, message, details).
-// One registry per backend; handlers are registered before clients call. The
-// live revision is the one calls run when they name none.
+// The backend's server-side functions by name: a handler gets the call's context
+// and JSON parameter (null when none) and returns a JSON result, no result, or a
+// BackendError. One registry per backend; the live revision runs unless pinned.
 #include <cstdint>
 #include <functional>
 #include <map>

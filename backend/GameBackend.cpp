@@ -18,9 +18,7 @@ constexpr const char* kEntityType = "title_player_account";
 constexpr std::size_t kMaxDisplayNameLength = 25;  // code points
 constexpr int32_t kMaxResultsCount = 100;
 
-BackendError Refuse(BackendErrorCode code, std::string message) {
-  return BackendError::Of(code, std::move(message));
-}
+BackendError Refuse(BackendErrorCode code, std::string message) { return BackendError::Of(code, std::move(message)); }
 
 std::size_t CodePoints(const std::string& text) {
   return static_cast<std::size_t>(
@@ -46,18 +44,25 @@ DateTime FromMs(int64_t ms) {
 
 const char* PlatformName(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices: return "Google server auth code";
-    case IdentityIssuer::Apple: return "Game Center identity token";
-    case IdentityIssuer::Social: return "social-network access token";
-    default: return "platform identity";
+    case IdentityIssuer::GameServices:
+      return "Google server auth code";
+    case IdentityIssuer::Apple:
+      return "Game Center identity token";
+    case IdentityIssuer::Social:
+      return "social-network access token";
+    default:
+      return "platform identity";
   }
 }
 
 IdentityKind KindOf(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices: return IdentityKind::Google;
-    case IdentityIssuer::Apple: return IdentityKind::GameCenter;
-    default: return IdentityKind::Facebook;
+    case IdentityIssuer::GameServices:
+      return IdentityKind::Google;
+    case IdentityIssuer::Apple:
+      return IdentityKind::GameCenter;
+    default:
+      return IdentityKind::Facebook;
   }
 }
 
@@ -128,14 +133,16 @@ BackendReply<GameBackend::Session> GameBackend::Authenticate(const BackendCall& 
   if (call.entityToken.empty()) return Refuse(BackendErrorCode::NotAuthenticated, "the call carries no entity token");
   std::optional<SessionRow> session = accounts_->FindSession(call.entityToken);
   if (!session) return Refuse(BackendErrorCode::NotAuthenticated, "the entity token is not valid");
-  if (session->expiresMs <= NowMs()) return Refuse(BackendErrorCode::EntityTokenExpired, "the entity token has expired");
+  if (session->expiresMs <= NowMs())
+    return Refuse(BackendErrorCode::EntityTokenExpired, "the entity token has expired");
   std::optional<AccountRow> account = accounts_->Find(session->playerId);
   if (!account) return Refuse(BackendErrorCode::NotAuthenticated, "the entity token is not valid");
   return Session{account->playerId, account->entityId};
 }
 
 std::optional<BackendError> GameBackend::CheckTitle(const std::string& titleId) const {
-  if (titleId != config_.titleId) return Refuse(BackendErrorCode::InvalidTitleId, "unknown title id \"" + titleId + "\"");
+  if (titleId != config_.titleId)
+    return Refuse(BackendErrorCode::InvalidTitleId, "unknown title id \"" + titleId + "\"");
   return std::nullopt;
 }
 
@@ -187,7 +194,8 @@ BackendReply<LoginGrant> GameBackend::CompleteLogin(const AccountRow& account, b
   return grant;
 }
 
-BackendReply<LoginGrant> GameBackend::LoginWithCustomId(const BackendCall& call, const LoginWithCustomIdRequest& request) {
+BackendReply<LoginGrant> GameBackend::LoginWithCustomId(const BackendCall& call,
+                                                        const LoginWithCustomIdRequest& request) {
   return Guarded<LoginGrant>([&]() -> BackendReply<LoginGrant> {
     if (auto refused = CheckTitle(request.TitleId)) return *refused;
     if (request.CustomId.empty()) return Refuse(BackendErrorCode::InvalidParams, "the custom id is empty");
@@ -216,7 +224,8 @@ BackendReply<LoginGrant> GameBackend::LoginWithCustomId(const BackendCall& call,
 }
 
 BackendReply<std::string> GameBackend::VerifyPlatform(IdentityIssuer issuer, const std::string& token) const {
-  if (token.empty()) return Refuse(BackendErrorCode::InvalidParams, std::string("the ") + PlatformName(issuer) + " is empty");
+  if (token.empty())
+    return Refuse(BackendErrorCode::InvalidParams, std::string("the ") + PlatformName(issuer) + " is empty");
   Result<IdentityClaims> claims = verifier_.Verify(token, issuer);
   if (!claims) {
     return Refuse(BackendErrorCode::InvalidPlatformIdentity,
@@ -230,9 +239,9 @@ std::string GameBackend::SubjectOrId(IdentityIssuer issuer, const std::string& t
   return claims ? claims->subject : text;
 }
 
-BackendReply<LoginGrant> GameBackend::LoginWithPlatform(const BackendCall& call, const std::string& titleId,
-                                                        IdentityIssuer issuer, const std::string& token,
-                                                        const std::optional<GetPlayerCombinedInfoRequestParams>& params) {
+BackendReply<LoginGrant> GameBackend::LoginWithPlatform(
+    const BackendCall& call, const std::string& titleId, IdentityIssuer issuer, const std::string& token,
+    const std::optional<GetPlayerCombinedInfoRequestParams>& params) {
   return Guarded<LoginGrant>([&]() -> BackendReply<LoginGrant> {
     if (auto refused = CheckTitle(titleId)) return *refused;
     BackendReply<std::string> subject = VerifyPlatform(issuer, token);
@@ -262,7 +271,8 @@ BackendReply<LoginGrant> GameBackend::LoginWithGameCenter(const BackendCall& cal
                            request.InfoRequestParameters);
 }
 
-BackendReply<LoginGrant> GameBackend::LoginWithFacebook(const BackendCall& call, const LoginWithFacebookRequest& request) {
+BackendReply<LoginGrant> GameBackend::LoginWithFacebook(const BackendCall& call,
+                                                        const LoginWithFacebookRequest& request) {
   return LoginWithPlatform(call, request.TitleId, IdentityIssuer::Social, request.AccessToken,
                            request.InfoRequestParameters);
 }
@@ -287,7 +297,8 @@ BackendReply<EmptyResult> GameBackend::Link(const BackendCall& call, IdentityKin
   }
   if (std::optional<std::string> current = accounts_->KeyOf(me, kind)) {
     if (!force) {
-      return Refuse(BackendErrorCode::AccountAlreadyLinked, "this account is already linked to another one of the kind");
+      return Refuse(BackendErrorCode::AccountAlreadyLinked,
+                    "this account is already linked to another one of the kind");
     }
     accounts_->Detach(kind, *current);
   }
@@ -403,7 +414,8 @@ BackendReply<GetObjectsResult> GameBackend::GetObjects(const BackendCall& call, 
   });
 }
 
-BackendReply<GetTitleDataResult> GameBackend::GetTitleData(const BackendCall& call, const GetTitleDataRequest& request) {
+BackendReply<GetTitleDataResult> GameBackend::GetTitleData(const BackendCall& call,
+                                                           const GetTitleDataRequest& request) {
   return Guarded<GetTitleDataResult>([&]() -> BackendReply<GetTitleDataResult> {
     BackendReply<Session> session = Authenticate(call);
     if (!session) return session.error();
@@ -411,8 +423,9 @@ BackendReply<GetTitleDataResult> GameBackend::GetTitleData(const BackendCall& ca
   });
 }
 
-std::vector<PlayerLeaderboardEntry> GameBackend::Entries(const std::string& statistic, int32_t start, int32_t count,
-                                                         const std::optional<PlayerProfileViewConstraints>& constraints) {
+std::vector<PlayerLeaderboardEntry> GameBackend::Entries(
+    const std::string& statistic, int32_t start, int32_t count,
+    const std::optional<PlayerProfileViewConstraints>& constraints) {
   std::vector<PlayerLeaderboardEntry> entries;
   const PlayerProfileViewConstraints shown = constraints.value_or(PlayerProfileViewConstraints{true});
   for (const LeaderboardRow& row : data_->Leaderboard(statistic, start, count)) {
@@ -490,7 +503,8 @@ BackendReply<ExecuteFunctionResult> GameBackend::ExecuteFunction(const BackendCa
     BackendReply<Session> session = Authenticate(call);
     if (!session) return session.error();
     const FunctionHandler* handler = functions_.Find(request.FunctionName);
-    if (!handler) return Refuse(BackendErrorCode::FunctionNotFound, "no function named \"" + request.FunctionName + "\"");
+    if (!handler)
+      return Refuse(BackendErrorCode::FunctionNotFound, "no function named \"" + request.FunctionName + "\"");
     const int32_t revision = functions_.liveRevision();
     if (request.Revision && *request.Revision != revision) {
       return Refuse(BackendErrorCode::FunctionRevisionNotFound,

@@ -1,12 +1,8 @@
 #pragma once
-// The stand-in game backend: one title's accounts, logins and linking, player
-// profiles, stored objects, currencies, leaderboards, title data and the
-// server-side functions, kept in SQLite. It lives outside the worlds; every
-// client of a test shares one (BackendSettings::service). Safe to call from
-// several threads; a second process on the same file waits for the lock up to
-// the busy time-out and then gets ServiceUnavailable. Platform identities are
-// accepted only when they verify under `identitySecret` (IdentitySigner).
-// Nothing is logged; no secret is stored in clear.
+// The stand-in game backend on SQLite, outside the worlds and shared by every
+// client: accounts, logins, linking, profiles, objects, currencies, leaderboards,
+// title data, server-side functions. Thread-safe; storage trouble (a busy file
+// included) is a clean BackendError. Platform identities must verify.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,15 +28,15 @@ struct AccountRow;
 enum class IdentityKind : int;
 
 struct GameBackendOptions {
-  std::string databasePath;                 // a file or ":memory:"; empty: <dataDirectory>/backend.sqlite3
-  std::filesystem::path dataDirectory;      // empty: the per-user data directory
-  std::filesystem::path contentDirectory;   // Backend/Title.json and TitleData.json; empty: the default
-  std::string titleId;                      // empty: Title.json's
-  std::string identitySecret;               // empty: no platform identity verifies
+  std::string databasePath;                // a file or ":memory:"; empty: <dataDirectory>/backend.sqlite3
+  std::filesystem::path dataDirectory;     // empty: the per-user data directory
+  std::filesystem::path contentDirectory;  // Backend/Title.json and TitleData.json; empty: the default
+  std::string titleId;                     // empty: Title.json's
+  std::string identitySecret;              // empty: no platform identity verifies
   std::optional<std::vector<std::string>> profanityWords;  // none: Title.json's
   int64_t tokenLifetimeSeconds = 24 * 3600;
   int busyTimeoutMs = 5000;
-  std::function<DateTime()> clock;          // UTC now; empty: the system clock
+  std::function<DateTime()> clock;  // UTC now; empty: the system clock
 };
 
 // One recorded server-side function call.
@@ -109,8 +105,8 @@ class GameBackend final : public BackendService {
   std::optional<BackendError> CheckTitle(const std::string& titleId) const;
   BackendReply<LoginGrant> CompleteLogin(const AccountRow& account, bool newlyCreated, const BackendCall& call,
                                          const std::optional<GetPlayerCombinedInfoRequestParams>& params);
-  BackendReply<LoginGrant> LoginWithPlatform(const BackendCall& call, const std::string& titleId,
-                                             IdentityIssuer issuer, const std::string& token,
+  BackendReply<LoginGrant> LoginWithPlatform(const BackendCall& call, const std::string& titleId, IdentityIssuer issuer,
+                                             const std::string& token,
                                              const std::optional<GetPlayerCombinedInfoRequestParams>& params);
   BackendReply<EmptyResult> Link(const BackendCall& call, IdentityKind kind, const std::string& key, bool force);
   BackendReply<std::string> VerifyPlatform(IdentityIssuer issuer, const std::string& token) const;

@@ -1,9 +1,7 @@
 #pragma once
-// Player data of the backend: stored objects (name to JSON text), virtual
-// currency balances, statistics with their leaderboard order, and the title
-// data (key to text). Leaderboards rank by value, highest first; ties go to
-// the earlier update, then to the lower player id. Calls run on the caller's
-// connection and transaction; storage failures throw DatabaseError.
+// Player data of the backend: stored objects (name to JSON text), currencies,
+// statistics in leaderboard order (value high first, ties to the earlier update,
+// then the lower player id) and title data. Throws DatabaseError on failure.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -16,7 +16,7 @@ namespace platform {
 struct TitleConfig {
   std::string titleId;
   std::map<std::string, int32_t> currencies;  // code to starting balance
-  std::vector<std::string> profanityWords;     // refused inside display names, any case
+  std::vector<std::string> profanityWords;    // refused inside display names, any case
   std::map<std::string, std::string> titleData;
 
   template <class V>

@@ -69,18 +69,18 @@ void BackendClient::SendLogin(const char* apiName,
     reply.emplace(call(*world_->Slot<BackendSettings>().service, MakeCall()));
   }
   // The token is taken when the answer arrives, as the game sees the login.
-  KitDispatcher::Get(*world_).Post("BackendClient", latencyFrames_,
-                                   [this, reply = std::move(*reply), onSuccess, onError] {
-                                     if (!reply.ok()) {
-                                       if (onError) onError(reply.error());
-                                       return;
-                                     }
-                                     const LoginGrant& grant = reply.value();
-                                     entityToken_ = grant.entityToken;
-                                     playerId_ = grant.result.PlayerId;
-                                     entity_ = grant.result.EntityToken ? grant.result.EntityToken->Entity : EntityKey{};
-                                     if (onSuccess) onSuccess(grant.result);
-                                   });
+  KitDispatcher::Get(*world_).Post(
+      "BackendClient", latencyFrames_, [this, reply = std::move(*reply), onSuccess, onError] {
+        if (!reply.ok()) {
+          if (onError) onError(reply.error());
+          return;
+        }
+        const LoginGrant& grant = reply.value();
+        entityToken_ = grant.entityToken;
+        playerId_ = grant.result.PlayerId;
+        entity_ = grant.result.EntityToken ? grant.result.EntityToken->Entity : EntityKey{};
+        if (onSuccess) onSuccess(grant.result);
+      });
 }
 
 namespace {
@@ -95,41 +95,45 @@ void FillTitleId(R& request, World& world) {
 void BackendClient::LoginWithCustomId(LoginWithCustomIdRequest request, Success<LoginResult> onSuccess,
                                       Failure onError) {
   FillTitleId(request, *world_);
-  SendLogin("LoginWithCustomId",
-            [request](BackendService& s, const BackendCall& c) { return s.LoginWithCustomId(c, request); },
-            std::move(onSuccess), std::move(onError));
+  SendLogin(
+      "LoginWithCustomId",
+      [request](BackendService& s, const BackendCall& c) { return s.LoginWithCustomId(c, request); },
+      std::move(onSuccess), std::move(onError));
 }
 
 void BackendClient::LoginWithGoogleAccount(LoginWithGoogleAccountRequest request, Success<LoginResult> onSuccess,
                                            Failure onError) {
   FillTitleId(request, *world_);
-  SendLogin("LoginWithGoogleAccount",
-            [request](BackendService& s, const BackendCall& c) { return s.LoginWithGoogleAccount(c, request); },
-            std::move(onSuccess), std::move(onError));
+  SendLogin(
+      "LoginWithGoogleAccount",
+      [request](BackendService& s, const BackendCall& c) { return s.LoginWithGoogleAccount(c, request); },
+      std::move(onSuccess), std::move(onError));
 }
 
 void BackendClient::LoginWithGameCenter(LoginWithGameCenterRequest request, Success<LoginResult> onSuccess,
                                         Failure onError) {
   FillTitleId(request, *world_);
-  SendLogin("LoginWithGameCenter",
-            [request](BackendService& s, const BackendCall& c) { return s.LoginWithGameCenter(c, request); },
-            std::move(onSuccess), std::move(onError));
+  SendLogin(
+      "LoginWithGameCenter",
+      [request](BackendService& s, const BackendCall& c) { return s.LoginWithGameCenter(c, request); },
+      std::move(onSuccess), std::move(onError));
 }
 
 void BackendClient::LoginWithFacebook(LoginWithFacebookRequest request, Success<LoginResult> onSuccess,
                                       Failure onError) {
   FillTitleId(request, *world_);
-  SendLogin("LoginWithFacebook",
-            [request](BackendService& s, const BackendCall& c) { return s.LoginWithFacebook(c, request); },
-            std::move(onSuccess), std::move(onError));
+  SendLogin(
+      "LoginWithFacebook",
+      [request](BackendService& s, const BackendCall& c) { return s.LoginWithFacebook(c, request); },
+      std::move(onSuccess), std::move(onError));
 }
 
 // Each logged-in call forwards its request to the service method of its name.
-#define ZINDLE_BACKEND_CALL(Name, Request, Result)                                                     \
-  void BackendClient::Name(Request request, Success<Result> onSuccess, Failure onError) {             \
-    Send<Result>(                                                                                      \
+#define ZINDLE_BACKEND_CALL(Name, Request, Result)                                                       \
+  void BackendClient::Name(Request request, Success<Result> onSuccess, Failure onError) {                \
+    Send<Result>(                                                                                        \
         #Name, true, [&request](BackendService& s, const BackendCall& c) { return s.Name(c, request); }, \
-        std::move(onSuccess), std::move(onError));                                                     \
+        std::move(onSuccess), std::move(onError));                                                       \
   }
 
 ZINDLE_BACKEND_CALL(LinkCustomId, LinkCustomIdRequest, EmptyResult)

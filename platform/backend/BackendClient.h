@@ -1,11 +1,8 @@
 #pragma once
-// The game's backend client, one per world. Every call is asynchronous: the
-// request reaches the service at once, and its answer (the typed result, or a
-// BackendError) is delivered to the callback on this world's main thread in a
-// later frame, in request order (KitDispatcher). A login keeps the granted
-// entity token inside the client for the calls after it; the token is never
-// handed to the game or logged. The service and title id come from the
-// world's BackendSettings; tests script latency and failures here.
+// The game's backend client, one per world (service and title id from its
+// BackendSettings). Each call reaches the service at once; its answer comes to
+// the callback on the main thread in a later frame, in request order. The
+// granted entity token stays inside; tests script latency and failures.
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -1,9 +1,7 @@
 #pragma once
-// A refusal or failure from the game backend as the game receives it: a
-// numeric code with its name, a message and optional details (a name to a
-// list of texts, in insertion order). Server-side functions may use codes of
-// their own; those carry the name the function gave. Messages never hold a
-// secret (token, login secret).
+// A backend refusal as the game receives it: a code with its name, a message and
+// details (name to texts, in insertion order). Server-side functions may use codes
+// and names of their own. Messages never hold a secret.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 
 namespace platform {
 
+// clang-format off
 ZENUM(BackendErrorCode, int32_t,
       Success = 0,
       Unknown = 1,
@@ -21,8 +20,8 @@ ZENUM(BackendErrorCode, int32_t,
       InvalidParams = 1000,
       AccountNotFound = 1001,
       InvalidTitleId = 1004,
-      AccountAlreadyLinked = 1011,         // this account already holds another identity of the kind
-      LinkedAccountAlreadyClaimed = 1012,  // the platform identity belongs to another account
+      AccountAlreadyLinked = 1011,            // this account already holds another identity of the kind
+      LinkedAccountAlreadyClaimed = 1012,     // the platform identity belongs to another account
       NameNotAvailable = 1058,
       InsufficientFunds = 1059,
       NotAuthenticated = 1074,
@@ -36,6 +35,7 @@ ZENUM(BackendErrorCode, int32_t,
       LinkedIdentifierAlreadyClaimed = 1184,  // the custom id belongs to another account
       ProfaneDisplayName = 1234,
       EntityTokenExpired = 1335)
+// clang-format on
 
 using BackendErrorDetails = OrderedMap<std::string, std::vector<std::string>>;
 

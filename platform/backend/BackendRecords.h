@@ -1,10 +1,8 @@
 #pragma once
-// The records of the game backend's client calls: requests and their typed
-// results, with the field names the backend uses on the wire. Results and the
-// requests a result echoes have a JSON form (VisitFields); requests that carry
-// a login secret or a platform token deliberately have none, so they cannot
-// be logged whole. Instants are UTC; a player id is public, a custom id is a
-// secret of its owner.
+// The records of the backend's client calls with their wire field names. Results
+// and echoed requests have a JSON form (VisitFields); requests that carry a login
+// secret or a platform token have none, so they cannot be logged whole. Instants
+// are UTC; a player id is public, a custom id its owner's secret.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -387,7 +385,7 @@ struct ExecuteFunctionRequest {
   std::string FunctionName;
   std::optional<JsonValue> FunctionParameter;
   std::optional<bool> GeneratePlayStreamEvent;  // the player-event flag; unset is recorded as unset
-  std::optional<int32_t> Revision;               // none: the live revision
+  std::optional<int32_t> Revision;              // none: the live revision
   template <class V>
   void VisitFields(V& v) {
     v("FunctionName", FunctionName);

@@ -1,10 +1,8 @@
 #pragma once
 // The game backend as its clients reach it: one call per request, answered at
-// once with a typed result or a BackendError. The service lives outside the
-// worlds and is shared by every client (the implementation is the backend/
-// library); implementations are safe to call from several threads. Each call
-// but the logins carries the entity token a login granted, and the service
-// checks it on every call; nothing else the client claims is trusted.
+// once with a typed result or a BackendError. Implemented outside the worlds
+// (backend/) and shared by all clients, thread-safe. Every call but the logins
+// carries the granted entity token, checked each time; nothing else is trusted.
 #include <string>
 #include <utility>
 #include <variant>

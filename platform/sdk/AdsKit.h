@@ -1,10 +1,8 @@
 #pragma once
-// The ad mediation kit of one world: initialised with an SDK key, it loads
-// and shows one rewarded and one interstitial ad per unit id and reports what
-// happens through its events, on the main thread in a later frame. A unit is
-// idle, loading, ready or showing; a shown ad is used up (load the next one).
-// What the "user" does with an ad is chosen by `settings`, which tests set.
-// The SDK key is never logged.
+// The ad mediation kit of one world: initialised with an SDK key (never logged),
+// it loads and shows rewarded and interstitial ads per unit id, reporting through
+// its events on the main thread in a later frame. A shown ad is used up. What the
+// user does with an ad is chosen by `settings`, which tests set.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,10 +15,10 @@ class World;
 
 struct AdInfo {
   std::string AdUnitIdentifier;
-  std::string AdFormat;     // "REWARDED", "INTER"
+  std::string AdFormat;  // "REWARDED", "INTER"
   std::string NetworkName;
   std::string Placement;
-  double Revenue = 0;       // in US dollars
+  double Revenue = 0;  // in US dollars
 };
 
 struct AdErrorInfo {
@@ -53,8 +51,8 @@ struct AdsKitSettings {
   std::string networkName = "StandInNetwork";
   double revenue = 0.015;
   std::string countryCode = "KR";
-  int latencyFrames = 1;       // from a request to its first event
-  int showLengthFrames = 2;    // from "displayed" to "hidden"
+  int latencyFrames = 1;     // from a request to its first event
+  int showLengthFrames = 2;  // from "displayed" to "hidden"
 };
 
 // Error codes of load and display failures.

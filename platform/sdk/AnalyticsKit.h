@@ -1,9 +1,7 @@
 #pragma once
-// The analytics kit of one world. A dependency check answers asynchronously
-// (on the main thread, in a later frame) with a status; once it reported
-// Available the kit is ready and writes every event and user property as a
-// JSON line to <dataDirectory>/analytics.jsonl. Before that, events are
-// dropped with a warning. The status the check finds is set by `settings`.
+// The analytics kit of one world: an asynchronous dependency check (answer in a
+// later frame) makes it ready when Available; then events and user properties go
+// as JSON lines to <dataDirectory>/analytics.jsonl. Earlier ones are dropped.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -27,9 +27,9 @@ void AppleSignInKit::Login(std::function<void(const AppleSignInResult&)> callbac
         result.Error = "the sign-in failed";
         break;
       case AppleSignInOutcome::Success:
-        result.UserInfo = AppleUserInfo{
-            settings.userId, IdentitySigner::ForWorld(*world_).Issue(IdentityIssuer::Apple, settings.userId),
-            settings.email, settings.displayName};
+        result.UserInfo = AppleUserInfo{settings.userId,
+                                        IdentitySigner::ForWorld(*world_).Issue(IdentityIssuer::Apple, settings.userId),
+                                        settings.email, settings.displayName};
         break;
     }
     if (callback) callback(result);

@@ -40,8 +40,8 @@ bool AttributionKit::StartSdk() {
     Debug::LogWarning("[AttributionKit] the app key must have 17 characters; not started");
     return false;
   }
-  bool hex = devKey.size() == 32 &&
-             std::all_of(devKey.begin(), devKey.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  bool hex = devKey.size() == 32 && std::all_of(devKey.begin(), devKey.end(),
+                                                [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
   if (!hex) {
     Debug::LogWarning("[AttributionKit] the developer key must be 32 hexadecimal digits; not started");
     return false;

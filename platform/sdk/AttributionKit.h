@@ -1,11 +1,8 @@
 #pragma once
-// The install-attribution kit, as a component its manager adds to an object
-// of its own. With initializeOnCreation it starts when it wakes; otherwise the
-// game sets the keys and calls StartSdk. It starts only with a well-formed app
-// key (17 characters) and developer key (32 hexadecimal digits). Once started,
-// events and purchase events go as JSON lines to
-// <dataDirectory>/attribution.jsonl; before that they are dropped. Keys are
-// never logged or written.
+// The install-attribution kit, a component its manager adds. It starts on waking
+// when initializeOnCreation, else by StartSdk, and only with an app key of 17
+// characters and a developer key of 32 hex digits. Started, it writes events as
+// JSON lines to <dataDirectory>/attribution.jsonl; keys are never logged.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -43,15 +43,20 @@ void BillingKit::InitializeStore(std::vector<BillingProductDefinition> definitio
     BillingInitializeResult result;
     products_.clear();
     for (const BillingProductDefinition& d : definitions) {
-      auto offer = std::find_if(settings.offers.begin(), settings.offers.end(), [&](const StoreOffer& o) {
-        return o.storeSpecificId == d.PlatformId && o.available;
-      });
+      auto offer = std::find_if(settings.offers.begin(), settings.offers.end(),
+                                [&](const StoreOffer& o) { return o.storeSpecificId == d.PlatformId && o.available; });
       if (offer == settings.offers.end()) {
         result.InvalidProductIds.push_back(d.Id);
         continue;
       }
-      BillingProduct product{d.Id, d.PlatformId, d.Type, offer->localizedTitle, offer->localizedPrice,
-                             offer->localizedPriceString, offer->isoCurrencyCode, false};
+      BillingProduct product{d.Id,
+                             d.PlatformId,
+                             d.Type,
+                             offer->localizedTitle,
+                             offer->localizedPrice,
+                             offer->localizedPriceString,
+                             offer->isoCurrencyCode,
+                             false};
       product.IsPurchased = d.Type != ProductType::Consumable && Owned(d.Id);
       products_.push_back(product);
     }

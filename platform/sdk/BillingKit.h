@@ -1,9 +1,7 @@
 #pragma once
-// The native services kit's store billing of one world (a second store
-// interface beside PurchasingKit): initialise with product definitions, read
-// products with their price text and purchased flag, buy, restore. Answers are
-// events on the main thread in a later frame. Receipts are signed like the
-// purchasing kit's. Offers and outcomes come from `settings`.
+// The native services kit's store billing of one world (beside PurchasingKit):
+// initialise with product definitions, products with price text and purchased
+// flag, buy, restore; answers are events in a later frame, receipts signed.
 #include <string>
 #include <vector>
 
@@ -26,9 +24,9 @@ struct BillingProduct {
   ProductType Type = ProductType::Consumable;
   std::string LocalizedTitle;
   double Price = 0;
-  std::string LocalizedPrice;     // the price text
+  std::string LocalizedPrice;  // the price text
   std::string PriceCurrencyCode;
-  bool IsPurchased = false;       // non-consumables and subscriptions the user owns
+  bool IsPurchased = false;  // non-consumables and subscriptions the user owns
 };
 
 enum class BillingTransactionState { Purchasing = 0, Purchased = 1, Failed = 2, Restored = 3 };

@@ -1,9 +1,7 @@
 #pragma once
-// The cloud key-value store of the native services kit, one per world: text
-// values by key, kept locally and pushed to / pulled from the "cloud" by
-// Synchronize (answered on the main thread in a later frame). The cloud copy
-// lives in <dataDirectory>/cloud_store.json, so it outlasts the run; changes
-// another device made are staged with SetRemoteString and arrive with the
+// The cloud key-value store of one world: strings by key, synchronised (answer
+// in a later frame) with a cloud copy kept in <dataDirectory>/cloud_store.json.
+// Another device's changes are staged with SetRemoteString and arrive at the
 // next synchronisation as a saved-data change. Outcomes come from `settings`.
 #include <filesystem>
 #include <functional>

@@ -40,9 +40,8 @@ bool GameServicesKit::Authenticate() {
   Later(settings.latencyFrames + 1, [this, succeeds] {
     authenticated_ = succeeds;
     OnAuthStatusChange.Invoke(
-        GameServicesAuthStatusChangeResult{succeeds ? LocalPlayerAuthStatus::Authenticated
-                                                    : LocalPlayerAuthStatus::NotAvailable,
-                                           LocalPlayerId()},
+        GameServicesAuthStatusChangeResult{
+            succeeds ? LocalPlayerAuthStatus::Authenticated : LocalPlayerAuthStatus::NotAvailable, LocalPlayerId()},
         succeeds ? std::string() : settings.authError);
   });
   return true;

@@ -1,10 +1,8 @@
 #pragma once
-// The native game-services kit of one world: sign-in with status events, the
-// local player, a server auth code for the backend (signed by the platform,
-// IdentityIssuer::GameServices, subject the local player id), leaderboard and
-// achievement views and reports (recorded, as nothing is drawn). Answers come
-// on the main thread in a later frame; Authenticate on a device without game
-// services says so at once by returning false. Outcomes come from `settings`.
+// The game-services kit of one world: sign-in with status events, the local
+// player, a server auth code signed for the backend, leaderboard and achievement
+// views and reports (recorded). Answers come in a later frame; Authenticate
+// without game services returns false at once. Outcomes come from `settings`.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,10 +1,8 @@
 #pragma once
-// Signed identities shared by the platform kits and the backend: a kit issues
-// a token (server auth code, identity token, access token, receipt, reward
-// token) signed with HMAC-SHA256 under a secret; the backend verifies it with
-// the same secret from its own settings. This stands in for the platforms'
-// public-key signatures. An empty secret issues tokens nobody can verify and
-// verifies nothing. Secrets and tokens are never logged.
+// Signed platform identities (auth codes, identity and access tokens, receipts,
+// reward tokens): kits issue them with HMAC-SHA256 under a secret, the backend
+// verifies them under its own copy, standing in for the platforms' signatures.
+// An empty secret verifies nothing. Secrets and tokens are never logged.
 #include <string>
 #include <string_view>
 
@@ -27,8 +25,8 @@ struct IdentitySigningSettings {
 
 struct IdentityClaims {
   IdentityIssuer issuer = IdentityIssuer::GameServices;
-  std::string subject;   // the platform's id of the user (or product, ad unit)
-  std::string tokenId;   // random, unique per token
+  std::string subject;                    // the platform's id of the user (or product, ad unit)
+  std::string tokenId;                    // random, unique per token
   JsonValue extra = JsonValue::object();  // issuer-specific claims
 };
 
@@ -38,8 +36,7 @@ class IdentitySigner {
   // The signer of the current world's kits.
   static IdentitySigner ForWorld(World& world);
 
-  std::string Issue(IdentityIssuer issuer, std::string_view subject,
-                    JsonValue extra = JsonValue::object()) const;
+  std::string Issue(IdentityIssuer issuer, std::string_view subject, JsonValue extra = JsonValue::object()) const;
   // The claims of a well-formed token signed under this secret by `expected`.
   Result<IdentityClaims> Verify(std::string_view token, IdentityIssuer expected) const;
 

@@ -16,7 +16,8 @@ KitDispatcher::~KitDispatcher() {
 
 void KitDispatcher::Attach(World& world) {
   world_ = &world;
-  hook_ = world.AddFrameHook(FramePhase::EndOfFrame, [this] { Deliver(); }, 1000);
+  hook_ = world.AddFrameHook(
+      FramePhase::EndOfFrame, [this] { Deliver(); }, 1000);
 }
 
 void KitDispatcher::Post(std::string source, int latencyFrames, std::function<void()> callback) {

@@ -1,10 +1,8 @@
 #pragma once
-// The per-world queue through which every kit and the backend client answer:
-// a callback posted now runs on the world's main thread at the end of a later
-// frame (after the frame's EndOfFrame hooks of lower order), never before
-// anything its source posted earlier, so each source's answers keep their
-// request order; callbacks due in the same frame run in posting order. Each
-// runs through World::Guard. Pending callbacks die with the world.
+// The per-world queue through which the kits and the backend client answer: a
+// callback runs on the main thread at the end of a later frame, never before
+// what its source posted earlier (same-frame ones in posting order), through
+// World::Guard. Pending callbacks die with the world.
 #include <cstdint>
 #include <functional>
 #include <map>

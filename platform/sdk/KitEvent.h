@@ -32,8 +32,7 @@ class KitEvent {
   void Invoke(Args... args) {
     std::vector<Entry> snapshot = handlers_;
     for (Entry& entry : snapshot) {
-      bool present = std::any_of(handlers_.begin(), handlers_.end(),
-                                 [&](const Entry& e) { return e.id == entry.id; });
+      bool present = std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.id == entry.id; });
       if (!present) continue;
       World* world = World::CurrentOrNull();
       if (world) {

@@ -56,7 +56,7 @@ PurchasingKit& PurchasingKit::Get() { return Get(World::Current()); }
 std::string PurchasingKit::CurrentStore() const {
   RuntimePlatform platform = world_->application().platform;
   return platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::OSXPlayer ? AppStore::AppleAppStore
-                                                                                              : AppStore::GooglePlay;
+                                                                                             : AppStore::GooglePlay;
 }
 
 void PurchasingKit::Later(std::function<void()> event) {
@@ -76,7 +76,8 @@ PurchasingKit::Ledger PurchasingKit::LoadLedger() {
     if (id.is_string()) ledger.owned.push_back(id.get<std::string>());
   }
   for (const JsonValue& p : json->value("pending", JsonValue::array())) {
-    if (p.is_object() && p.value("product", JsonValue()).is_string() && p.value("transaction", JsonValue()).is_string()) {
+    if (p.is_object() && p.value("product", JsonValue()).is_string() &&
+        p.value("transaction", JsonValue()).is_string()) {
       ledger.pending.emplace_back(p["product"].get<std::string>(), p["transaction"].get<std::string>());
     }
   }
@@ -123,8 +124,8 @@ void PurchasingKit::Initialize(std::shared_ptr<IStoreListener> listener, const C
         return o.storeSpecificId == product->definition.storeSpecificId;
       });
       if (offer != settings.offers.end()) {
-        product->metadata = ProductMetadata{offer->localizedPriceString, offer->localizedPrice,
-                                            offer->isoCurrencyCode, offer->localizedTitle, ""};
+        product->metadata = ProductMetadata{offer->localizedPriceString, offer->localizedPrice, offer->isoCurrencyCode,
+                                            offer->localizedTitle, ""};
         product->availableToPurchase = offer->available;
       } else {
         product->metadata = ProductMetadata{};

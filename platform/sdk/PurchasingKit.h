@@ -1,12 +1,8 @@
 #pragma once
-// The in-app store purchasing kit of one world: the game configures products
-// (its id, kind, and an id per store), initialises with a listener, and then
-// buys through the controller. Every answer reaches the listener on the main
-// thread in a later frame. A bought product's receipt is signed by the store
-// (IdentitySigner, IdentityIssuer::Store) so a server can check it. A purchase
-// the listener leaves Pending is kept (in the data directory, as the store
-// would) and offered again at the next initialisation. What the store sells
-// and what the "user" does is chosen by `settings`, which tests set.
+// The in-app store purchasing kit of one world: products with an id per store,
+// initialised with a listener that gets every answer on the main thread in a
+// later frame. Receipts are store-signed (IdentitySigner); purchases left
+// Pending are kept in the data directory and offered again at the next start.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,7 +67,7 @@ class Product {
   ProductMetadata metadata;
   bool availableToPurchase = false;
   bool hasReceipt = false;
-  std::string receipt;        // JSON: {"Store", "TransactionID", "Payload"}
+  std::string receipt;  // JSON: {"Store", "TransactionID", "Payload"}
   std::string transactionID;
 };
 

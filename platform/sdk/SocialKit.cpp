@@ -47,8 +47,8 @@ void SocialKit::LogAppEvent(const std::string& name, std::optional<double> value
 }
 
 void SocialKit::LogPurchase(double amount, const std::string& currency, const std::vector<KitParameter>& parameters) {
-  Write(JsonValue{{"kind", "purchase"}, {"amount", amount}, {"currency", currency},
-                  {"parameters", KitParametersJson(parameters)}});
+  Write(JsonValue{
+      {"kind", "purchase"}, {"amount", amount}, {"currency", currency}, {"parameters", KitParametersJson(parameters)}});
 }
 
 void SocialKit::LogInWithReadPermissions(std::vector<std::string> permissions,

@@ -1,10 +1,8 @@
 #pragma once
-// The social-network kit of one world: initialise (callback in a later
-// frame), app activation, app and purchase events (JSON lines in
-// <dataDirectory>/social.jsonl once initialised), and login with read
-// permissions. A login's access token is signed by the network
-// (IdentityIssuer::Social, subject the user id) so the backend can verify it.
-// Login outcomes, the user id and the app id come from `settings`.
+// The social-network kit of one world: initialise, app activation, app and
+// purchase events (JSON lines in <dataDirectory>/social.jsonl), login with read
+// permissions. Answers come in a later frame; the access token is signed for
+// the backend (IdentityIssuer::Social). Outcomes come from `settings`.
 #include <filesystem>
 #include <functional>
 #include <optional>

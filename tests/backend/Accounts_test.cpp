@@ -57,7 +57,8 @@ TEST_F(AccountsTest, CustomIdLoginCreatesOnceAndFindsTheAccountAfter) {
   request.CustomId = "device-3";
   request.CreateAccount = true;
   EXPECT_TRUE(backend->LoginWithCustomId(BackendCall{"", "ZZ"}, request)
-                  .value().result.InfoResultPayload->PlayerProfile->Locations.empty());
+                  .value()
+                  .result.InfoResultPayload->PlayerProfile->Locations.empty());
   EXPECT_EQ(EnumInfoOf<CountryCode>().size(), 249u);
   EXPECT_EQ(EnumInfoOf<CountryCode>().FallbackValue(), static_cast<int64_t>(CountryCode::AF));
 }
@@ -114,16 +115,24 @@ TEST_F(AccountsTest, LinkConflictsGiveTheirCodesAndForceMovesTheIdentity) {
   };
   const std::vector<Case> cases = {
       {"custom id of another account",
-       [&](const test::Caller& c, bool f) { return backend->LinkCustomId(c.call, {"alice-device", f}); },
+       [&](const test::Caller& c, bool f) {
+         return backend->LinkCustomId(c.call, {"alice-device", f});
+       },
        BackendErrorCode::LinkedIdentifierAlreadyClaimed},
       {"Game Center id of another account",
-       [&](const test::Caller& c, bool f) { return backend->LinkGameCenterAccount(c.call, {aliceApple, f}); },
+       [&](const test::Caller& c, bool f) {
+         return backend->LinkGameCenterAccount(c.call, {aliceApple, f});
+       },
        BackendErrorCode::LinkedAccountAlreadyClaimed},
       {"social account of another account",
-       [&](const test::Caller& c, bool f) { return backend->LinkFacebookAccount(c.call, {aliceSocial, f}); },
+       [&](const test::Caller& c, bool f) {
+         return backend->LinkFacebookAccount(c.call, {aliceSocial, f});
+       },
        BackendErrorCode::LinkedAccountAlreadyClaimed},
       {"a second Google account (both claimed)",
-       [&](const test::Caller& c, bool f) { return backend->LinkGoogleAccount(c.call, {aliceGoogle, f}); },
+       [&](const test::Caller& c, bool f) {
+         return backend->LinkGoogleAccount(c.call, {aliceGoogle, f});
+       },
        BackendErrorCode::LinkedAccountAlreadyClaimed},
   };
   for (const Case& c : cases) {
@@ -152,10 +161,11 @@ TEST_F(AccountsTest, LinkConflictsGiveTheirCodesAndForceMovesTheIdentity) {
   EXPECT_EQ(backend->LinkGoogleAccount(carol.call, {fresh, false}).error().Error,
             BackendErrorCode::AccountAlreadyLinked);
   EXPECT_TRUE(backend->LinkGoogleAccount(carol.call, {fresh, true}));
-  EXPECT_EQ(backend->LoginWithGoogleAccount({}, {test::kTitleId, signer.Issue(IdentityIssuer::GameServices, "g-carol"), {}})
-                .error()
-                .Error,
-            BackendErrorCode::AccountNotFound);
+  EXPECT_EQ(
+      backend->LoginWithGoogleAccount({}, {test::kTitleId, signer.Issue(IdentityIssuer::GameServices, "g-carol"), {}})
+          .error()
+          .Error,
+      BackendErrorCode::AccountNotFound);
 }
 
 TEST_F(AccountsTest, PlatformIdentitiesMustVerify) {
@@ -179,7 +189,8 @@ TEST_F(AccountsTest, PlatformIdentitiesMustVerify) {
     EXPECT_FALSE(backend->LoginWithGoogleAccount({}, {test::kTitleId, f.token, {}}));
   }
   // Platform logins never create an account.
-  auto unknown = backend->LoginWithFacebook({}, {test::kTitleId, test::Signer().Issue(IdentityIssuer::Social, "fb-9"), {}});
+  auto unknown =
+      backend->LoginWithFacebook({}, {test::kTitleId, test::Signer().Issue(IdentityIssuer::Social, "fb-9"), {}});
   EXPECT_EQ(unknown.error().Error, BackendErrorCode::AccountNotFound);
 }
 

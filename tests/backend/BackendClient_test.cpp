@@ -1,8 +1,9 @@
+#include "platform/backend/BackendClient.h"
+
 #include <gtest/gtest.h>
 
 #include "BackendTestSupport.h"
 #include "TestWorld.h"
-#include "platform/backend/BackendClient.h"
 
 using namespace platform;
 
@@ -39,14 +40,18 @@ TEST_F(BackendClientTest, RepliesArriveInALaterFrameInRequestOrder) {
   Attach(w.world());
   BackendClient& client = BackendClient::Get();
   client.SetLatencyFrames(3);
-  client.LoginWithCustomId(Login("device-1"), [&](const LoginResult& r) {
-    EXPECT_EQ(&World::Current(), &w.world());
-    events.push_back(r.NewlyCreated ? "login new" : "login");
-  }, [&](const BackendError& e) { events.push_back("login error " + e.ErrorName); });
+  client.LoginWithCustomId(
+      Login("device-1"),
+      [&](const LoginResult& r) {
+        EXPECT_EQ(&World::Current(), &w.world());
+        events.push_back(r.NewlyCreated ? "login new" : "login");
+      },
+      [&](const BackendError& e) { events.push_back("login error " + e.ErrorName); });
   client.SetLatencyFrames(1);
   // Sent before the login's answer came: the client holds no token yet.
-  client.GetTitleData({}, [&](const GetTitleDataResult&) { events.push_back("title data"); },
-                      [&](const BackendError& e) { events.push_back("title data " + e.ErrorName); });
+  client.GetTitleData(
+      {}, [&](const GetTitleDataResult&) { events.push_back("title data"); },
+      [&](const BackendError& e) { events.push_back("title data " + e.ErrorName); });
   EXPECT_TRUE(events.empty()) << "nothing answers inside the call";
 
   w->Step();
@@ -58,8 +63,11 @@ TEST_F(BackendClientTest, RepliesArriveInALaterFrameInRequestOrder) {
   EXPECT_EQ(client.entity().Type, "title_player_account");
 
   events.clear();
-  client.GetTitleData({{"RankCountry"}}, [&](const GetTitleDataResult& r) { events.push_back("title " + std::to_string(r.Data.size())); }, nullptr);
-  client.UpdateUserTitleDisplayName({"Racer"}, [&](const UpdateUserTitleDisplayNameResult& r) { events.push_back(r.DisplayName); }, nullptr);
+  client.GetTitleData(
+      {{"RankCountry"}},
+      [&](const GetTitleDataResult& r) { events.push_back("title " + std::to_string(r.Data.size())); }, nullptr);
+  client.UpdateUserTitleDisplayName(
+      {"Racer"}, [&](const UpdateUserTitleDisplayNameResult& r) { events.push_back(r.DisplayName); }, nullptr);
   client.ExecuteFunction({"TestRefuse", std::nullopt, true, std::nullopt}, nullptr,
                          [&](const BackendError& e) { events.push_back(e.ErrorName); });
   w->Step();
@@ -70,10 +78,11 @@ TEST_F(BackendClientTest, ScriptedFailuresNeverReachTheService) {
   Attach(w.world());
   BackendClient& client = BackendClient::Get();
   client.FailNext(BackendError::Of(BackendErrorCode::ConnectionError, "cable cut"), "LoginWithCustomId");
-  client.LoginWithCustomId(Login("device-1"), nullptr, [&](const BackendError& e) { events.push_back(e.ErrorMessage); });
-  client.LoginWithCustomId(Login("device-1"), [&](const LoginResult& r) {
-    events.push_back(r.NewlyCreated ? "created" : "found");
-  }, nullptr);
+  client.LoginWithCustomId(Login("device-1"), nullptr,
+                           [&](const BackendError& e) { events.push_back(e.ErrorMessage); });
+  client.LoginWithCustomId(
+      Login("device-1"), [&](const LoginResult& r) { events.push_back(r.NewlyCreated ? "created" : "found"); },
+      nullptr);
   w->Step();
   EXPECT_EQ(events, (std::vector<std::string>{"cable cut", "created"})) << "the failed login made no account";
 }
@@ -93,7 +102,8 @@ TEST_F(BackendClientTest, TwoWorldsShareOneBackend) {
   Attach(w.world());
   Attach(other);
   std::string alicePlayer;
-  BackendClient::Get(w.world()).LoginWithCustomId(Login("alice-device"), [&](const LoginResult& r) { alicePlayer = r.PlayerId; }, nullptr);
+  BackendClient::Get(w.world()).LoginWithCustomId(
+      Login("alice-device"), [&](const LoginResult& r) { alicePlayer = r.PlayerId; }, nullptr);
   BackendClient::Get(other).LoginWithCustomId(Login("bob-device"), nullptr, nullptr);
   w->Step();
   other.Step();
@@ -102,10 +112,13 @@ TEST_F(BackendClientTest, TwoWorldsShareOneBackend) {
 
   std::optional<PlayerProfileModel> seen;
   GetPlayerProfileRequest request{alicePlayer, PlayerProfileViewConstraints{true, false, true}};
-  BackendClient::Get(other).GetPlayerProfile(request, [&](const GetPlayerProfileResult& r) {
-    EXPECT_EQ(&World::Current(), &other);
-    seen = r.PlayerProfile;
-  }, nullptr);
+  BackendClient::Get(other).GetPlayerProfile(
+      request,
+      [&](const GetPlayerProfileResult& r) {
+        EXPECT_EQ(&World::Current(), &other);
+        seen = r.PlayerProfile;
+      },
+      nullptr);
   w->Step();
   EXPECT_FALSE(seen) << "the other world's answer waits for that world's frame";
   other.Step();

@@ -17,7 +17,9 @@ inline constexpr const char* kTitleId = "ZRACER";
 
 struct BackendClock {
   platform::DateTime now = platform::DateTime(2026, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
-  void AdvanceSeconds(int64_t seconds) { now = now + platform::TimeSpan::FromTicks(seconds * platform::TimeSpan::TicksPerSecond); }
+  void AdvanceSeconds(int64_t seconds) {
+    now = now + platform::TimeSpan::FromTicks(seconds * platform::TimeSpan::TicksPerSecond);
+  }
 };
 
 inline platform::GameBackendOptions BackendOptions(std::shared_ptr<BackendClock> clock,

@@ -42,14 +42,16 @@ TEST_F(KitIdentityTest, KitIdentitiesLinkOnOneDeviceAndLogInOnAnother) {
   Prepare(tablet, test::kIdentitySecret);
   BackendClient& client = BackendClient::Get(phone);
   std::string playerId;
-  client.LoginWithCustomId(Device("phone-device"), [&](const LoginResult& r) { playerId = r.PlayerId; }, nullptr);
+  client.LoginWithCustomId(
+      Device("phone-device"), [&](const LoginResult& r) { playerId = r.PlayerId; }, nullptr);
   Until(phone, [&] { return !playerId.empty(); });
 
   // Game services: the server auth code.
   GameServicesKit::Get(phone).Authenticate();
   Until(phone, [&] { return GameServicesKit::Get(phone).IsAuthenticated(); });
   std::string code;
-  GameServicesKit::Get(phone).LoadServerCredentials([&](const ServerCredentials& c, const std::string&) { code = c.ServerAuthCode; });
+  GameServicesKit::Get(phone).LoadServerCredentials(
+      [&](const ServerCredentials& c, const std::string&) { code = c.ServerAuthCode; });
   Until(phone, [&] { return !code.empty(); });
   // Sign in with Apple: the identity token; social network: the access token.
   std::string appleToken;
@@ -57,25 +59,30 @@ TEST_F(KitIdentityTest, KitIdentitiesLinkOnOneDeviceAndLogInOnAnother) {
   std::string socialToken;
   SocialKit::Get(phone).Init(nullptr);
   phone.Step();
-  SocialKit::Get(phone).LogInWithReadPermissions({}, [&](const SocialLoginResult& r) { socialToken = r.AccessToken->TokenString; });
+  SocialKit::Get(phone).LogInWithReadPermissions(
+      {}, [&](const SocialLoginResult& r) { socialToken = r.AccessToken->TokenString; });
   Until(phone, [&] { return !appleToken.empty() && !socialToken.empty(); });
 
   std::vector<std::string> linked;
-  client.LinkGoogleAccount({code, false}, [&](const EmptyResult&) { linked.push_back("google"); }, nullptr);
-  client.LinkGameCenterAccount({appleToken, false}, [&](const EmptyResult&) { linked.push_back("apple"); }, nullptr);
-  client.LinkFacebookAccount({socialToken, false}, [&](const EmptyResult&) { linked.push_back("social"); }, nullptr);
+  client.LinkGoogleAccount(
+      {code, false}, [&](const EmptyResult&) { linked.push_back("google"); }, nullptr);
+  client.LinkGameCenterAccount(
+      {appleToken, false}, [&](const EmptyResult&) { linked.push_back("apple"); }, nullptr);
+  client.LinkFacebookAccount(
+      {socialToken, false}, [&](const EmptyResult&) { linked.push_back("social"); }, nullptr);
   Until(phone, [&] { return linked.size() == 3; });
 
   // The tablet signs in to the same platform accounts and finds the same player.
   GameServicesKit::Get(tablet).Authenticate();
   Until(tablet, [&] { return GameServicesKit::Get(tablet).IsAuthenticated(); });
   std::string tabletCode;
-  GameServicesKit::Get(tablet).LoadServerCredentials([&](const ServerCredentials& c, const std::string&) { tabletCode = c.ServerAuthCode; });
+  GameServicesKit::Get(tablet).LoadServerCredentials(
+      [&](const ServerCredentials& c, const std::string&) { tabletCode = c.ServerAuthCode; });
   Until(tablet, [&] { return !tabletCode.empty(); });
   EXPECT_NE(tabletCode, code);
   std::optional<LoginResult> login;
-  BackendClient::Get(tablet).LoginWithGoogleAccount({"", tabletCode, test::EverythingParams()},
-                                                    [&](const LoginResult& r) { login = r; }, nullptr);
+  BackendClient::Get(tablet).LoginWithGoogleAccount(
+      {"", tabletCode, test::EverythingParams()}, [&](const LoginResult& r) { login = r; }, nullptr);
   Until(tablet, [&] { return login.has_value(); });
   EXPECT_EQ(login->PlayerId, playerId);
   const UserAccountInfo& info = *login->InfoResultPayload->AccountInfo;
@@ -83,9 +90,9 @@ TEST_F(KitIdentityTest, KitIdentitiesLinkOnOneDeviceAndLogInOnAnother) {
   EXPECT_EQ(info.FacebookInfo->FacebookId, SocialKit::Get(phone).settings.userId);
 
   std::string found;
-  BackendClient::Get(tablet).GetPlayerIdsFromFacebookIds({{info.FacebookInfo->FacebookId}},
-                                                         [&](const GetPlayerIdsFromFacebookIdsResult& r) { found = r.Data.at(0).PlayerId; },
-                                                         nullptr);
+  BackendClient::Get(tablet).GetPlayerIdsFromFacebookIds(
+      {{info.FacebookInfo->FacebookId}},
+      [&](const GetPlayerIdsFromFacebookIdsResult& r) { found = r.Data.at(0).PlayerId; }, nullptr);
   Until(tablet, [&] { return !found.empty(); });
   EXPECT_EQ(found, playerId);
 }
@@ -94,7 +101,8 @@ TEST_F(KitIdentityTest, AnIdentityTheBackendCannotVerifyIsRefused) {
   Prepare(phone, "a-platform-the-backend-does-not-trust");
   BackendClient& client = BackendClient::Get(phone);
   bool loggedIn = false;
-  client.LoginWithCustomId(Device("phone-device"), [&](const LoginResult&) { loggedIn = true; }, nullptr);
+  client.LoginWithCustomId(
+      Device("phone-device"), [&](const LoginResult&) { loggedIn = true; }, nullptr);
   Until(phone, [&] { return loggedIn; });
   std::string token;
   AppleSignInKit::Get(phone).Login([&](const AppleSignInResult& r) { token = r.UserInfo->IdentityToken; });

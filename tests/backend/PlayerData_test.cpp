@@ -28,7 +28,8 @@ class PlayerDataTest : public ::testing::Test {
 TEST_F(PlayerDataTest, StoredObjectsRoundTripAndStayWithTheirOwner) {
   test::Caller alice = test::LoginCustom(*backend, "alice-device");
   test::Caller bob = test::LoginCustom(*backend, "bob-device");
-  JsonValue main = ParseJson(R"({"level": 3, "gold": 120, "subs": [{"k": "a"}, {"k": "b"}], "z": 1, "a": 2.5})").value();
+  JsonValue main =
+      ParseJson(R"({"level": 3, "gold": 120, "subs": [{"k": "a"}, {"k": "b"}], "z": 1, "a": 2.5})").value();
   JsonValue tricky = JsonValue{{"note", "'); DELETE FROM objects; --"}, {"ü", "ß"}};
   ASSERT_TRUE(test::Execute(*backend, alice, "TestStore",
                             JsonValue{{"Main", main}, {"Robert'); DROP TABLE objects;--", tricky}}));
@@ -104,7 +105,6 @@ TEST_F(PlayerDataTest, LeaderboardOrdersTiesByEarlierUpdateThenPlayerId) {
   request.StartPosition = 2;
   request.MaxResultsCount = 1;
   EXPECT_EQ(backend->GetLeaderboard(a.call, request).value().Leaderboard.at(0).DisplayName, "Charlie");
-
 }
 
 TEST_F(PlayerDataTest, LeaderboardAroundThePlayer) {
@@ -120,7 +120,13 @@ TEST_F(PlayerDataTest, LeaderboardAroundThePlayer) {
     int32_t count;
     std::vector<int32_t> positions;
   } cases[] = {
-      {2, 1, {2}}, {4, 1, {0}}, {0, 1, {4}}, {2, 3, {1, 2, 3}}, {4, 3, {0, 1, 2}}, {0, 3, {2, 3, 4}}, {1, 10, {0, 1, 2, 3, 4}},
+      {2, 1, {2}},
+      {4, 1, {0}},
+      {0, 1, {4}},
+      {2, 3, {1, 2, 3}},
+      {4, 3, {0, 1, 2}},
+      {0, 3, {2, 3, 4}},
+      {1, 10, {0, 1, 2, 3, 4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("player " + std::to_string(c.player) + " count " + std::to_string(c.count));

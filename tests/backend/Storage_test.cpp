@@ -34,7 +34,8 @@ TEST_F(StorageTest, TheDatabaseSurvivesARestart) {
     token = player.call.entityToken;
     ASSERT_TRUE(test::Execute(*backend, player, "TestStore", JsonValue{{"Main", JsonValue{{"level", 9}}}}));
     ASSERT_TRUE(backend->UpdateUserTitleDisplayName(player.call, {"Keeper"}));
-    ASSERT_TRUE(backend->LinkGoogleAccount(player.call, {test::Signer().Issue(IdentityIssuer::GameServices, "g-1"), false}));
+    ASSERT_TRUE(
+        backend->LinkGoogleAccount(player.call, {test::Signer().Issue(IdentityIssuer::GameServices, "g-1"), false}));
   }
   auto backend = test::OpenBackend(clock, file);
   auto login = backend->LoginWithCustomId({}, {test::kTitleId, "device-1", false, test::EverythingParams()});
@@ -53,12 +54,13 @@ TEST_F(StorageTest, TheDatabaseSurvivesARestart) {
   // Tokens and custom ids are kept as hashes only.
   RawConnection raw(file);
   std::string stored;
-  sqlite3_exec(raw.db, "SELECT group_concat(token_hash) || group_concat(identity) FROM sessions, identities",
-               [](void* out, int, char** values, char**) {
-                 *static_cast<std::string*>(out) = values[0] ? values[0] : "";
-                 return 0;
-               },
-               &stored, nullptr);
+  sqlite3_exec(
+      raw.db, "SELECT group_concat(token_hash) || group_concat(identity) FROM sessions, identities",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &stored, nullptr);
   EXPECT_FALSE(stored.empty());
   EXPECT_EQ(stored.find(token), std::string::npos);
   EXPECT_EQ(stored.find("device-1"), std::string::npos);
@@ -68,7 +70,8 @@ TEST_F(StorageTest, ANewerSchemaIsRefusedUntouched) {
   { ASSERT_TRUE(test::OpenBackend(clock, file)); }
   {
     RawConnection raw(file);
-    ASSERT_EQ(raw.Exec(("PRAGMA user_version = " + std::to_string(BackendSchema::LatestVersion() + 1)).c_str()), SQLITE_OK);
+    ASSERT_EQ(raw.Exec(("PRAGMA user_version = " + std::to_string(BackendSchema::LatestVersion() + 1)).c_str()),
+              SQLITE_OK);
   }
   auto refused = GameBackend::Open(test::BackendOptions(clock, file));
   ASSERT_FALSE(refused);

@@ -1,9 +1,10 @@
+#include "platform/sdk/AdsKit.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "TestWorld.h"
-#include "platform/sdk/AdsKit.h"
 #include "platform/sdk/IdentitySigner.h"
 
 using namespace platform;
@@ -32,7 +33,9 @@ struct AdsRecorder {
         Note(name);
       };
     };
-    auto error = [this](const char* name) { return [this, name](const std::string&, const AdErrorInfo&) { Note(name); }; };
+    auto error = [this](const char* name) {
+      return [this, name](const std::string&, const AdErrorInfo&) { Note(name); };
+    };
     auto displayError = [this](const char* name) {
       return [this, name](const std::string&, const AdErrorInfo&, const AdInfo&) { Note(name); };
     };

@@ -116,9 +116,12 @@ TEST(SocialKit, LoginOutcomesAndEvents) {
   for (const auto& c : cases) {
     kit.settings.login = c.outcome;
     kit.LogInWithReadPermissions({"public_profile"}, [&](const SocialLoginResult& r) {
-      if (!r.Error.empty()) log.push_back("error: " + r.Error);
-      else if (r.Cancelled) log.push_back("cancelled");
-      else log.push_back("token for " + r.AccessToken->UserId);
+      if (!r.Error.empty())
+        log.push_back("error: " + r.Error);
+      else if (r.Cancelled)
+        log.push_back("cancelled");
+      else
+        log.push_back("token for " + r.AccessToken->UserId);
     });
     w->Step();
     EXPECT_EQ(log.back(), c.seen);

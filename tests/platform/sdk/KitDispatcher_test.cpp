@@ -1,3 +1,5 @@
+#include "platform/sdk/KitDispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -5,7 +7,6 @@
 #include "TestWorld.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/sdk/KitDispatcher.h"
 #include "platform/sdk/KitEvent.h"
 
 using namespace platform;

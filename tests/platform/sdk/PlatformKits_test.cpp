@@ -124,7 +124,8 @@ TEST(AppleSignInKit, ErrorTextOrUserInfoWithAVerifiableToken) {
   test::TestWorld w;
   w.world().Slot<IdentitySigningSettings>().secret = "apple-secret";
   AppleSignInKit& kit = AppleSignInKit::Get();
-  for (AppleSignInOutcome outcome : {AppleSignInOutcome::Cancelled, AppleSignInOutcome::Refused, AppleSignInOutcome::Success}) {
+  for (AppleSignInOutcome outcome :
+       {AppleSignInOutcome::Cancelled, AppleSignInOutcome::Refused, AppleSignInOutcome::Success}) {
     kit.settings.outcome = outcome;
     kit.Login([&](const AppleSignInResult& r) { results.push_back(r); });
   }

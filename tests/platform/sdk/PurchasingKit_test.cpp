@@ -1,3 +1,5 @@
+#include "platform/sdk/PurchasingKit.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include "platform/core/Json.h"
 #include "platform/sdk/BillingKit.h"
 #include "platform/sdk/IdentitySigner.h"
-#include "platform/sdk/PurchasingKit.h"
 
 using namespace platform;
 
@@ -47,8 +48,10 @@ struct RecordingListener : IStoreListener {
 
 ConfigurationBuilder Catalogue() {
   ConfigurationBuilder builder = ConfigurationBuilder::Instance();
-  builder.AddProduct(kGold, ProductType::Consumable, IDs{{"ios.gold1", AppStore::AppleAppStore}, {"gp.gold1", AppStore::GooglePlay}});
-  builder.AddProduct(kNoAds, ProductType::NonConsumable, IDs{{"ios.noads", AppStore::AppleAppStore}, {"gp.noads", AppStore::GooglePlay}});
+  builder.AddProduct(kGold, ProductType::Consumable,
+                     IDs{{"ios.gold1", AppStore::AppleAppStore}, {"gp.gold1", AppStore::GooglePlay}});
+  builder.AddProduct(kNoAds, ProductType::NonConsumable,
+                     IDs{{"ios.noads", AppStore::AppleAppStore}, {"gp.noads", AppStore::GooglePlay}});
   return builder;
 }
 
@@ -96,7 +99,8 @@ TEST_F(PurchasingKitTest, EachPurchaseOutcomeFiresEachCallbackExactlyOnce) {
       {"complete", PurchaseOutcome::Complete, "process InApp_Consumable_Gold_1", std::nullopt},
       {"cancelled", PurchaseOutcome::Cancelled, "failed InApp_Consumable_Gold_1", PurchaseFailureReason::UserCancelled},
       {"declined", PurchaseOutcome::Declined, "failed InApp_Consumable_Gold_1", PurchaseFailureReason::PaymentDeclined},
-      {"duplicate", PurchaseOutcome::Duplicate, "failed InApp_Consumable_Gold_1", PurchaseFailureReason::DuplicateTransaction},
+      {"duplicate", PurchaseOutcome::Duplicate, "failed InApp_Consumable_Gold_1",
+       PurchaseFailureReason::DuplicateTransaction},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,7 +128,8 @@ TEST_F(PurchasingKitTest, RefusalsBeforeTheStoreIsAsked) {
   listener->controller->InitiatePurchase(kGold);  // while the first is open
   listener->controller->InitiatePurchase("unknown");
   w->StepFrames(3);
-  EXPECT_EQ(listener->calls, (std::vector<std::string>{"process InApp_NoAds", "failed InApp_Consumable_Gold_1", "failed none"}));
+  EXPECT_EQ(listener->calls,
+            (std::vector<std::string>{"process InApp_NoAds", "failed InApp_Consumable_Gold_1", "failed none"}));
   EXPECT_EQ(listener->lastFailure, PurchaseFailureReason::ProductUnavailable);
   // An owned non-consumable is a duplicate.
   listener->calls.clear();
@@ -159,9 +164,8 @@ TEST_F(PurchasingKitTest, AppleRestoreOffersOwnedProductsAgain) {
   w->StepFrames(3);
   listener->calls.clear();
   std::vector<std::string> restored;
-  listener->extensions->GetAppleExtensions()->RestoreTransactions([&](bool ok, const std::string& error) {
-    restored.push_back(ok ? "restored" : "failed " + error);
-  });
+  listener->extensions->GetAppleExtensions()->RestoreTransactions(
+      [&](bool ok, const std::string& error) { restored.push_back(ok ? "restored" : "failed " + error); });
   w->StepFrames(3);
   EXPECT_EQ(listener->calls, (std::vector<std::string>{"process InApp_NoAds"})) << "consumables are not restored";
   EXPECT_EQ(restored, (std::vector<std::string>{"restored"}));
@@ -184,14 +188,16 @@ TEST(BillingKit, BuyRestoreAndTheirEvents) {
   std::vector<std::string> events;
   test::TestWorld w;
   BillingKit& kit = BillingKit::Get();
-  kit.settings.offers = {{"gp.gold1", "₩1,200", 1200, "KRW", "Gold", true}, {"gp.noads", "₩3,300", 3300, "KRW", "No ads", true}};
+  kit.settings.offers = {{"gp.gold1", "₩1,200", 1200, "KRW", "Gold", true},
+                         {"gp.noads", "₩3,300", 3300, "KRW", "No ads", true}};
   kit.settings.ownedProductIds = {kNoAds};
   kit.OnInitializeStoreComplete.Add([&](const BillingInitializeResult& r, const std::string& error) {
     events.push_back("initialised " + std::to_string(r.Products.size()) + " invalid " +
                      std::to_string(r.InvalidProductIds.size()) + error);
   });
   kit.OnTransactionStateChange.Add([&](const std::vector<BillingTransaction>& ts) {
-    for (const auto& t : ts) events.push_back(t.Payment.ProductId + " " + std::to_string(static_cast<int>(t.TransactionState)));
+    for (const auto& t : ts)
+      events.push_back(t.Payment.ProductId + " " + std::to_string(static_cast<int>(t.TransactionState)));
   });
   kit.OnRestorePurchasesComplete.Add([&](const BillingRestoreResult& r, const std::string&) {
     for (const auto& t : r.Transactions) events.push_back("restored " + t.Payment.ProductId);
