@@ -126,6 +126,9 @@ BackendReply<T> GameBackend::Guarded(F&& body) {
   } catch (const DatabaseError& e) {
     if (e.busy()) return Refuse(BackendErrorCode::ServiceUnavailable, "the backend is busy; try again");
     return Refuse(BackendErrorCode::InternalServerError, std::string("storage failure: ") + e.what());
+  } catch (const std::exception& e) {
+    // Nothing leaves the service as an exception.
+    return Refuse(BackendErrorCode::InternalServerError, std::string("internal failure: ") + e.what());
   }
 }
 
