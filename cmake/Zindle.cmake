@@ -17,23 +17,28 @@ function(zindle_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Our own libraries go in whole here as well: an executable may not take a
+  # library both whole (zindle_link_whole) and plain through a dependency.
+  get_property(ours GLOBAL PROPERTY ZINDLE_LIBS)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep IN_LIST ours)
+      target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
   zindle_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY ZINDLE_LIBS ${name})
 endfunction()
 
 # Libraries register types from static initialisers (components created by name
 # from scene files), so executables take every object file of our libraries.
-# The archives go whole at the front of the link line and again plainly among
-# the libraries, where a library that depends on another (backend on platform)
-# may name it too without a clash of link features or a second copy.
+# List the highest layer first: a library named after one that depends on it
+# would appear on the link line twice.
 function(zindle_link_whole target)
-  set(files "")
   foreach(lib IN LISTS ARGN)
-    string(APPEND files " $<TARGET_FILE:${lib}>")
-    target_link_libraries(${target} PRIVATE ${lib})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
-  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
 endfunction()
 
 # zindle_executable(name SOURCES ... LIBS ...)

@@ -131,6 +131,16 @@ struct AnyFieldVisitor {
 template <class T>
 concept FieldRecord = requires(T& record, detail::AnyFieldVisitor& v) { record.VisitFields(v); };
 
+// The engine serializer's store/load hooks: a record may also declare
+//   void OnBeforeSerialize();   // before its fields are written
+//   void OnAfterDeserialize();  // after its fields were read successfully
+// The writer calls the first on a const_cast'ed record, so whatever it fills
+// in must be `mutable` (a hash map turning itself into stored arrays).
+template <class T>
+concept HasBeforeSerialize = requires(T& record) { record.OnBeforeSerialize(); };
+template <class T>
+concept HasAfterDeserialize = requires(T& record) { record.OnAfterDeserialize(); };
+
 namespace detail {
 
 template <class T>
@@ -470,6 +480,7 @@ void WriteJson(JsonValue& out, const T& value, WriteContext& ctx) {
   } else if constexpr (detail::IsMap<T>::value) {
     detail::WriteMap(out, value, ctx);
   } else if constexpr (FieldRecord<T>) {
+    if constexpr (HasBeforeSerialize<T>) const_cast<T&>(value).OnBeforeSerialize();
     out = JsonValue::object();
     detail::JsonWriteVisitor visitor{out, ctx};
     const_cast<T&>(value).VisitFields(visitor);
@@ -555,12 +566,14 @@ Result<void> ReadJson(const JsonValue& in, T& value, ReadContext& ctx) {
   } else if constexpr (FieldRecord<T>) {
     if (in.is_null()) {
       value = T{};
-      return Ok();
+    } else {
+      if (!in.is_object()) return ctx.Mismatch(FieldTypeName<T>(), in);
+      detail::JsonReadVisitor visitor{in.get_ref<const JsonValue::object_t&>(), ctx};
+      value.VisitFields(visitor);
+      if (!visitor.status) return visitor.status;
     }
-    if (!in.is_object()) return ctx.Mismatch(FieldTypeName<T>(), in);
-    detail::JsonReadVisitor visitor{in.get_ref<const JsonValue::object_t&>(), ctx};
-    value.VisitFields(visitor);
-    return visitor.status;
+    if constexpr (HasAfterDeserialize<T>) value.OnAfterDeserialize();
+    return Ok();
   } else {
     static_assert(detail::kUnsupported<T>, "not a serialisable field type");
   }

@@ -56,6 +56,33 @@ struct platform::JsonTraits<jsontest::NodeRef> {
 };
 
 namespace jsontest {
+// Keeps a sum in memory and stores it as its parts, like a hash map that is
+// stored as two arrays.
+struct Hooked {
+  int total = 0;
+  mutable std::vector<int> stored;
+  int loads = 0;
+  void OnBeforeSerialize() { stored = {total / 2, total - total / 2}; }
+  void OnAfterDeserialize() {
+    ++loads;
+    total = 0;
+    for (int part : stored) total += part;
+    stored.clear();
+  }
+  template <class V>
+  void VisitFields(V& v) {
+    v("stored", stored);
+  }
+};
+
+struct HookedHolder {
+  std::vector<Hooked> items;
+  template <class V>
+  void VisitFields(V& v) {
+    v("items", items);
+  }
+};
+
 struct Scene {
   std::vector<NodeRef> targets;
   template <class V>
@@ -292,6 +319,33 @@ TEST(Json, DeferredFixUpsResolveReferencesAfterTheTreeIsRead) {
   ASSERT_FALSE(resolved.ok());
   EXPECT_EQ(resolved.message(), R"(Scene.targets[1]: no object "Missing")");
   EXPECT_EQ(ctx.deferredCount(), 0u);
+}
+
+TEST(Json, StoreAndLoadHooksRunAroundTheFieldsAtEveryDepth) {
+  jsontest::HookedHolder holder;
+  holder.items.resize(2);
+  holder.items[0].total = 5;
+  holder.items[1].total = 8;
+  const jsontest::HookedHolder& stored = holder;  // written through a const reference
+  EXPECT_EQ(ToJson(stored), R"({"items":[{"stored":[2,3]},{"stored":[4,4]}]})");
+
+  auto loaded = FromJson<jsontest::HookedHolder>(R"({"items":[{"stored":[1,2,3]},{}]})");
+  ASSERT_TRUE(loaded.ok());
+  ASSERT_EQ(loaded->items.size(), 2u);
+  EXPECT_EQ(loaded->items[0].total, 6);
+  EXPECT_TRUE(loaded->items[0].stored.empty());
+  EXPECT_EQ(loaded->items[0].loads, 1);
+  EXPECT_EQ(loaded->items[1].loads, 1);
+
+  // A field that fails to read skips the load hook.
+  jsontest::Hooked bad;
+  bad.total = 9;
+  platform::ReadContext ctx;
+  auto json = platform::ParseJson(R"({"stored":["x"]})");
+  ASSERT_TRUE(json.ok());
+  EXPECT_FALSE(platform::FromJsonValue(*json, bad, ctx).ok());
+  EXPECT_EQ(bad.loads, 0);
+  EXPECT_EQ(bad.total, 9);
 }
 
 }  // namespace
