@@ -1,9 +1,8 @@
 #pragma once
 // The 31 easing curves (Penner's equations; Elastic with period 0.4) as
-// f(from, to, t) with t clamped to [0, 1], and interpolation of floats,
-// vectors, rotations and colours along a curve, a caller's curve or an
-// EasingType setting. Back and Elastic overshoot and are not clamped. An
-// EaseType outside 0..30 finds no function: Ease logs an error and gives `from`.
+// f(from, to, t) with t clamped to [0, 1], and interpolation of floats, vectors,
+// rotations and colours by type, caller's curve or EasingType; overshoot is not
+// clamped. An EaseType outside 0..30 has no function: Ease logs and gives from.
 #include <concepts>
 #include <functional>
 
