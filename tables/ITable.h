@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "framework/SerializableDictionary.h"
-#include "platform/core/Fields.h"
 #include "platform/assets/Asset.h"
+#include "platform/core/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "tables/ITableData.h"
 #include "tables/SerializeTable.h"
