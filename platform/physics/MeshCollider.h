@@ -1,0 +1,33 @@
+#pragma once
+// Static triangle-mesh collider from vertex and index arrays (three indices
+// per triangle, in the object's local space). It is always static geometry,
+// also under a Rigidbody; triangles are hit from either side. Indices outside
+// the vertex array drop the whole mesh with an error line.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class MeshCollider : public Collider {
+ public:
+  MeshCollider();
+  ~MeshCollider() override;
+
+  const std::vector<Vector3>& vertices() const { return vertices_; }
+  const std::vector<int32_t>& triangles() const { return triangles_; }
+  void SetMesh(std::vector<Vector3> vertices, std::vector<int32_t> triangles);
+
+ protected:
+  std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+  bool CanJoinBody() const override { return false; }
+
+ private:
+  struct MeshData;
+  std::vector<Vector3> vertices_;
+  std::vector<int32_t> triangles_;
+  mutable std::shared_ptr<MeshData> mesh_;  // Bullet's view of the arrays, built on first use
+};
+
+}  // namespace platform
