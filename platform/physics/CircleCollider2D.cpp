@@ -1,0 +1,20 @@
+#include "platform/physics/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+Bounds CircleCollider2D::bounds() const {
+  Transform* t = transform();
+  Vector3 scale = t->lossyScale();
+  float r = radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  Bounds b;
+  b.center = t->TransformPoint(ToVector3(offset()));
+  b.extents = {r, r, 0.0f};
+  return b;
+}
+
+}  // namespace platform
