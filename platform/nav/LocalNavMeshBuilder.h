@@ -1,0 +1,56 @@
+#pragma once
+// Keeps a navigation mesh around a tracked transform (its own by default):
+// the box of `size` centred on it, built from the static colliders on
+// `layerMask` inside the box plus any explicit sources. Built when enabled,
+// rebuilt on UpdateNavMesh (after the tracked object or the geometry moved),
+// and taken out of the world's meshes when disabled.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Bounds.h"
+#include "platform/core/Component.h"
+#include "platform/core/Result.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshBuildSettings.h"
+#include "platform/nav/NavMeshBuildSource.h"
+
+namespace platform {
+
+class Transform;
+
+class LocalNavMeshBuilder : public Component {
+ public:
+  Transform* tracked() const;
+  void SetTracked(Transform* tracked) { tracked_ = tracked; }
+  Vector3 size() const { return size_; }
+  void SetSize(const Vector3& size) { size_ = size; }
+  int layerMask() const { return layerMask_; }
+  void SetLayerMask(int mask) { layerMask_ = mask; }
+  NavMeshBuildSettings& settings() { return settings_; }
+
+  void AddSource(NavMeshBuildSource source) { extraSources_.push_back(std::move(source)); }
+  void ClearSources() { extraSources_.clear(); }
+
+  // The world box the next build covers.
+  Bounds bounds() const;
+  // Rebuilds now; on an error the previous mesh stays in use.
+  Result<void> UpdateNavMesh();
+  const std::shared_ptr<NavMeshData>& data() const { return data_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  bool ReceivesFrameHooks() const override { return false; }
+
+ private:
+  Ref<Transform> tracked_;
+  Vector3 size_{80.0f, 20.0f, 80.0f};
+  int layerMask_ = -1;
+  NavMeshBuildSettings settings_;
+  std::vector<NavMeshBuildSource> extraSources_;
+  std::shared_ptr<NavMeshData> data_;
+  NavMeshDataInstance instance_;
+};
+
+}  // namespace platform
