@@ -4,7 +4,8 @@
 // and the absolute lossy scale, baked into its shape) and, when it is solid
 // and a Rigidbody sits on its object or a parent, it is part of that body.
 // Trigger colliders never push; they report OnTriggerEnter/Stay/Exit.
-// Filtering uses the object's layer. Shape sizes below 0 are taken as 0.
+// Filtering uses the object's layer. Disabling or destroying a collider ends
+// its contacts with exit calls at once (see PhysicsScene).
 #include <memory>
 
 #include "platform/core/Bounds.h"

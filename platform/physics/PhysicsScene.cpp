@@ -35,6 +35,19 @@ PhysicsScene::PairKey KeyOf(const Collider* a, const Collider* b) {
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// Where a collider's centre sits in its body's frame (origin and rotation of
+// the body's transform, unscaled). Composed from local poses only, so it stays
+// bit-for-bit the same while the body moves and a resting body can sleep.
+btTransform PoseInBody(const Transform* t, const Transform* body, const Vector3& center) {
+  Vector3 point = center;
+  Quaternion rotation = Quaternion::identity();
+  for (const Transform* x = t; x && x != body; x = x->parent()) {
+    point = x->localPosition() + x->localRotation() * Vector3::Scale(x->localScale(), point);
+    rotation = x->localRotation() * rotation;
+  }
+  return btTransform(ToBt(rotation), ToBt(Vector3::Scale(body->lossyScale(), point)));
+}
+
 // Children of compound shapes (body colliders) pass the same filter as whole
 // objects; the shapes' user pointers name their colliders. Query shapes have none.
 bool ChildShapesMayPair(const btCollisionShape* a, const btCollisionShape* b) {
@@ -646,12 +659,9 @@ void PhysicsScene::PushCollider(Collider* c) {
     if (s.home) s.home->state_->compoundDirty = true;
   }
 
-  Quaternion q = t->rotation();
-  Vector3 p = t->position() + q * Vector3::Scale(c->center(), lossy);
-  btTransform pose(ToBt(q), ToBt(p));
   if (s.home) {
     BodyState& body = *s.home->state_;
-    btTransform local = btTransform(ToBt(body.seenRotation), ToBt(body.seenPosition)).inverseTimes(pose);
+    btTransform local = PoseInBody(t, s.home->transform(), c->center());
     if (!SameTransform(local, s.pose)) {
       s.pose = local;
       if (!body.compoundDirty && s.childIndex >= 0) {
@@ -665,6 +675,9 @@ void PhysicsScene::PushCollider(Collider* c) {
     if (layerChanged) RefreshPairsOf(c);
     return;
   }
+  Quaternion q = t->rotation();
+  Vector3 p = t->position() + q * Vector3::Scale(c->center(), lossy);
+  btTransform pose(ToBt(q), ToBt(p));
   bool moved = !SameTransform(pose, s.pose);
   s.pose = pose;
   if (!s.object) {

@@ -5,9 +5,14 @@
 // delta, dynamic bodies write their poses back, then contacts are compared
 // with the previous step and the trigger and collision hooks run (exits,
 // then enters, then stays, each in order of the two colliders' instance ids).
+// Each side hears it on every component of the collider's object and, when
+// the collider rides on a body of another object, of the body's object too;
+// as in the engine, disabled components hear triggers as well.
 // A collider that leaves the simulation (disabled, inactive, destroyed) ends
-// its contacts at once: both sides get their exit inside that call.
-// Components register themselves; game code uses the Physics facade.
+// its contacts at once: both sides get their exit inside that call (not
+// while the world itself is being torn down).
+// Triggers need a body (kinematic or not) on one side, solid contacts a
+// dynamic one. Components register themselves; game code uses Physics.
 #include <cstdint>
 #include <map>
 #include <memory>

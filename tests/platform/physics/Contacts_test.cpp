@@ -224,3 +224,42 @@ TEST(Collisions, IgnoreCollisionIsPerPair) {
   EXPECT_LT(ball2->transform()->position().x, -0.9f);  // stopped by the other one
   (void)other;
 }
+
+TEST(Triggers, ReachTheBodysObjectAndDisabledComponents) {
+  std::vector<std::string> lines;
+  test::TestWorld w;
+  auto* zone = test::MakeBox("zone", {0, 0, 0}, {2, 2, 2});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  zone->AddComponent<test::ContactJournal>(&lines)->SetEnabled(false);  // hears all the same
+  auto* body = GameObject::Create("body");
+  body->transform()->SetPosition({-4, 0, 0});
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  body->AddComponent<test::ContactJournal>(&lines);
+  auto* part = GameObject::Create("part");
+  part->transform()->SetParent(body->transform(), false);
+  part->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  part->AddComponent<test::ContactJournal>(&lines);
+  rb->SetVelocity({4, 0, 0});
+  w->StepSeconds(0.8);
+  EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerEnter part", "part TriggerEnter zone",
+                                             "body TriggerEnter zone"}));
+}
+
+TEST(Collisions, ALayerChangeTakesEffectAtTheNextStep) {
+  // A ghosted racer ("UnitGoast") passes through the others; the layer
+  // settings say so, and the change applies to a contact already touching.
+  for (bool ghost : {false, true}) {
+    test::TestWorld w;
+    int ally = LayerMask::NameToLayer("Ally"), opponent = LayerMask::NameToLayer("Opponent");
+    auto* standing = test::MakeBall("standing", {0, 0, 0}, 0.5f, false, ally);
+    standing->GetComponent<Rigidbody>()->SetMass(100);
+    auto* runner = test::MakeBall("runner", {-1.2f, 0, 0}, 0.5f, false, opponent);
+    runner->GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+    w->StepSeconds(0.5);  // touching now
+    if (ghost) runner->SetLayer(LayerMask::NameToLayer("UnitGoast"));
+    runner->GetComponent<Rigidbody>()->SetVelocity({2, 0, 0});
+    w->StepSeconds(1.0);
+    EXPECT_EQ(runner->transform()->position().x > standing->transform()->position().x, ghost);
+  }
+}

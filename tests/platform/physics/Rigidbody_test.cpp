@@ -41,6 +41,14 @@ TEST(Rigidbody, FallsUnderGravityInFixedSteps) {
   float vy = rb->velocity().y;
   w->StepSeconds(0.5);
   EXPECT_NEAR(rb->velocity().y, vy, 1e-4f);
+
+  rb->SetUseGravity(true);
+  rb->SetVelocity(Vector3::zero());
+  Physics::SetGravity({2, 0, 0});
+  EXPECT_EQ(Physics::gravity(), Vector3(2, 0, 0));
+  w->StepSeconds(0.5);
+  EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-5f);
 }
 
 TEST(Rigidbody, CapsulePushedIntoAWallSlidesAlongIt) {
@@ -196,4 +204,22 @@ TEST(Rigidbody, SameInputsGiveTheSameResults) {
   auto second = run();
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(first[i].ExactlyEquals(second[i])) << i;
+}
+
+TEST(Rigidbody, RestingBodiesSleepAndWake) {
+  test::TestWorld w;
+  test::MakeBox("ground", {0, -0.5f, 0}, {10, 1, 10});
+  auto* ball = test::MakeBall("ball", {0, 0.5f, 0}, 0.5f, true);
+  auto* rb = ball->GetComponent<Rigidbody>();
+  EXPECT_FALSE(rb->IsSleeping());
+  w->StepSeconds(3.0);
+  EXPECT_TRUE(rb->IsSleeping());
+  rb->WakeUp();
+  EXPECT_FALSE(rb->IsSleeping());
+  rb->Sleep();
+  EXPECT_TRUE(rb->IsSleeping());
+  rb->SetVelocity({1, 0, 0});
+  EXPECT_FALSE(rb->IsSleeping());
+  w->StepSeconds(0.2);
+  EXPECT_GT(ball->transform()->position().x, 0.1f);
 }
