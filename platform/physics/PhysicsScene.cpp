@@ -185,17 +185,16 @@ bool HitTriggers(const PhysicsScene& scene, QueryTriggerInteraction q) {
 
 // The objects whose components hear about a collider's contacts: its own
 // and, when different, its body's.
-std::vector<GameObject*> ReceiversOf(Collider* c) {
+std::vector<GameObject*> ReceiversOf(Collider* c, Rigidbody* body) {
   std::vector<GameObject*> out{c->gameObject()};
-  if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
-    out.push_back(rb->gameObject());
+  if (body && body->gameObject() != c->gameObject()) out.push_back(body->gameObject());
   return out;
 }
 
 template <class F>
-void ForEachReceiver(World& world, Collider* self, Collider* other, const char* hook, F&& call) {
+void ForEachReceiver(World& world, Collider* self, Rigidbody* selfBody, Collider* other, const char* hook, F&& call) {
   Ref<Collider> otherRef(other);
-  for (GameObject* object : ReceiversOf(self)) {
+  for (GameObject* object : ReceiversOf(self, selfBody)) {
     std::vector<Ref<Component>> components;
     for (auto& c : object->components()) components.emplace_back(c.get());
     for (auto& ref : components) {
@@ -281,6 +280,7 @@ void PhysicsScene::Register(Collider* c) {
 void PhysicsScene::Unregister(Collider* c) {
   if (!c->state_) return;
   ColliderState& s = *c->state_;
+  Rigidbody* body = s.attached;
   RemoveStandalone(c);
   if (s.home) {
     auto& children = s.home->state_->children;
@@ -295,7 +295,7 @@ void PhysicsScene::Unregister(Collider* c) {
   std::erase(colliders_, c);
   c->state_.reset();
   structureDirty_ = true;
-  EndContactsOf(c);
+  EndContactsOf(c, body);
 }
 
 void PhysicsScene::Forget(Collider* c) {
@@ -345,14 +345,20 @@ void PhysicsScene::Unregister(Rigidbody* b) {
     c->state_->home = nullptr;
     c->state_->childIndex = -1;
   }
+  std::vector<Ref<Collider>> riders;
   for (Collider* c : colliders_)
     if (c->state_->attached == b) {
       c->state_->attached = nullptr;
       c->state_->refreshPairs = true;
+      riders.emplace_back(c);
     }
   std::erase(bodies_, b);
   b->state_.reset();
   structureDirty_ = true;
+  // Contacts made with the body end with it, so its object hears every exit;
+  // colliders that stay behind as static ones touch anew if they may.
+  for (auto& ref : riders)
+    if (Collider* c = ref.get()) EndContactsOf(c, b);
 }
 
 void PhysicsScene::ShapeChanged(Collider* c) {
@@ -851,7 +857,7 @@ void PhysicsScene::ProcessContacts() {
     if (holds(p)) Deliver(p, Phase::Stay);
 }
 
-void PhysicsScene::EndContactsOf(Collider* c) {
+void PhysicsScene::EndContactsOf(Collider* c, Rigidbody* body) {
   std::vector<Pair> ended;
   for (auto it = touching_.begin(); it != touching_.end();) {
     if (it->second.a == c || it->second.b == c) {
@@ -865,39 +871,46 @@ void PhysicsScene::EndContactsOf(Collider* c) {
   for (auto& p : ended)
     if (p.a && p.b) {
       p.contacts.clear();
-      Deliver(p, Phase::Exit);
+      Deliver(p, Phase::Exit, c, body);
     }
 }
 
-void PhysicsScene::Deliver(const Pair& pair, Phase phase) {
+void PhysicsScene::Deliver(const Pair& pair, Phase phase, const Collider* leaving, Rigidbody* leavingBody) {
   Collider* a = pair.a.get();
   Collider* b = pair.b.get();
   if (!a || !b) return;
   World& w = *world_;
+  // Bodies as the contact saw them; a collider that just left tells its own.
+  auto bodyOf = [&](const Collider* c) {
+    if (c == leaving) return leavingBody;
+    return c->state_ ? c->state_->attached : nullptr;
+  };
+  Rigidbody* bodyA = bodyOf(a);
+  Rigidbody* bodyB = bodyOf(b);
   if (pair.trigger) {
-    auto send = [&](Collider* self, Collider* other) {
+    auto send = [&](Collider* self, Rigidbody* selfBody, Collider* other) {
       switch (phase) {
         case Phase::Enter:
-          ForEachReceiver(w, self, other, "OnTriggerEnter", [other](Component* c) { c->OnTriggerEnter(other); });
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerEnter", [other](Component* c) { c->OnTriggerEnter(other); });
           break;
         case Phase::Stay:
-          ForEachReceiver(w, self, other, "OnTriggerStay", [other](Component* c) { c->OnTriggerStay(other); });
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerStay", [other](Component* c) { c->OnTriggerStay(other); });
           break;
         case Phase::Exit:
-          ForEachReceiver(w, self, other, "OnTriggerExit", [other](Component* c) { c->OnTriggerExit(other); });
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerExit", [other](Component* c) { c->OnTriggerExit(other); });
           break;
       }
     };
-    send(a, b);
-    if (pair.a && pair.b) send(b, a);
+    send(a, bodyA, b);
+    if (pair.a && pair.b) send(b, bodyB, a);
     return;
   }
   if (phase == Phase::Stay) return;
-  auto send = [&](Collider* self, Collider* other, bool selfIsA) {
+  auto send = [&](Collider* self, Rigidbody* selfBody, Collider* other, Rigidbody* otherBody, bool selfIsA) {
     Collision collision;
     collision.collider = other;
-    collision.rigidbody = other->attachedRigidbody();
-    collision.relativeVelocity = VelocityBefore(other) - VelocityBefore(self);
+    collision.rigidbody = otherBody;
+    collision.relativeVelocity = VelocityBefore(otherBody) - VelocityBefore(selfBody);
     for (const Contact& c : pair.contacts) {
       ContactPoint cp;
       cp.point = selfIsA ? c.pointOnB : c.pointOnA;
@@ -907,17 +920,19 @@ void PhysicsScene::Deliver(const Pair& pair, Phase phase) {
       cp.otherCollider = other;
       collision.contacts.push_back(cp);
     }
-    if (phase == Phase::Enter)
-      ForEachReceiver(w, self, other, "OnCollisionEnter", [&](Component* c) { c->OnCollisionEnter(collision); });
-    else
-      ForEachReceiver(w, self, other, "OnCollisionExit", [&](Component* c) { c->OnCollisionExit(collision); });
+    const char* hook = phase == Phase::Enter ? "OnCollisionEnter" : "OnCollisionExit";
+    ForEachReceiver(w, self, selfBody, other, hook, [&](Component* c) {
+      if (phase == Phase::Enter)
+        c->OnCollisionEnter(collision);
+      else
+        c->OnCollisionExit(collision);
+    });
   };
-  send(a, b, true);
-  if (pair.a && pair.b) send(b, a, false);
+  send(a, bodyA, b, bodyB, true);
+  if (pair.a && pair.b) send(b, bodyB, a, bodyA, false);
 }
 
-Vector3 PhysicsScene::VelocityBefore(const Collider* c) const {
-  Rigidbody* rb = c->state_ ? c->state_->attached : nullptr;
+Vector3 PhysicsScene::VelocityBefore(const Rigidbody* rb) const {
   return rb && rb->state_ ? FromBt(rb->state_->velocityBeforeStep) : Vector3::zero();
 }
 

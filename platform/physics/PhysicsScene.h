@@ -136,10 +136,10 @@ class PhysicsScene {
   void PreStep(float dt);
   void WriteBack();
   void ProcessContacts();
-  void EndContactsOf(Collider* c);
-  void Deliver(const Pair& pair, Phase phase);
+  void EndContactsOf(Collider* c, Rigidbody* body);
+  void Deliver(const Pair& pair, Phase phase, const Collider* leaving = nullptr, Rigidbody* leavingBody = nullptr);
   // Body velocity as it was when the last step began (before its contacts).
-  Vector3 VelocityBefore(const Collider* c) const;
+  Vector3 VelocityBefore(const Rigidbody* body) const;
   float ClipToWorld(const Vector3& origin, const Vector3& direction, float maxDistance, float pad) const;
   std::vector<Collider*> Overlapping(const Vector3& position, float radius, int layerMask, bool hitTriggers);
   std::vector<RaycastHit> RayQueryHits(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -244,6 +244,12 @@ TEST(Triggers, ReachTheBodysObjectAndDisabledComponents) {
   w->StepSeconds(0.8);
   EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerEnter part", "part TriggerEnter zone",
                                              "body TriggerEnter zone"}));
+  // The body goes first when its object is switched off; the exits still
+  // reach all three.
+  lines.clear();
+  body->SetActive(false);
+  EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerExit part", "part TriggerExit zone",
+                                             "body TriggerExit zone"}));
 }
 
 TEST(Collisions, ALayerChangeTakesEffectAtTheNextStep) {
