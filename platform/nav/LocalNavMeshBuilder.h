@@ -1,9 +1,8 @@
 #pragma once
-// Keeps a navigation mesh around a tracked transform (its own by default):
-// the box of `size` centred on it, built from the static colliders on
-// `layerMask` inside the box plus any explicit sources. Built when enabled,
-// rebuilt on UpdateNavMesh (after the tracked object or the geometry moved),
-// and taken out of the world's meshes when disabled.
+// Keeps a navigation mesh in the box of `size` centred on a tracked transform
+// (its own by default), from the static colliders on `layerMask` plus explicit
+// sources: built when enabled, rebuilt on UpdateNavMesh, withdrawn when
+// disabled.
 #include <memory>
 #include <vector>
 

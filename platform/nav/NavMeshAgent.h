@@ -1,12 +1,8 @@
 #pragma once
-// A path-finding agent on the world's navigation meshes. SetDestination plans
-// a path at once (nothing is pending); the movement step follows it with the
-// agent's speed, acceleration and braking, kept on the mesh surface.
-// With updatePosition on, the agent steps itself after Update each frame and
-// moves its object; with it off, the owner calls MovementUpdate each frame,
-// the step starts from where the object now is, and the owner moves the
-// object from nextPosition() or desiredVelocity() as it likes.
-// An agent not on a mesh (none within reach of its object) plans nothing.
+// A path-finding agent on the world's navigation meshes: SetDestination plans
+// at once (nothing pending), the movement step follows the path with speed,
+// acceleration and braking on the mesh surface. Not on a mesh (none within
+// reach of its object), it plans nothing.
 #include <memory>
 #include <vector>
 
@@ -18,6 +14,10 @@ namespace platform {
 
 class NavMeshData;
 
+// With updatePosition on, the agent steps itself after Update each frame and
+// moves its object. With it off, the owner calls MovementUpdate each frame:
+// the step starts from where the object now is, and the owner moves the object
+// from nextPosition() or desiredVelocity() as it likes.
 class NavMeshAgent : public Component {
  public:
   NavMeshAgent();

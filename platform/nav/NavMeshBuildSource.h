@@ -1,9 +1,8 @@
 #pragma once
-// One piece of geometry for a navigation-mesh build: a box of `size` or a
-// triangle mesh (vertices, three indices per triangle, front faces wound so
-// that they look up when walkable), placed by `transform`. Area 0 is
-// walkable, 1 is an obstacle that carves the mesh, others are walkable areas
-// of their own (0-15).
+// A geometry source for a navigation-mesh build: a box of `size` or a
+// triangle mesh (front faces look up when walkable), placed by `transform`.
+// Area 0 is walkable, 1 an obstacle that carves the mesh, 2-15 walkable areas
+// of their own.
 #include <cstdint>
 #include <vector>
 

@@ -1,11 +1,8 @@
 #pragma once
-// Base of the 3D colliders. An enabled collider on an active object takes part
-// in its world's physics scene: it follows its transform (position, rotation
-// and the absolute lossy scale, baked into its shape) and, when it is solid
-// and a Rigidbody sits on its object or a parent, it is part of that body.
-// Trigger colliders never push; they report OnTriggerEnter/Stay/Exit.
-// Filtering uses the object's layer. Disabling or destroying a collider ends
-// its contacts with exit calls at once (see PhysicsScene).
+// Base of the 3D colliders. An enabled collider on an active object is in its
+// world's physics scene, following its transform (scale baked into the shape);
+// a solid one under a Rigidbody (its object or a parent) is part of that body.
+// Filtering uses the object's layer; triggers never push and report contacts.
 #include <memory>
 
 #include "platform/core/Bounds.h"
@@ -22,6 +19,8 @@ namespace detail {
 struct ColliderState;
 }
 
+// Disabling or destroying a collider ends its contacts with exit calls at
+// once (see PhysicsScene).
 class Collider : public Component {
  public:
   ~Collider() override;

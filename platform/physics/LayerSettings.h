@@ -1,9 +1,8 @@
 #pragma once
-// The project's physics layers of one world: names of layers 0-31 and the
-// layer pairs that start out not colliding. The engine's built-ins (Default 0,
-// TransparentFX 1, Ignore Raycast 2, Water 4, UI 5) always exist; the project's
-// own come from content/ProjectSettings/Layers.json, read on first use. A bad
-// or missing file is logged and leaves only the built-ins.
+// The physics layers of one world: names of layers 0-31 and the pairs that
+// start out not colliding. Built-ins (Default 0, TransparentFX 1, Ignore Raycast
+// 2, Water 4, UI 5) always exist; the project's come from
+// content/ProjectSettings/Layers.json on first use (a bad file is logged).
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,8 @@
 #pragma once
 // Static triangle-mesh collider from vertex and index arrays (three indices
-// per triangle, in the object's local space). It is always static geometry,
-// also under a Rigidbody. Queries hit front faces only (the engine's default),
-// contacts push from both sides. Indices outside the vertex array, or a count
-// that is not a multiple of three, drop the whole mesh with an error line.
+// per triangle, local space); static geometry even under a Rigidbody. Queries
+// hit front faces only (the engine's default), contacts push from both sides.
+// Bad indices drop the whole mesh with an error line.
 #include <cstdint>
 #include <vector>
 

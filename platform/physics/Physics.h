@@ -1,8 +1,7 @@
 #pragma once
 // The engine's physics calls on the current world: gravity, the layer
-// collision matrix, ignored collider pairs and the scene queries. Queries see
-// the transforms as they are now. Hits are sorted by distance (ties by the
-// collider's instance id); OverlapSphere lists colliders by instance id.
+// collision matrix, ignored collider pairs and scene queries, which see the
+// transforms as they are now. Hits come by distance (ties by instance id).
 // A zero direction or a negative distance finds nothing.
 #include <limits>
 #include <vector>

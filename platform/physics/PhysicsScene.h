@@ -1,18 +1,8 @@
 #pragma once
-// The physics scene of one world (a world slot): a Bullet dynamics world with
-// the enabled colliders and bodies, stepped in every fixed step of World::Step.
-// Each step: transforms are pushed into Bullet, the world steps by the fixed
-// delta, dynamic bodies write their poses back, then contacts are compared
-// with the previous step and the trigger and collision hooks run (exits,
-// then enters, then stays, each in order of the two colliders' instance ids).
-// Each side hears it on every component of the collider's object and, when
-// the collider rides on a body of another object, of the body's object too;
-// as in the engine, disabled components hear triggers as well.
-// A collider that leaves the simulation (disabled, inactive, destroyed) ends
-// its contacts at once: both sides get their exit inside that call (not
-// while the world itself is being torn down).
-// Triggers need a body (kinematic or not) on one side, solid contacts a
-// dynamic one. Components register themselves; game code uses Physics.
+// The physics scene of one world (a world slot): a Bullet dynamics world of
+// the enabled colliders and bodies, stepped in each fixed step of World::Step,
+// with the trigger and collision hooks delivered after each step. Components
+// register themselves; game code uses the Physics facade.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +30,17 @@ class Collider;
 class Rigidbody;
 class World;
 
+// Each step: transforms go into Bullet, the world steps by the fixed delta,
+// dynamic bodies write their poses back, then contacts are compared with the
+// previous step and delivered: exits, then enters, then stays, each in order
+// of the two colliders' instance ids. Each side hears it on every component of
+// the collider's object and, when the collider rides on a body of another
+// object, of the body's object; as in the engine, disabled components too.
+// A collider or body that leaves the simulation (disabled, inactive,
+// destroyed) ends its contacts at once: both sides get their exit inside that
+// call (not while the world is being torn down).
+// Triggers need a body (kinematic or not) on one side, solid contacts a
+// dynamic one.
 class PhysicsScene {
  public:
   using PairKey = std::pair<int, int>;  // instance ids, lower first

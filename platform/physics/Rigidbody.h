@@ -1,13 +1,9 @@
 #pragma once
-// A rigid body: the object moves under physics. Solid colliders on the object
-// and its children (down to the next Rigidbody) form its shape; its centre of
-// mass is the transform's origin. A dynamic body drives its transform after
-// each fixed step; a kinematic one follows its transform and pushes dynamic
-// bodies when moved with MovePosition/MoveRotation. Setting the transform
-// teleports the body. While the object is inactive the fields keep their
-// values and forces are ignored.
+// A rigid body: solid colliders on its object and children form its shape,
+// centre of mass at the transform's origin. Dynamic bodies drive their
+// transform after each fixed step; kinematic ones follow it. While the object
+// is inactive the fields keep their values and forces are ignored.
 #include <memory>
-#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Quaternion.h"
@@ -45,6 +41,8 @@ constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
 // Engine values: Force 0, Impulse 1, VelocityChange 2, Acceleration 5.
 enum class ForceMode : int { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 
+// Setting the transform teleports the body; a kinematic body pushes dynamic
+// ones only when moved with MovePosition/MoveRotation.
 class Rigidbody : public Component {
  public:
   Rigidbody();
