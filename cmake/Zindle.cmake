@@ -17,13 +17,24 @@ function(zindle_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Our own libraries go in whole here as well: an executable may not take a
+  # library both whole (zindle_link_whole) and plain through a dependency.
+  get_property(ours GLOBAL PROPERTY ZINDLE_LIBS)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep IN_LIST ours)
+      target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
   zindle_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY ZINDLE_LIBS ${name})
 endfunction()
 
 # Libraries register types from static initialisers (components created by name
 # from scene files), so executables take every object file of our libraries.
+# List the highest layer first: a library named after one that depends on it
+# would appear on the link line twice.
 function(zindle_link_whole target)
   foreach(lib IN LISTS ARGN)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
@@ -46,7 +57,7 @@ function(zindle_test name)
        ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   add_executable(${name} ${sources})
   zindle_warnings(${name})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/support)
   zindle_link_whole(${name} ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE

@@ -31,6 +31,15 @@ bool Application::OpenAppLink(const std::string& url) {
 
 void Application::CollectMemory() { ++A().memoryCollections; }
 
+DateTime Device::UtcNow() {
+  World& w = World::Current();
+  int64_t elapsed = static_cast<int64_t>(w.time().realtime * static_cast<double>(TimeSpan::TicksPerSecond));
+  return DateTime(w.application().utcAtStartup.Ticks() + elapsed, DateTimeKind::Utc);
+}
+
+DateTime Device::Now() { return ToLocalTime(UtcNow(), A().utcOffset); }
+TimeSpan Device::UtcOffset() { return A().utcOffset; }
+
 const std::string& SystemInfo::deviceModel() { return A().deviceModel; }
 const std::string& SystemInfo::deviceName() { return A().deviceName; }
 const std::string& SystemInfo::operatingSystem() { return A().operatingSystem; }

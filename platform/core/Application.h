@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/SystemLanguage.h"
+#include "platform/core/TimeSpan.h"
 
 namespace platform {
 
@@ -35,6 +37,10 @@ struct ApplicationState {
   std::string deviceName = "headless";
   std::string operatingSystem = "Linux";
   std::string deviceUniqueIdentifier = "n/a";
+  // The device clock: UTC at world start-up (the system clock unless a test
+  // sets it) plus real time since, and the device's UTC offset.
+  DateTime utcAtStartup = SystemUtcNow();
+  TimeSpan utcOffset = SystemUtcOffset();
 
   ScreenState screen;
 
@@ -64,6 +70,13 @@ struct Application {
   // can fall back to the web page.
   static bool OpenAppLink(const std::string& url);
   static void CollectMemory();
+};
+
+// The device's wall clock (the engine's DateTime.Now / UtcNow).
+struct Device {
+  static DateTime UtcNow();
+  static DateTime Now();
+  static TimeSpan UtcOffset();
 };
 
 struct SystemInfo {

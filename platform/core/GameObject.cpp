@@ -65,6 +65,11 @@ void GameObject::RefreshActive(bool parentActive) {
       else
         c->Deactivate();
     }
+    GameObject* o = ref.get();
+    if (o && !o->activeInHierarchy_) {
+      for (size_t i = 0; i < o->components_.size(); ++i) world_->NotifyObjectHalted(o->components_[i].get(), false);
+      world_->NotifyObjectHalted(o, false);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
@@ -158,7 +159,8 @@ class GameObject final : public Object {
 };
 
 // The first active, enabled-or-not component of type T in the loaded scenes
-// (persistent scene included), in object creation order.
+// (persistent scene included), in object creation order. Objects of a scene
+// that is not loaded (the store of loaded templates) are never found.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 template <class T>
@@ -186,7 +188,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
   for (auto& slot : World::Current().objectSlots()) {
     GameObject* o = slot.get();
-    if (!o) continue;
+    if (!o || !o->scene() || !o->scene()->isLoaded()) continue;
     if (!includeInactive && !o->activeInHierarchy()) continue;
     if (auto* t = o->GetComponent<T>()) return t;
   }
@@ -198,7 +200,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   for (auto& slot : World::Current().objectSlots()) {
     GameObject* o = slot.get();
-    if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (!o || !o->scene() || !o->scene()->isLoaded()) continue;
+    if (!includeInactive && !o->activeInHierarchy()) continue;
     for (auto* t : o->GetComponents<T>()) out.push_back(t);
   }
   return out;

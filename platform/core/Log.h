@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CompositeFormat.h"
+
 namespace platform {
 
 class World;
@@ -49,6 +51,18 @@ struct Debug {
   static void LogException(std::string_view message);
   static void Write(LogType type, std::string_view message);
   static void Assert(bool condition, std::string_view message = "Assertion failed");
+
+  // Composite-format forms ("{0} of {1:N0}"); a bad pattern logs the pattern
+  // and the reason instead.
+  template <class... Args>
+  static void LogFormat(LogType type, std::string_view pattern, const Args&... args) {
+    auto text = Format(pattern, args...);
+    Write(type, text ? std::string_view(*text) : std::string(pattern) + " [format error: " + text.message() + "]");
+  }
+  template <class... Args>
+  static void LogFormat(std::string_view pattern, const Args&... args) {
+    LogFormat(LogType::Log, pattern, args...);
+  }
 
   // Installs a handler on the current world's log; returns its id for removal.
   static uint64_t AddLogHandler(LogHandler handler);

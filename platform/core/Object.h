@@ -44,6 +44,9 @@ class Object {
   bool IsAlive() const { return lifeline_->alive; }
   // The world the object was created in; null for objects made outside any.
   World* world() const { return world_; }
+  // How many handles (Refs and the engine's own bookkeeping) point at this
+  // object now; the resources cache uses it to tell unused assets.
+  long handleCount() const { return lifeline_.use_count() - 1; }
 
  protected:
   Object();

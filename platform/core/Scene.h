@@ -1,6 +1,8 @@
 #pragma once
 // A loaded scene: a named set of root objects. The world owns scenes; the
-// persistent scene "DontDestroyOnLoad" holds objects kept across loads.
+// persistent scene "DontDestroyOnLoad" holds objects kept across loads. A scene
+// that is not loaded (the resources cache's store of templates) never becomes
+// active and its objects are not found by FindObjectOfType.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
   std::error_code ec;
   std::filesystem::create_directories(dataDirectory_, ec);
   prefs_ = std::make_unique<PlayerPrefsStore>(dataDirectory_ / "prefs.json");
+  random_.InitState(static_cast<int>(options_.randomSeed));
   activeScene_ = &CreateScene("Untitled");
 }
 
@@ -63,7 +65,18 @@ World::~World() {
   if (prefs_->dirty()) prefs_->Save();
   graveyard_.clear();
   objects_.clear();
-  while (!slots_.empty()) slots_.pop_back();  // reverse order of creation
+  // Reverse order of creation; a slot reads as absent once its teardown starts.
+  while (!slots_.empty()) {
+    SlotEntry last = std::move(slots_.back());
+    slots_.pop_back();
+    slotsById_[last.id] = nullptr;
+    last.object.reset();
+  }
+}
+
+size_t World::NextSlotId() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 World& World::Current() {
@@ -208,6 +221,20 @@ void World::RemoveFrameHook(HookId id) {
   std::erase_if(hooks_, [id](const FrameHook& h) { return h.id == id; });
 }
 
+World::HookId World::AddObjectListener(ObjectListener listener) {
+  HookId id = ++lastHookId_;
+  objectListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void World::RemoveObjectListener(HookId id) {
+  std::erase_if(objectListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void World::NotifyObjectHalted(Object* object, bool destroyed) {
+  for (size_t i = 0; i < objectListeners_.size(); ++i) objectListeners_[i].second(object, destroyed);
+}
+
 void World::Post(std::function<void()> work) {
   std::lock_guard lock(postedMutex_);
   posted_.push_back(std::move(work));
@@ -305,7 +332,7 @@ void World::DeliverQuit() {
 Scene& World::activeScene() { return *activeScene_; }
 
 void World::SetActiveScene(Scene& scene) {
-  if (&scene != persistentScene_) activeScene_ = &scene;
+  if (&scene != persistentScene_ && scene.isLoaded()) activeScene_ = &scene;
 }
 
 Scene& World::persistentScene() {
@@ -334,7 +361,7 @@ void World::UnloadScene(Scene& scene) {
   if (&scene == activeScene_) {
     activeScene_ = nullptr;
     for (auto& s : scenes_)
-      if (s.get() != &scene && s.get() != persistentScene_) {
+      if (s.get() != &scene && s.get() != persistentScene_ && s->isLoaded()) {
         activeScene_ = s.get();
         break;
       }
@@ -413,6 +440,13 @@ void World::DestroyGameObjectNow(GameObject* root) {
         Component* c = o->components_[i].get();
         if (c->awoken_ && c->IsAlive()) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
       }
+  if (!objectListeners_.empty())
+    for (auto& r : tree)
+      if (GameObject* o = r.get()) {
+        for (size_t i = 0; i < o->components_.size(); ++i)
+          if (o->components_[i]->IsAlive()) NotifyObjectHalted(o->components_[i].get(), true);
+        NotifyObjectHalted(o, true);
+      }
   if (!root->IsAlive()) return;  // an OnDestroy hook finished the job
   root->transform_->Unlink();
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
@@ -433,6 +467,7 @@ void World::DestroyComponentNow(Component* c) {
   c->Deactivate();
   if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   if (!c->IsAlive()) return;
+  NotifyObjectHalted(c, true);
   c->MarkDestroyed();
   if (c->behaviourIndex_ != SIZE_MAX) behaviours_[c->behaviourIndex_] = nullptr;
   auto& list = c->gameObject_->components_;

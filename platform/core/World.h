@@ -12,9 +12,11 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineRandom.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/PlayerPrefs.h"
@@ -94,6 +96,14 @@ class World {
   HookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
   void RemoveFrameHook(HookId id);
 
+  // Engine services that keep work per object (routines, tweens) hear here when
+  // a game object or one of its components leaves the active hierarchy
+  // (destroyed = false) or is being destroyed (destroyed = true: after its
+  // OnDestroy, while it still reads as alive). Listeners must not throw.
+  using ObjectListener = std::function<void(Object* object, bool destroyed)>;
+  HookId AddObjectListener(ObjectListener listener);
+  void RemoveObjectListener(HookId id);
+
   // Runs `work` on this world's main thread at the end of the next frame
   // (work posted during a frame runs at the end of the frame after it).
   // Safe to call from any thread; the queue keeps posting order.
@@ -140,16 +150,18 @@ class World {
   // destroyed with the world, in reverse order of creation.
   template <class T>
   T& Slot() {
-    auto it = slotIndex_.find(std::type_index(typeid(T)));
-    if (it != slotIndex_.end()) return *static_cast<T*>(slots_[it->second].get());
-    slots_.emplace_back(new T(), [](void* p) { delete static_cast<T*>(p); });
-    slotIndex_.emplace(std::type_index(typeid(T)), slots_.size() - 1);
-    return *static_cast<T*>(slots_.back().get());
+    const size_t id = SlotId<T>();
+    if (id < slotsById_.size() && slotsById_[id]) return *static_cast<T*>(slotsById_[id]);
+    T* created = new T();
+    slots_.push_back({id, SlotPtr(created, [](void* p) { delete static_cast<T*>(p); })});
+    if (slotsById_.size() <= id) slotsById_.resize(id + 1, nullptr);
+    slotsById_[id] = created;
+    return *created;
   }
   template <class T>
   T* FindSlot() {
-    auto it = slotIndex_.find(std::type_index(typeid(T)));
-    return it == slotIndex_.end() ? nullptr : static_cast<T*>(slots_[it->second].get());
+    const size_t id = SlotId<T>();
+    return id < slotsById_.size() ? static_cast<T*>(slotsById_[id]) : nullptr;
   }
 
   // --- engine state --------------------------------------------------------
@@ -157,9 +169,12 @@ class World {
   ApplicationState& application() { return application_; }
   LogState& log() { return log_; }
   PlayerPrefsStore& prefs() { return *prefs_; }
+  // The engine's shared generator, seeded from the options.
+  EngineRandom& random() { return random_; }
 
   // --- scenes and objects (used by GameObject, Scene and the scene manager) --
   Scene& activeScene();
+  // The persistent scene and scenes that are not loaded cannot become active.
   void SetActiveScene(Scene& scene);
   Scene& persistentScene();  // "DontDestroyOnLoad"
   Scene& CreateScene(const std::string& name);
@@ -212,6 +227,7 @@ class World {
   void QueueStart(Component* component);
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
+  void NotifyObjectHalted(Object* object, bool destroyed);
 
   WorldOptions options_;
   std::filesystem::path dataDirectory_;
@@ -221,6 +237,7 @@ class World {
   ApplicationState application_;
   LogState log_;
   std::unique_ptr<PlayerPrefsStore> prefs_;
+  EngineRandom random_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
@@ -236,12 +253,25 @@ class World {
 
   std::vector<FrameHook> hooks_;
   HookId lastHookId_ = 0;
+  std::vector<std::pair<HookId, ObjectListener>> objectListeners_;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 
-  std::vector<std::unique_ptr<void, void (*)(void*)>> slots_;
-  std::unordered_map<std::type_index, size_t> slotIndex_;
+  // A small process-wide number per slot type makes a lookup one index.
+  static size_t NextSlotId();
+  template <class T>
+  static size_t SlotId() {
+    static const size_t id = NextSlotId();
+    return id;
+  }
+  using SlotPtr = std::unique_ptr<void, void (*)(void*)>;
+  struct SlotEntry {
+    size_t id;
+    SlotPtr object;
+  };
+  std::vector<SlotEntry> slots_;  // creation order
+  std::vector<void*> slotsById_;
 
   int lastInstanceId_ = 0;
   uint64_t spatialVersion_ = 0;

@@ -36,6 +36,14 @@ class LocalNavMeshBuilder : public Component {
   Result<void> UpdateNavMesh();
   const std::shared_ptr<NavMeshData>& data() const { return data_; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("tracked", tracked_);
+    v("size", size_);
+    v("layerMask", layerMask_);
+    v("settings", settings_);
+  }
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -82,6 +82,17 @@ class NavMeshAgent : public Component {
   // Plans a path from the agent without following it.
   bool CalculatePath(const Vector3& target, NavMeshPath& path);
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("speed", speed_);
+    v("angularSpeed", angularSpeed_);
+    v("acceleration", acceleration_);
+    v("stoppingDistance", stoppingDistance_);
+    v("autoBraking", autoBraking_);
+    v("baseOffset", baseOffset_);
+    v("areaMask", areaMask_);
+  }
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -11,6 +11,16 @@ struct NavMeshBuildSettings {
   float agentClimb = 0.4f;
   float voxelSize = 0.0f;
   float minRegionArea = 2.0f;  // square units; smaller walkable islands are dropped
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("agentRadius", agentRadius);
+    v("agentHeight", agentHeight);
+    v("agentSlope", agentSlope);
+    v("agentClimb", agentClimb);
+    v("voxelSize", voxelSize);
+    v("minRegionArea", minRegionArea);
+  }
 };
 
 }  // namespace platform

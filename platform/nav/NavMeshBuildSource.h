@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Enum.h"
 #include "platform/core/Matrix4x4.h"
 #include "platform/core/Vector3.h"
 
 namespace platform {
 
-enum class NavMeshBuildSourceShape : int { Mesh = 0, Box = 2 };
+ZENUM(NavMeshBuildSourceShape, int, Mesh = 0, Box = 2)
 
 struct NavMeshBuildSource {
   NavMeshBuildSourceShape shape = NavMeshBuildSourceShape::Mesh;

@@ -4,11 +4,12 @@
 // the end is unreachable, the path leads as near as it can) or failed.
 #include <vector>
 
+#include "platform/core/Enum.h"
 #include "platform/core/Vector3.h"
 
 namespace platform {
 
-enum class NavMeshPathStatus : int { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
+ZENUM(NavMeshPathStatus, int, PathComplete = 0, PathPartial = 1, PathInvalid = 2)
 
 class NavMeshPath {
  public:

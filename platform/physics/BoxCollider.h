@@ -9,6 +9,12 @@ class BoxCollider : public Collider {
   Vector3 size() const { return size_; }
   void SetSize(const Vector3& size);
 
+  template <class V>
+  void VisitFields(V& v) {
+    Collider::VisitFields(v);
+    v("size", size_);
+  }
+
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 

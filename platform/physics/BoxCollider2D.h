@@ -11,6 +11,12 @@ class BoxCollider2D : public Collider2D {
   void SetSize(const Vector2& size) { size_ = size; }
   Bounds bounds() const override;
 
+  template <class V>
+  void VisitFields(V& v) {
+    Collider2D::VisitFields(v);
+    v("size", size_);
+  }
+
  private:
   Vector2 size_ = Vector2::one();
 };

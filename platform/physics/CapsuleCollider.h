@@ -15,6 +15,14 @@ class CapsuleCollider : public Collider {
   // Values outside 0-2 are refused with an error line.
   void SetDirection(int direction);
 
+  template <class V>
+  void VisitFields(V& v) {
+    Collider::VisitFields(v);
+    v("radius", radius_);
+    v("height", height_);
+    v("direction", direction_);
+  }
+
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 

@@ -11,6 +11,12 @@ class CircleCollider2D : public Collider2D {
   void SetRadius(float radius) { radius_ = radius; }
   Bounds bounds() const override;
 
+  template <class V>
+  void VisitFields(V& v) {
+    Collider2D::VisitFields(v);
+    v("radius", radius_);
+  }
+
  private:
   float radius_ = 0.5f;
 };

@@ -39,6 +39,13 @@ class Collider : public Component {
   Bounds bounds() const;
   int layer() const;
 
+  // Fields as scene files name them ("enabled" is the component's own).
+  template <class V>
+  void VisitFields(V& v) {
+    v("isTrigger", isTrigger_);
+    v("center", center_);
+  }
+
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -16,6 +16,12 @@ class Collider2D : public Component {
   void SetOffset(const Vector2& offset) { offset_ = offset; }
   virtual Bounds bounds() const = 0;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("isTrigger", isTrigger_);
+    v("offset", offset_);
+  }
+
  protected:
   bool ReceivesFrameHooks() const override { return false; }
 

@@ -19,6 +19,13 @@ class MeshCollider : public Collider {
   const std::vector<int32_t>& triangles() const { return triangles_; }
   void SetMesh(std::vector<Vector3> vertices, std::vector<int32_t> triangles);
 
+  template <class V>
+  void VisitFields(V& v) {
+    Collider::VisitFields(v);
+    v("vertices", vertices_);
+    v("triangles", triangles_);
+  }
+
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
   bool CanJoinBody() const override { return false; }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/Enum.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Vector3.h"
 #include "platform/physics/RaycastHit.h"
@@ -15,7 +16,7 @@ namespace platform {
 class Collider;
 
 // UseGlobal follows Physics::queriesHitTriggers (true unless changed).
-enum class QueryTriggerInteraction : int { UseGlobal = 0, Ignore = 1, Collide = 2 };
+ZENUM(QueryTriggerInteraction, int, UseGlobal = 0, Ignore = 1, Collide = 2)
 
 struct Physics {
   static constexpr int IgnoreRaycastLayer = 1 << 2;

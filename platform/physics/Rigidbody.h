@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/Enum.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 
@@ -16,18 +17,9 @@ struct BodyState;
 }
 
 // The engine's constraint bits; 116 = FreezePositionY | FreezeRotation.
-enum class RigidbodyConstraints : int {
-  None = 0,
-  FreezePositionX = 2,
-  FreezePositionY = 4,
-  FreezePositionZ = 8,
-  FreezeRotationX = 16,
-  FreezeRotationY = 32,
-  FreezeRotationZ = 64,
-  FreezePosition = 14,
-  FreezeRotation = 112,
-  FreezeAll = 126,
-};
+ZENUM(RigidbodyConstraints, int, None = 0, FreezePositionX = 2, FreezePositionY = 4, FreezePositionZ = 8,
+      FreezeRotationX = 16, FreezeRotationY = 32, FreezeRotationZ = 64, FreezePosition = 14,
+      FreezeRotation = 112, FreezeAll = 126)
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
   return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -39,7 +31,7 @@ constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
 }
 
 // Engine values: Force 0, Impulse 1, VelocityChange 2, Acceleration 5.
-enum class ForceMode : int { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
+ZENUM(ForceMode, int, Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5)
 
 // Setting the transform teleports the body; a kinematic body pushes dynamic
 // ones only when moved with MovePosition/MoveRotation.
@@ -86,6 +78,16 @@ class Rigidbody : public Component {
   void Sleep();
   void WakeUp();
   bool IsSleeping() const;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("mass", mass_);
+    v("drag", drag_);
+    v("angularDrag", angularDrag_);
+    v("useGravity", useGravity_);
+    v("isKinematic", isKinematic_);
+    v("constraints", constraints_);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

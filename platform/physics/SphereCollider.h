@@ -10,6 +10,12 @@ class SphereCollider : public Collider {
   float radius() const { return radius_; }
   void SetRadius(float radius);
 
+  template <class V>
+  void VisitFields(V& v) {
+    Collider::VisitFields(v);
+    v("radius", radius_);
+  }
+
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 

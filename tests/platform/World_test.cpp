@@ -6,6 +6,7 @@
 
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 using namespace platform;
@@ -301,4 +302,47 @@ TEST(World, SystemLanguageKeepsTheEngineNumbers) {
   EXPECT_EQ(static_cast<int>(SystemLanguage::ChineseTraditional), 41);
   EXPECT_EQ(EnumParseOr<SystemLanguage>("korean", true), SystemLanguage::Korean);
   EXPECT_EQ(EnumParseOr<SystemLanguage>("Klingon"), SystemLanguage::Afrikaans);  // bad text gives the first
+}
+
+TEST(World, EachWorldHasItsOwnSeededGeneratorAndDeviceClock) {
+  test::TempDir d1, d2;
+  World a(test::OptionsFor(d1.path(), "a")), b(test::OptionsFor(d2.path(), "b"));
+  std::vector<int> fromA, fromB;
+  {
+    World::Scope s(a);
+    for (int i = 0; i < 5; ++i) fromA.push_back(Random::Range(0, 1000));
+  }
+  {
+    World::Scope s(b);
+    for (int i = 0; i < 5; ++i) fromB.push_back(Random::Range(0, 1000));
+  }
+  EXPECT_EQ(fromA, fromB);  // same default seed, independent state
+
+  World::Scope s(a);
+  a.application().utcAtStartup = DateTime(2026, 12, 26, 23, 30, 0, 0, DateTimeKind::Utc);
+  a.application().utcOffset = TimeSpan(9, 0, 0);
+  a.AdvanceRealTime(3600);
+  EXPECT_EQ(Device::UtcNow().Hour(), 0);
+  EXPECT_EQ(Device::UtcNow().Day(), 27);
+  EXPECT_EQ(Device::Now().Hour(), 9);
+  EXPECT_EQ(Device::Now().Kind(), DateTimeKind::Local);
+}
+
+TEST(World, LogHandlersGetEveryLineOnce) {
+  test::TestWorld w;
+  LogCapture capture;
+  std::vector<std::pair<std::string, LogType>> seen;
+  auto id = Debug::AddLogHandler([&](const std::string& m, const std::string&, LogType t) {
+    seen.emplace_back(m, t);
+    Debug::Log("from inside the handler");  // must not recurse into handlers
+  });
+  Debug::LogFormat(LogType::Warning, "{0} of {1:N0}", 3, 12345);
+  Debug::LogFormat("{5}", 1);
+  Debug::RemoveLogHandler(id);
+  Debug::LogError("after removal");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::pair<std::string, LogType>{"3 of 12,345", LogType::Warning}));
+  EXPECT_NE(seen[1].first.find("format error"), std::string::npos);
+  EXPECT_EQ(capture.Count(LogType::Error, "after removal"), 1);
+  EXPECT_EQ(capture.Count(LogType::Log, "from inside"), 2);
 }

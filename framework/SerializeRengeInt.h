@@ -1,0 +1,24 @@
+#pragma once
+// Serialisable mirror of an integer range, fields "start" and "langth" (the
+// stored spelling); converts both ways, implicitly, with RangeInt.
+#include "platform/core/RangeInt.h"
+
+namespace Zindle {
+
+struct SerializeRengeInt {
+  int start = 0;
+  int langth = 0;
+
+  SerializeRengeInt() = default;
+  SerializeRengeInt(const platform::RangeInt& range) : start(range.start), langth(range.length) {}
+
+  operator platform::RangeInt() const { return {start, langth}; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("start", start);
+    v("langth", langth);
+  }
+};
+
+}  // namespace Zindle

@@ -1,0 +1,53 @@
+#pragma once
+// Descriptor of an animation: length, frame rate, loop flag and the events it
+// fires (time in seconds, the receiving method's name and its parameters).
+#include <string>
+#include <vector>
+
+#include "platform/assets/Asset.h"
+
+namespace platform {
+
+struct AnimationEvent {
+  float time = 0.0f;
+  std::string functionName;
+  std::string stringParameter;
+  float floatParameter = 0.0f;
+  int intParameter = 0;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("time", time);
+    v("functionName", functionName);
+    v("stringParameter", stringParameter);
+    v("floatParameter", floatParameter);
+    v("intParameter", intParameter);
+  }
+};
+
+class AnimationClip : public Asset {
+ public:
+  AnimationClip() = default;
+
+  float length() const { return length_; }
+  float frameRate() const { return frameRate_; }
+  bool isLooping() const { return isLooping_; }
+  // In time order as authored.
+  const std::vector<AnimationEvent>& events() const { return events_; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("length", length_);
+    v("frameRate", frameRate_);
+    v("isLooping", isLooping_);
+    v("events", events_);
+  }
+
+ private:
+  float length_ = 0.0f;
+  float frameRate_ = 60.0f;
+  bool isLooping_ = false;
+  std::vector<AnimationEvent> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Descriptor of a sound: its length and format. No samples exist.
+#include "platform/assets/Asset.h"
+
+namespace platform {
+
+class AudioClip : public Asset {
+ public:
+  AudioClip() = default;
+  AudioClip(float length, int frequency, int channels) : length_(length), frequency_(frequency), channels_(channels) {}
+
+  // Seconds.
+  float length() const { return length_; }
+  int frequency() const { return frequency_; }
+  int channels() const { return channels_; }
+  int samples() const { return static_cast<int>(length_ * static_cast<float>(frequency_)); }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("length", length_);
+    v("frequency", frequency_);
+    v("channels", channels_);
+  }
+
+ private:
+  float length_ = 0.0f;
+  int frequency_ = 44100;
+  int channels_ = 2;
+};
+
+}  // namespace platform

@@ -1,0 +1,191 @@
+#include "platform/assets/Instantiate.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/ObjectFields.h"
+#include "platform/assets/ObjectReference.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace platform {
+namespace {
+
+// References written from the original are indexes into `targets`; reading
+// them back maps each target inside the original tree to its counterpart.
+class CloneContext final : public ObjectTreeContext {
+ public:
+  std::unordered_map<const Object*, Object*> counterparts;
+
+  Result<void> ReadReference(const JsonValue& in, ObjectPick pick, std::type_index wanted, ObjectAssign assign,
+                             ReadContext& ctx) override {
+    auto it = in.find("$clone");
+    if (it == in.end() || !it->is_number_unsigned() || it->get<size_t>() >= targets_.size()) {
+      return ctx.Fail("expected a reference written by the clone");
+    }
+    Object* target = targets_[it->get<size_t>()];
+    if (auto mapped = counterparts.find(target); mapped != counterparts.end()) target = mapped->second;
+    Object* as = pick(target);
+    if (!as) return ctx.Fail("the cloned reference is not a " + TypeRegistry::ShortName(wanted));
+    assign(as);
+    return Ok();
+  }
+
+  void WriteReference(JsonValue& out, Object* target, WriteContext&) override {
+    auto [it, added] = indexOf_.try_emplace(target, targets_.size());
+    if (added) targets_.push_back(target);
+    out = JsonValue::object();
+    out["$clone"] = it->second;
+  }
+
+ private:
+  std::vector<Object*> targets_;
+  std::unordered_map<const Object*, size_t> indexOf_;
+};
+
+bool IsPlainTransform(const Component& c) { return typeid(c) == typeid(Transform); }
+
+// Null when every component of the tree can be made by name and copied.
+std::string Uncloneable(const std::vector<Transform*>& tree) {
+  for (Transform* t : tree)
+    for (auto& c : t->gameObject()->components()) {
+      if (IsPlainTransform(*c)) continue;
+      const TypeInfo* info = TypeRegistry::Find(typeid(*c));
+      if (!info || !info->create || !TypeRegistry::IsSameOrSubclass(typeid(*c), typeid(Component)) ||
+          !ObjectFields::IsRegistered(typeid(*c))) {
+        return "component type " + TypeRegistry::FullName(typeid(*c)) + " on \"" + t->gameObject()->name() +
+               "\" is not registered with its fields (ZREGISTER_OBJECT_TYPE)";
+      }
+    }
+  return {};
+}
+
+void Place(GameObject& clone, const GameObject& original, const detail::Placement& placement) {
+  using Kind = detail::Placement::Kind;
+  Transform& t = *clone.transform();
+  const Transform& from = *original.transform();
+  Transform* parent = IsNull(placement.parent) ? nullptr : placement.parent;
+  switch (placement.kind) {
+    case Kind::AsOriginal:
+      t.SetLocalPositionAndRotation(from.position(), from.rotation());
+      t.SetLocalScale(from.localScale());
+      break;
+    case Kind::Pose:
+      if (parent) t.SetParent(parent, false);
+      t.SetPositionAndRotation(placement.position, placement.rotation);
+      t.SetLocalScale(from.localScale());
+      break;
+    case Kind::UnderParent:
+      if (placement.worldPositionStays) {
+        t.SetLocalPositionAndRotation(from.position(), from.rotation());
+        t.SetLocalScale(from.lossyScale());
+        if (parent) t.SetParent(parent, true);
+      } else {
+        if (parent) t.SetParent(parent, false);
+        t.SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
+        t.SetLocalScale(from.localScale());
+      }
+      break;
+  }
+}
+
+Result<void> CopyFields(CloneContext& context, const Component& from, Component& to, const std::string& where) {
+  WriteContext write{&context};
+  JsonValue fields;
+  if (auto r = ObjectFields::Write(from, fields, write); !r) return r;
+  ReadContext read(&context);
+  auto scope = read.Field(where + ":" + TypeRegistry::ShortName(typeid(from)));
+  if (auto r = ObjectFields::Read(to, fields, read); !r) return r;
+  return read.RunDeferred();
+}
+
+}  // namespace
+
+GameObject* detail::Clone(const GameObject* original, const Placement& placement, const Object* counterpartOf,
+                          Object** counterpart) {
+  if (IsNull(original)) {
+    Debug::LogError("Instantiate: the object to clone is null");
+    return nullptr;
+  }
+  const std::vector<Transform*> tree = original->GetComponentsInChildren<Transform>(true);  // parents first
+  if (std::string why = Uncloneable(tree); !why.empty()) {
+    Debug::LogError("Instantiate: cannot clone \"" + original->name() + "\": " + why);
+    return nullptr;
+  }
+
+  // The objects, dormant under an inactive root, then every field, then wake.
+  CloneContext context;
+  std::vector<std::pair<const Component*, Component*>> copies;
+  GameObject* root = nullptr;
+  for (Transform* sourceTransform : tree) {
+    const GameObject& source = *sourceTransform->gameObject();
+    const bool isRoot = &source == original;
+    GameObject* clone = GameObject::Create(isRoot ? source.name() + "(Clone)" : source.name());
+    if (isRoot) {
+      root = clone;
+      clone->SetActive(false);
+    }
+    if (!IsPlainTransform(*sourceTransform)) {
+      clone->AddComponent(TypeRegistry::Create<Component>(typeid(*sourceTransform)));
+      copies.emplace_back(sourceTransform, clone->transform());
+    }
+    if (isRoot) {
+      Place(*clone, source, placement);
+    } else {
+      auto* parent = static_cast<Transform*>(context.counterparts.at(sourceTransform->parent()));
+      clone->transform()->SetParent(parent, false);
+      clone->transform()->SetLocalPositionAndRotation(sourceTransform->localPosition(),
+                                                       sourceTransform->localRotation());
+      clone->transform()->SetLocalScale(sourceTransform->localScale());
+      clone->SetActive(source.activeSelf());
+    }
+    clone->SetLayer(source.layer());
+    clone->SetTag(source.tag());
+    context.counterparts[&source] = clone;
+    context.counterparts[sourceTransform] = clone->transform();
+    for (auto& c : source.components()) {
+      if (c.get() == sourceTransform) continue;
+      Component* added = clone->AddComponent(TypeRegistry::Create<Component>(typeid(*c)));
+      added->SetEnabled(c->enabled());
+      context.counterparts[c.get()] = added;
+      copies.emplace_back(c.get(), added);
+    }
+  }
+
+  for (auto& [from, to] : copies) {
+    if (Result<void> r = CopyFields(context, *from, *to, from->gameObject()->name()); !r) {
+      DestroyImmediate(root);
+      Debug::LogError("Instantiate: cannot clone \"" + original->name() + "\": " + r.message());
+      return nullptr;
+    }
+  }
+  if (counterpart) {
+    auto it = context.counterparts.find(counterpartOf);
+    *counterpart = it == context.counterparts.end() ? nullptr : it->second;
+  }
+  root->SetActive(original->activeSelf());
+  return root;
+}
+
+GameObject* Instantiate(const GameObject* original) { return detail::Clone(original, {}, nullptr, nullptr); }
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation) {
+  return detail::Clone(original, {detail::Placement::Kind::Pose, position, rotation, nullptr, false}, nullptr,
+                       nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+  return detail::Clone(
+      original, {detail::Placement::Kind::UnderParent, Vector3::zero(), Quaternion::identity(), parent,
+                 worldPositionStays},
+      nullptr, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  return detail::Clone(original, {detail::Placement::Kind::Pose, position, rotation, parent, false}, nullptr,
+                       nullptr);
+}
+
+}  // namespace platform

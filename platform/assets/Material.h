@@ -1,0 +1,35 @@
+#pragma once
+// Descriptor of a material: its shader's name, render queue and main colour;
+// the queue and colour may be changed at run time (held in memory only).
+#include <string>
+
+#include "platform/assets/Asset.h"
+#include "platform/core/Color.h"
+#include "platform/core/ValueJson.h"
+
+namespace platform {
+
+class Material : public Asset {
+ public:
+  Material() = default;
+
+  const std::string& shader() const { return shader_; }
+  int renderQueue() const { return renderQueue_; }
+  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  const Color& color() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("shader", shader_);
+    v("renderQueue", renderQueue_);
+    v("color", color_);
+  }
+
+ private:
+  std::string shader_ = "Standard";
+  int renderQueue_ = 2000;
+  Color color_ = Color::white();
+};
+
+}  // namespace platform

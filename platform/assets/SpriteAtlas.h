@@ -1,0 +1,50 @@
+#pragma once
+// Descriptor of a sprite atlas: the sprites packed in it by name. GetSprite
+// hands out the atlas's own Sprite for a name (made on first ask, owned by the
+// atlas, so it reads null once the atlas is gone); null for an unknown name.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/Sprite.h"
+
+namespace platform {
+
+class SpriteAtlas : public Asset {
+ public:
+  struct Entry {
+    std::string name;
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("name", name);
+      v("rect", rect);
+      v("pivot", pivot);
+      v("pixelsPerUnit", pixelsPerUnit);
+    }
+  };
+
+  SpriteAtlas() = default;
+  ~SpriteAtlas() override;
+
+  int spriteCount() const { return static_cast<int>(entries_.size()); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  Sprite* GetSprite(std::string_view name);
+  // Every sprite, in the atlas's order.
+  std::vector<Sprite*> GetSprites();
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("sprites", entries_);
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<Sprite>> made_;
+};
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+#include "platform/core/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the well-formed UTF-8 sequence at s[i], or 0 with `skip` set to the
+// bytes of its longest valid start (at least 1), which become one U+FFFD.
+std::size_t Utf8Sequence(std::string_view s, std::size_t i, std::size_t& skip) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    skip = 1;
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    bool ok = i + k < s.size() && byte(i + k) >= (k == 1 ? low : 0x80) &&
+              byte(i + k) <= (k == 1 ? high : 0xBF);
+    if (!ok) {
+      skip = k;
+      return 0;
+    }
+  }
+  return length;
+}
+
+void PrintString(std::string& out, std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      std::size_t skip = 0;
+      if (std::size_t length = Utf8Sequence(s, i, skip)) {
+        out.append(s, i, length);
+        i += length;
+      } else {
+        out += kReplacement;
+        i += skip;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+    ++i;
+  }
+  out += '"';
+}
+
+template <class N>
+void PrintInteger(std::string& out, N n) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+}
+
+void PrintReal(std::string& out, double d) {
+  if (!std::isfinite(d)) {  // JSON has no NaN or infinity
+    out += "null";
+    return;
+  }
+  char buffer[32];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, d).ptr;
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  out += text;
+  // Keep it a real when read back.
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void Newline(std::string& out, bool pretty, int depth) {
+  if (!pretty) return;
+  out += '\n';
+  out.append(static_cast<std::size_t>(depth) * 4, ' ');
+}
+
+void Print(std::string& out, const JsonValue& value, bool pretty, int depth) {
+  switch (value.type()) {
+    case JsonValue::value_t::object: {
+      const auto& members = value.get_ref<const JsonValue::object_t&>();
+      if (members.empty()) {
+        out += "{}";
+        return;
+      }
+      out += '{';
+      bool first = true;
+      for (const auto& [key, member] : members) {
+        if (!first) out += ',';
+        first = false;
+        Newline(out, pretty, depth + 1);
+        PrintString(out, key);
+        out += pretty ? ": " : ":";
+        Print(out, member, pretty, depth + 1);
+      }
+      Newline(out, pretty, depth);
+      out += '}';
+      return;
+    }
+    case JsonValue::value_t::array: {
+      const auto& items = value.get_ref<const JsonValue::array_t&>();
+      if (items.empty()) {
+        out += "[]";
+        return;
+      }
+      out += '[';
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ',';
+        Newline(out, pretty, depth + 1);
+        Print(out, items[i], pretty, depth + 1);
+      }
+      Newline(out, pretty, depth);
+      out += ']';
+      return;
+    }
+    case JsonValue::value_t::string:
+      PrintString(out, value.get_ref<const std::string&>());
+      return;
+    case JsonValue::value_t::boolean:
+      out += value.get<bool>() ? "true" : "false";
+      return;
+    case JsonValue::value_t::number_integer:
+      PrintInteger(out, value.get<std::int64_t>());
+      return;
+    case JsonValue::value_t::number_unsigned:
+      PrintInteger(out, value.get<std::uint64_t>());
+      return;
+    case JsonValue::value_t::number_float:
+      PrintReal(out, value.get<double>());
+      return;
+    default:  // null, and binary or discarded values, which JSON text cannot hold
+      out += "null";
+      return;
+  }
+}
+
+}  // namespace
+
+std::string PrintJson(const JsonValue& value, bool pretty) {
+  std::string out;
+  Print(out, value, pretty, 0);
+  return out;
+}
+
+Result<JsonValue> ParseJson(std::string_view text) {
+  try {
+    return JsonValue::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    return Error{std::string("invalid JSON: ") + e.what()};
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/room/NetworkView.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/room/RoomClient.h"
+
+namespace platform::room {
+
+RoomClient* NetworkView::client() const {
+  auto link = link_.lock();
+  return link ? link->client : nullptr;
+}
+
+bool NetworkView::IsMine() const {
+  RoomClient* c = client();
+  if (!c || !c->CurrentRoom()) return false;
+  if (c->CurrentRoom()->isOffline()) return true;
+  if (roomView_) return c->IsMasterClient();
+  return ownerActorNr_ == c->LocalPlayer()->actorNumber();
+}
+
+PlayerPtr NetworkView::owner() const {
+  RoomClient* c = client();
+  if (!c || !c->CurrentRoom()) return nullptr;
+  if (roomView_) return c->MasterClient();
+  return c->CurrentRoom()->GetPlayer(ownerActorNr_);
+}
+
+void NetworkView::AddObserved(Component* component) {
+  if (!component) return;
+  for (auto& r : observed_)
+    if (r == component) return;
+  observed_.emplace_back(component);
+}
+
+void NetworkView::RemoveObserved(Component* component) {
+  std::erase_if(observed_, [&](const Ref<Component>& r) { return !r || r == component; });
+}
+
+std::vector<Component*> NetworkView::observedComponents() const {
+  std::vector<Component*> out;
+  for (auto& r : observed_)
+    if (Component* c = r.get()) out.push_back(c);
+  return out;
+}
+
+void NetworkView::CollectObservables() {
+  if (!observedComponents().empty() || !gameObject()) return;
+  for (Component* c : gameObject()->GetComponents<Component>())
+    if (dynamic_cast<INetworkObservable*>(c)) observed_.emplace_back(c);
+}
+
+void NetworkView::AddCallbackTarget(Component* target) {
+  if (!target) return;
+  if (dynamic_cast<INetworkObservable*>(target)) AddObserved(target);
+  for (auto& r : callbackTargets_)
+    if (r == target) return;
+  callbackTargets_.emplace_back(target);
+}
+
+void NetworkView::RemoveCallbackTarget(Component* target) {
+  if (dynamic_cast<INetworkObservable*>(target)) RemoveObserved(target);
+  std::erase_if(callbackTargets_, [&](const Ref<Component>& r) { return !r || r == target; });
+}
+
+void NetworkView::NotifyPreDestroy() {
+  auto targets = callbackTargets_;
+  for (auto& r : targets) {
+    Component* c = r.get();
+    if (!c) continue;
+    if (auto* cb = dynamic_cast<INetworkViewCallback*>(c)) {
+      World* w = c->world();
+      if (w) w->Guard("OnPreNetDestroy", c, [&] { cb->OnPreNetDestroy(this); });
+      else cb->OnPreNetDestroy(this);
+    }
+  }
+}
+
+void NetworkView::RegisterRpcRaw(const std::string& method, Component* owner, RpcHandler handler) {
+  rpcs_.push_back(RpcEntry{method, Ref<Component>(owner), std::move(handler)});
+}
+
+void NetworkView::UnregisterRpcs(Component* owner) {
+  std::erase_if(rpcs_, [&](const RpcEntry& e) { return !e.owner || e.owner == owner; });
+}
+
+bool NetworkView::RpcWithArgs(const std::string& method, std::vector<Value> args) {
+  RoomClient* c = client();
+  if (!c) {
+    Debug::LogError("[Room] RPC '" + method + "' refused: the object is not networked");
+    return false;
+  }
+  return c->SendRpc(*this, method, std::move(args));
+}
+
+bool NetworkView::InvokeRpc(const std::string& method, const std::vector<Value>& args,
+                            const NetworkMessageInfo& info) {
+  bool found = false, taken = false;
+  // Handlers may register or unregister while running: walk a snapshot.
+  auto entries = rpcs_;
+  for (auto& e : entries) {
+    if (e.method != method) continue;
+    Component* c = e.owner.get();
+    if (!c) continue;
+    found = true;
+    bool ok = false;
+    if (World* w = c->world()) w->Guard(method.c_str(), c, [&] { ok = e.handler(args, info); });
+    taken = taken || ok;
+  }
+  if (!found) Debug::LogWarning("[Room] no method '" + method + "' on view " + std::to_string(viewId_));
+  else if (!taken)
+    Debug::LogWarning("[Room] arguments of '" + method + "' on view " + std::to_string(viewId_) + " do not fit");
+  return taken;
+}
+
+void NetworkView::OnDestroy() {
+  if (registered_)
+    if (RoomClient* c = client()) c->ForgetView(this);
+  registered_ = false;
+}
+
+}  // namespace platform::room

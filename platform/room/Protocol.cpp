@@ -1,0 +1,220 @@
+#include "platform/room/Protocol.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "platform/room/Wire.h"
+
+namespace platform::room {
+namespace {
+
+struct Out {
+  WireWriter& w;
+  void operator()(const bool& v) { w.Bool(v); }
+  void operator()(const uint8_t& v) { w.U8(v); }
+  void operator()(const int32_t& v) { w.I32(v); }
+  void operator()(const uint32_t& v) { w.U32(v); }
+  void operator()(const double& v) { w.F64(v); }
+  void operator()(const std::string& v) { w.String(v); }
+  void operator()(const platform::Vector3& v) { w.Vec3(v); }
+  void operator()(const platform::Quaternion& v) { w.Quat(v); }
+  void operator()(const std::vector<Value>& v) { w.Values(v); }
+  void operator()(const PropertyTable& v) { w.Table(v); }
+  void operator()(const std::vector<std::string>& v) { w.Strings(v); }
+  void operator()(const LobbyType& v) { w.U8(static_cast<uint8_t>(v)); }
+  void operator()(const MatchmakingMode& v) { w.U8(static_cast<uint8_t>(v)); }
+  void operator()(const ClientOp& v) { w.U8(static_cast<uint8_t>(v)); }
+  void operator()(const TypedLobby& v) { (*this)(v.name), (*this)(v.type); }
+  void operator()(const RoomOptions& v) {
+    (*this)(v.maxPlayers), (*this)(v.isVisible), (*this)(v.isOpen), (*this)(v.customRoomProperties),
+        (*this)(v.customRoomPropertiesForLobby), (*this)(v.cleanupCacheOnLeave);
+  }
+  void operator()(const RoomInfo& v) {
+    (*this)(v.name), (*this)(v.customProperties), (*this)(v.playerCount), (*this)(v.maxPlayers), (*this)(v.isOpen);
+  }
+  template <class T>
+  void operator()(const std::vector<T>& list) {
+    w.U32(static_cast<uint32_t>(list.size()));
+    for (const auto& item : list) (*this)(item);
+  }
+  template <class T>
+    requires std::is_class_v<T>
+  void operator()(const T& message) {
+    const_cast<T&>(message).Io(*this);  // Io only reads through an Out
+  }
+};
+
+struct In {
+  WireReader& r;
+  void operator()(bool& v) { v = r.Bool(); }
+  void operator()(uint8_t& v) { v = r.U8(); }
+  void operator()(int32_t& v) { v = r.I32(); }
+  void operator()(uint32_t& v) { v = r.U32(); }
+  void operator()(double& v) { v = r.F64(); }
+  void operator()(std::string& v) { v = r.String(); }
+  void operator()(platform::Vector3& v) { v = r.Vec3(); }
+  void operator()(platform::Quaternion& v) { v = r.Quat(); }
+  void operator()(std::vector<Value>& v) { v = r.Values(); }
+  void operator()(PropertyTable& v) { v = r.Table(); }
+  void operator()(std::vector<std::string>& v) { v = r.Strings(); }
+  void operator()(LobbyType& v) {
+    uint8_t b = r.U8();
+    if (b != 0 && b != 2) r.Fail();
+    v = static_cast<LobbyType>(b);
+  }
+  void operator()(MatchmakingMode& v) {
+    uint8_t b = r.U8();
+    if (b != 0) r.Fail();
+    v = static_cast<MatchmakingMode>(b);
+  }
+  void operator()(ClientOp& v) {
+    uint8_t b = r.U8();
+    if (b < 1 || b > static_cast<uint8_t>(ClientOp::Serialize)) r.Fail();
+    v = static_cast<ClientOp>(b);
+  }
+  void operator()(TypedLobby& v) { (*this)(v.name), (*this)(v.type); }
+  void operator()(RoomOptions& v) {
+    (*this)(v.maxPlayers), (*this)(v.isVisible), (*this)(v.isOpen), (*this)(v.customRoomProperties),
+        (*this)(v.customRoomPropertiesForLobby), (*this)(v.cleanupCacheOnLeave);
+  }
+  void operator()(RoomInfo& v) {
+    (*this)(v.name), (*this)(v.customProperties), (*this)(v.playerCount), (*this)(v.maxPlayers), (*this)(v.isOpen);
+  }
+  template <class T>
+  void operator()(std::vector<T>& list) {
+    uint32_t n = r.Count(4);  // every listed struct holds at least 4 bytes
+    list.clear();
+    list.reserve(n);
+    for (uint32_t i = 0; i < n && !r.failed(); ++i) {
+      list.emplace_back();
+      (*this)(list.back());
+    }
+  }
+  template <class T>
+    requires std::is_class_v<T>
+  void operator()(T& message) {
+    message.Io(*this);
+  }
+};
+
+Bytes Frame(uint8_t op, const uint32_t* seq, const std::function<void(Out&)>& body) {
+  WireWriter w;
+  w.U32(0);
+  w.U8(kProtocolVersion);
+  w.U8(op);
+  if (seq) w.U32(*seq);
+  Out out{w};
+  body(out);
+  w.PatchU32(0, static_cast<uint32_t>(w.bytes().size() - 4));
+  return std::move(w.bytes());
+}
+
+template <class Variant, size_t I = 0>
+bool DecodeAlternative(size_t index, In& in, Variant& out) {
+  if constexpr (I < std::variant_size_v<Variant>) {
+    if (index == I) {
+      out.template emplace<I>();
+      in(std::get<I>(out));
+      return true;
+    }
+    return DecodeAlternative<Variant, I + 1>(index, in, out);
+  } else {
+    return false;
+  }
+}
+
+template <class Variant>
+Result<Variant> DecodeBody(WireReader& r, uint8_t op) {
+  Variant message;
+  In in{r};
+  if (op == 0 || !DecodeAlternative(static_cast<size_t>(op - 1), in, message))
+    return Error{"unknown message type " + std::to_string(op)};
+  if (r.failed()) return Error{"malformed message of type " + std::to_string(op)};
+  if (!r.atEnd()) return Error{"trailing bytes after message of type " + std::to_string(op)};
+  return message;
+}
+
+}  // namespace
+
+const char* ClientOpName(ClientOp op) {
+  static const char* names[] = {"?",           "Hello",           "SetNickName",       "JoinLobby",
+                                "LeaveLobby",  "GetRoomList",     "CreateRoom",        "JoinRoom",
+                                "JoinOrCreateRoom", "JoinRandomRoom", "LeaveRoom",     "SetRoomProperties",
+                                "SetPlayerProperties", "SetRoomFlags", "Instantiate",  "Destroy",
+                                "Rpc",         "Serialize"};
+  auto i = static_cast<size_t>(op);
+  return i < std::size(names) ? names[i] : "?";
+}
+
+Bytes EncodeClient(uint32_t seq, const ClientMessage& message) {
+  return Frame(static_cast<uint8_t>(OpOf(message)), &seq,
+               [&](Out& out) { std::visit([&](const auto& m) { out(m); }, message); });
+}
+
+Bytes EncodeServer(const ServerMessage& message) {
+  return Frame(static_cast<uint8_t>(OpOf(message)), nullptr,
+               [&](Out& out) { std::visit([&](const auto& m) { out(m); }, message); });
+}
+
+Result<DecodedClient> DecodeClient(const uint8_t* body, size_t size) {
+  WireReader r(body, size);
+  uint8_t version = r.U8();
+  uint8_t op = r.U8();
+  uint32_t seq = r.U32();
+  if (r.failed()) return Error{"truncated header"};
+  if (version != kProtocolVersion) return Error{"unsupported protocol version " + std::to_string(version)};
+  auto message = DecodeBody<ClientMessage>(r, op);
+  if (!message) return message.error();
+  return DecodedClient{seq, std::move(*message)};
+}
+
+Result<ServerMessage> DecodeServer(const uint8_t* body, size_t size) {
+  WireReader r(body, size);
+  uint8_t version = r.U8();
+  uint8_t op = r.U8();
+  if (r.failed()) return Error{"truncated header"};
+  if (version != kProtocolVersion) return Error{"unsupported protocol version " + std::to_string(version)};
+  return DecodeBody<ServerMessage>(r, op);
+}
+
+void FrameAssembler::Feed(const uint8_t* data, size_t size, const std::function<void(const uint8_t*, size_t)>& onFrame,
+                          const std::function<void(uint32_t)>& onOversized) {
+  while (size > 0) {
+    if (!inBody_) {
+      size_t take = std::min(size, 4 - headerHave_);
+      std::memcpy(header_ + headerHave_, data, take);
+      headerHave_ += take;
+      data += take;
+      size -= take;
+      if (headerHave_ < 4) return;
+      headerHave_ = 0;
+      need_ = static_cast<uint32_t>(header_[0]) | static_cast<uint32_t>(header_[1]) << 8 |
+              static_cast<uint32_t>(header_[2]) << 16 | static_cast<uint32_t>(header_[3]) << 24;
+      skipping_ = need_ > maxBody_;
+      if (skipping_) onOversized(need_);
+      buffer_.clear();
+      inBody_ = true;
+      if (need_ == 0) {
+        inBody_ = false;
+        onFrame(buffer_.data(), 0);
+        continue;
+      }
+    }
+    size_t take = std::min<size_t>(size, need_);
+    if (!skipping_) buffer_.insert(buffer_.end(), data, data + take);
+    data += take;
+    size -= take;
+    need_ -= static_cast<uint32_t>(take);
+    if (need_ == 0) {
+      inBody_ = false;
+      if (!skipping_) {
+        Bytes frame;
+        frame.swap(buffer_);
+        onFrame(frame.data(), frame.size());
+      }
+      skipping_ = false;
+    }
+  }
+}
+
+}  // namespace platform::room

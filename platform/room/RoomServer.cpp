@@ -1,0 +1,614 @@
+#include "platform/room/RoomServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/room/LobbyFilter.h"
+
+namespace platform::room {
+namespace {
+
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr int32_t kMaxActor = 2'000'000;  // keeps actor * 1000 + 999 inside int32
+constexpr int32_t kViewsPerActor = 1000;
+
+}  // namespace
+
+struct RoomServer::View {
+  int32_t owner = 0;  // creator; 0 for room-owned views
+  uint64_t seq = 0;
+  InstantiatedMsg created;
+};
+
+struct RoomServer::Room {
+  std::string name;
+  std::string appVersion;
+  TypedLobby lobby;
+  RoomOptions options;  // flags, lobby keys, clean-up; customRoomProperties unused after creation
+  PropertyTable props;
+  std::map<int32_t, PeerId> actors;
+  int32_t nextActor = 1;
+  int32_t master = 0;
+  std::map<int32_t, View> views;
+  uint64_t seq = 0;
+};
+
+struct RoomServer::Peer {
+  explicit Peer(size_t maxBody) : assembler(maxBody) {}
+  PeerId id = 0;
+  Sink sink;
+  CloseFn close;
+  FrameAssembler assembler;
+  bool hello = false;
+  bool anySeq = false;
+  uint32_t lastSeq = 0;
+  std::string appVersion, nickName, userId;
+  double tokens = 0, lastRefill = 0;
+  int strikes = 0;
+  bool closing = false;
+  std::optional<TypedLobby> lobby;
+  std::string room;  // empty: not in a room
+  int32_t actor = 0;
+  PropertyTable props;  // player properties while in a room
+};
+
+RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {
+  startSteady_ = SteadySeconds();
+  if (!settings_.clock) {
+    double start = startSteady_;
+    settings_.clock = [start] { return SteadySeconds() - start; };
+  }
+  if (!settings_.log) {
+    settings_.log = [](ServerLogLevel level, const std::string& line) {
+      if (level == ServerLogLevel::Info) return;
+      std::fprintf(stderr, "[room server] %s: %s\n", level == ServerLogLevel::Error ? "Error" : "Warning",
+                   line.c_str());
+    };
+  }
+}
+
+RoomServer::~RoomServer() = default;
+
+double RoomServer::Now() const { return settings_.clock(); }
+
+void RoomServer::Log(ServerLogLevel level, const std::string& line) const { settings_.log(level, line); }
+
+std::string RoomServer::Who(const Peer& peer) const {
+  std::string s = "connection " + std::to_string(peer.id);
+  if (!peer.room.empty()) s += " (actor " + std::to_string(peer.actor) + " in '" + peer.room + "')";
+  return s;
+}
+
+RoomServer::PeerId RoomServer::Connect(Sink sink, CloseFn close) {
+  std::lock_guard lock(mutex_);
+  auto peer = std::make_unique<Peer>(settings_.maxMessageBytes);
+  peer->id = nextPeer_++;
+  peer->sink = std::move(sink);
+  peer->close = std::move(close);
+  peer->tokens = settings_.burstMessages;
+  peer->lastRefill = Now();
+  PeerId id = peer->id;
+  peers_.emplace(id, std::move(peer));
+  return id;
+}
+
+void RoomServer::Receive(PeerId id, const uint8_t* data, size_t size) {
+  std::lock_guard lock(mutex_);
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  Peer& peer = *it->second;
+  if (peer.closing) return;
+  peer.assembler.Feed(
+      data, size,
+      [&](const uint8_t* body, size_t n) {
+        if (!peer.closing) HandleFrame(peer, body, n);
+      },
+      [&](uint32_t length) {
+        if (!peer.closing) Strike(peer, "oversized message of " + std::to_string(length) + " bytes");
+      });
+  if (peer.closing) RemovePeer(id);
+  AfterMessage();
+}
+
+void RoomServer::Disconnect(PeerId id) {
+  std::lock_guard lock(mutex_);
+  RemovePeer(id);
+  AfterMessage();
+}
+
+void RoomServer::RemovePeer(PeerId id) {
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  LeaveRoom(*it->second);
+  peers_.erase(it);
+}
+
+void RoomServer::Strike(Peer& peer, const std::string& why) {
+  ++stats_.messagesDropped;
+  ++peer.strikes;
+  Log(ServerLogLevel::Warning, "dropped from " + Who(peer) + ": " + why);
+  if (peer.strikes >= settings_.maxStrikes && !peer.closing) {
+    Log(ServerLogLevel::Warning, "closing " + Who(peer) + " after " + std::to_string(peer.strikes) + " bad messages");
+    Send(peer, KickedMsg{"too many bad messages"});
+    peer.closing = true;
+    ++stats_.connectionsClosed;
+    if (peer.close) peer.close();
+  }
+}
+
+void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
+  // Rate first, so a flood costs no decoding.
+  double now = Now();
+  peer.tokens = std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
+  peer.lastRefill = now;
+  if (peer.tokens < 1) {
+    Strike(peer, "over the message rate");
+    return;
+  }
+  peer.tokens -= 1;
+
+  auto decoded = DecodeClient(body, size);
+  if (!decoded) {
+    Strike(peer, decoded.message());
+    return;
+  }
+  if (peer.anySeq && decoded->seq <= peer.lastSeq) {
+    Strike(peer, "out-of-order sequence " + std::to_string(decoded->seq) + " after " + std::to_string(peer.lastSeq));
+    return;
+  }
+  ClientOp op = OpOf(decoded->message);
+  if (peer.hello == (op == ClientOp::Hello)) {
+    Strike(peer, peer.hello ? "second hello" : std::string(ClientOpName(op)) + " before hello");
+    return;
+  }
+  peer.anySeq = true;
+  peer.lastSeq = decoded->seq;
+  ++stats_.messagesReceived;
+  Handle(peer, decoded->message);
+}
+
+void RoomServer::SendFrame(Peer& peer, const Bytes& frame) {
+  if (!peer.sink) return;
+  ++stats_.framesSent;
+  peer.sink(frame);
+}
+
+void RoomServer::Send(Peer& peer, const ServerMessage& message) { SendFrame(peer, EncodeServer(message)); }
+
+void RoomServer::Broadcast(Room& room, const ServerMessage& message, int32_t exceptActor) {
+  Bytes frame = EncodeServer(message);
+  bool relay = std::holds_alternative<RpcRelayMsg>(message) || std::holds_alternative<SerializeRelayMsg>(message);
+  for (auto& [actor, id] : room.actors) {
+    if (actor == exceptActor) continue;
+    auto it = peers_.find(id);
+    if (it == peers_.end() || it->second->closing) continue;
+    SendFrame(*it->second, frame);
+    if (relay) ++stats_.relayed;
+  }
+}
+
+void RoomServer::Fail(Peer& peer, ClientOp op, int32_t code, const std::string& message) {
+  Log(ServerLogLevel::Info, std::string(ClientOpName(op)) + " refused for " + Who(peer) + ": " + message);
+  Send(peer, OpFailedMsg{op, code, message});
+}
+
+RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
+  if (peer.room.empty()) return nullptr;
+  auto it = rooms_.find(peer.room);
+  return it == rooms_.end() ? nullptr : it->second.get();
+}
+
+bool RoomServer::CheckExpected(const PropertyTable& current, const PropertyTable& expected) const {
+  for (const auto& [key, want] : expected) {
+    auto it = current.find(key);
+    if (want.IsNull()) {
+      if (it != current.end()) return false;
+    } else if (it == current.end() || !(it->second == want)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void RoomServer::Merge(PropertyTable& into, const PropertyTable& changes) {
+  for (const auto& [key, value] : changes) {
+    if (value.IsNull()) into.erase(key);
+    else into[key] = value;
+  }
+}
+
+PropertyTable RoomServer::LobbyProps(const Room& room) const {
+  PropertyTable out;
+  for (const auto& key : room.options.customRoomPropertiesForLobby) {
+    auto it = room.props.find(key);
+    if (it != room.props.end()) out.emplace(key, it->second);
+  }
+  return out;
+}
+
+RoomInfo RoomServer::InfoOf(const Room& room) const {
+  RoomInfo info;
+  info.name = room.name;
+  info.customProperties = LobbyProps(room);
+  info.playerCount = static_cast<int32_t>(room.actors.size());
+  info.maxPlayers = room.options.maxPlayers;
+  info.isOpen = room.options.isOpen;
+  return info;
+}
+
+void RoomServer::MarkListed(const Room& room) {
+  if (room.lobby.type != LobbyType::Default) return;  // SQL lobbies push no lists
+  if (std::find(dirtyLobbies_.begin(), dirtyLobbies_.end(), room.lobby) == dirtyLobbies_.end())
+    dirtyLobbies_.push_back(room.lobby);
+}
+
+std::string RoomServer::OptionsProblem(const RoomOptions& options) const {
+  if (options.maxPlayers < 0 || options.maxPlayers > 1000) return "max players out of range 0-1000";
+  for (const auto& [key, value] : options.customRoomProperties)
+    if (value.IsNull()) return "null value for room property '" + key + "'";
+  return {};
+}
+
+void RoomServer::Handle(Peer& peer, ClientMessage& message) {
+  std::visit(
+      [&](auto& m) {
+        using M = std::decay_t<decltype(m)>;
+        ClientOp op = OpOf(message);
+        Room* room = RoomOf(peer);
+        if constexpr (std::is_same_v<M, HelloMsg>) {
+          peer.hello = true;
+          peer.appVersion = m.appVersion;
+          peer.nickName = m.nickName;
+          peer.userId = m.userId;
+          Send(peer, WelcomeMsg{Now()});
+        } else if constexpr (std::is_same_v<M, SetNickNameMsg>) {
+          peer.nickName = m.nickName;
+          if (room) Broadcast(*room, PlayerNickChangedMsg{peer.actor, m.nickName}, peer.actor);
+        } else if constexpr (std::is_same_v<M, JoinLobbyMsg>) {
+          if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "in a room");
+          peer.lobby = m.lobby;
+          Send(peer, JoinedLobbyMsg{m.lobby});
+          if (m.lobby.type == LobbyType::Default) {
+            RoomListMsg list{m.lobby, false, {}};
+            for (auto& [name, r] : rooms_)
+              if (r->lobby == m.lobby && r->options.isVisible && r->appVersion == peer.appVersion)
+                list.rooms.push_back(InfoOf(*r));
+            Send(peer, list);
+          }
+        } else if constexpr (std::is_same_v<M, LeaveLobbyMsg>) {
+          if (!peer.lobby) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not in a lobby");
+          peer.lobby.reset();
+          Send(peer, LeftLobbyMsg{});
+        } else if constexpr (std::is_same_v<M, GetRoomListMsg>) {
+          OnGetRoomList(peer, m);
+        } else if constexpr (std::is_same_v<M, CreateRoomMsg>) {
+          if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
+          OnCreate(peer, op, m.name, m.options, m.lobby, m.playerProps);
+        } else if constexpr (std::is_same_v<M, JoinRoomMsg>) {
+          if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
+          auto it = rooms_.find(m.name);
+          if (it == rooms_.end() || it->second->appVersion != peer.appVersion)
+            return Fail(peer, op, ErrorCode::GameDoesNotExist, "no room '" + m.name + "'");
+          OnJoin(peer, op, *it->second, m.playerProps);
+        } else if constexpr (std::is_same_v<M, JoinOrCreateRoomMsg>) {
+          if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
+          if (m.name.empty()) return Fail(peer, op, ErrorCode::InvalidOperation, "a room name is needed");
+          auto it = rooms_.find(m.name);
+          if (it == rooms_.end()) return OnCreate(peer, op, m.name, m.options, m.lobby, m.playerProps);
+          if (it->second->appVersion != peer.appVersion)
+            return Fail(peer, op, ErrorCode::GameIdAlreadyExists, "room '" + m.name + "' exists");
+          OnJoin(peer, op, *it->second, m.playerProps);
+        } else if constexpr (std::is_same_v<M, JoinRandomRoomMsg>) {
+          if (room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "already in a room");
+          OnJoinRandom(peer, m);
+        } else if constexpr (std::is_same_v<M, LeaveRoomMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not in a room");
+          LeaveRoom(peer);
+          Send(peer, LeftRoomMsg{});
+        } else if constexpr (std::is_same_v<M, SetRoomPropertiesMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          if (m.props.empty()) return;
+          if (!CheckExpected(room->props, m.expected))
+            return Fail(peer, op, ErrorCode::PropertiesCheckFailed, "expected room properties did not hold");
+          Merge(room->props, m.props);
+          bool listed = false;
+          for (const auto& [key, v] : m.props)
+            if (std::find(room->options.customRoomPropertiesForLobby.begin(),
+                          room->options.customRoomPropertiesForLobby.end(),
+                          key) != room->options.customRoomPropertiesForLobby.end())
+              listed = true;
+          if (listed) MarkListed(*room);
+          Broadcast(*room, RoomPropertiesChangedMsg{peer.actor, m.props});
+        } else if constexpr (std::is_same_v<M, SetPlayerPropertiesMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          auto target = room->actors.find(m.actor);
+          if (target == room->actors.end())
+            return Fail(peer, op, ErrorCode::InvalidOperation, "no actor " + std::to_string(m.actor) + " in the room");
+          if (m.props.empty()) return;
+          Peer& owner = *peers_.at(target->second);
+          if (!CheckExpected(owner.props, m.expected))
+            return Fail(peer, op, ErrorCode::PropertiesCheckFailed, "expected player properties did not hold");
+          Merge(owner.props, m.props);
+          Broadcast(*room, PlayerPropertiesChangedMsg{peer.actor, m.actor, m.props});
+        } else if constexpr (std::is_same_v<M, SetRoomFlagsMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          if ((m.mask & SetRoomFlagsMsg::MaxPlayers) && (m.maxPlayers < 0 || m.maxPlayers > 1000))
+            return Fail(peer, op, ErrorCode::InvalidOperation, "max players out of range 0-1000");
+          if (m.mask & SetRoomFlagsMsg::Open) room->options.isOpen = m.isOpen;
+          if (m.mask & SetRoomFlagsMsg::Visible) room->options.isVisible = m.isVisible;
+          if (m.mask & SetRoomFlagsMsg::MaxPlayers) room->options.maxPlayers = m.maxPlayers;
+          MarkListed(*room);
+          Broadcast(*room, RoomFlagsChangedMsg{peer.actor, room->options.isOpen, room->options.isVisible,
+                                               room->options.maxPlayers});
+        } else if constexpr (std::is_same_v<M, InstantiateMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          std::string problem;
+          int32_t base = m.roomOwned ? 0 : peer.actor * kViewsPerActor;
+          if (m.roomOwned && room->master != peer.actor) problem = "only the master client creates room objects";
+          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor) problem = "view id outside the sender's range";
+          else if (room->views.count(m.viewId)) problem = "view id in use";
+          else if (m.path.empty()) problem = "empty template path";
+          if (!problem.empty()) {
+            Log(ServerLogLevel::Warning, "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) +
+                                             " refused: " + problem);
+            // The sender made its copy already; tell it to drop it.
+            if (!room->views.count(m.viewId)) Send(peer, DestroyedMsg{m.viewId});
+            return;
+          }
+          View view;
+          view.owner = m.roomOwned ? 0 : peer.actor;
+          view.seq = nextViewSeq_++;
+          view.created = InstantiatedMsg{peer.actor, Now(), m};
+          Broadcast(*room, view.created, peer.actor);
+          room->views.emplace(m.viewId, std::move(view));
+        } else if constexpr (std::is_same_v<M, DestroyMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          auto it = room->views.find(m.viewId);
+          if (it == room->views.end()) return;  // raced with another destroy or a leave
+          bool controls = it->second.owner == 0 ? room->master == peer.actor : it->second.owner == peer.actor;
+          if (!controls) {
+            Log(ServerLogLevel::Warning,
+                "destroy of view " + std::to_string(m.viewId) + " by " + Who(peer) + " refused: not its owner");
+            return;
+          }
+          room->views.erase(it);
+          Broadcast(*room, DestroyedMsg{m.viewId}, peer.actor);
+        } else if constexpr (std::is_same_v<M, RpcMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          if (!room->views.count(m.viewId)) {
+            Log(ServerLogLevel::Info, "remote call on unknown view " + std::to_string(m.viewId) + " from " + Who(peer));
+            return;
+          }
+          Broadcast(*room, RpcRelayMsg{peer.actor, Now(), std::move(m)}, peer.actor);
+        } else if constexpr (std::is_same_v<M, SerializeMsg>) {
+          if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+          SerializeRelayMsg relay{peer.actor, Now(), {}};
+          for (auto& entry : m.entries) {
+            auto it = room->views.find(entry.viewId);
+            if (it == room->views.end()) continue;
+            bool controls = it->second.owner == 0 ? room->master == peer.actor : it->second.owner == peer.actor;
+            if (!controls) {
+              Log(ServerLogLevel::Info,
+                  "stream of view " + std::to_string(entry.viewId) + " from " + Who(peer) + " dropped: not its owner");
+              continue;
+            }
+            relay.entries.push_back(std::move(entry));
+          }
+          if (!relay.entries.empty()) Broadcast(*room, relay, peer.actor);
+        }
+      },
+      message);
+}
+
+void RoomServer::OnGetRoomList(Peer& peer, const GetRoomListMsg& m) {
+  if (m.lobby.type != LobbyType::SqlLobby)
+    return Fail(peer, ClientOp::GetRoomList, ErrorCode::InvalidOperation, "room lists by filter need an SQL lobby");
+  auto filter = LobbyFilter::Parse(m.filter, settings_.maxFilterLength);
+  if (!filter) return Fail(peer, ClientOp::GetRoomList, ErrorCode::InvalidOperation, "bad filter: " + filter.message());
+  RoomListMsg list{m.lobby, true, {}};
+  for (auto& [name, r] : rooms_)
+    if (r->lobby == m.lobby && r->options.isVisible && r->appVersion == peer.appVersion &&
+        filter->Matches(LobbyProps(*r)))
+      list.rooms.push_back(InfoOf(*r));
+  Send(peer, list);
+}
+
+void RoomServer::OnCreate(Peer& peer, ClientOp op, std::string name, const RoomOptions& options,
+                          const TypedLobby& lobby, const PropertyTable& playerProps) {
+  if (auto problem = OptionsProblem(options); !problem.empty())
+    return Fail(peer, op, ErrorCode::InvalidOperation, problem);
+  if (name.empty()) {
+    do name = "room-" + std::to_string(++generatedNames_);
+    while (rooms_.count(name));
+  } else if (rooms_.count(name)) {
+    return Fail(peer, op, ErrorCode::GameIdAlreadyExists, "room '" + name + "' exists");
+  }
+  auto room = std::make_unique<Room>();
+  room->name = name;
+  room->appVersion = peer.appVersion;
+  room->lobby = lobby;
+  room->options = options;
+  room->props = options.customRoomProperties;
+  room->options.customRoomProperties.clear();
+  room->seq = nextRoomSeq_++;
+  Room& r = *room;
+  rooms_.emplace(name, std::move(room));
+  EnterRoom(peer, r, true, playerProps);
+}
+
+void RoomServer::OnJoin(Peer& peer, ClientOp op, Room& room, const PropertyTable& playerProps) {
+  if (!room.options.isOpen) return Fail(peer, op, ErrorCode::GameClosed, "room '" + room.name + "' is closed");
+  if (room.options.maxPlayers > 0 && static_cast<int32_t>(room.actors.size()) >= room.options.maxPlayers)
+    return Fail(peer, op, ErrorCode::GameFull, "room '" + room.name + "' is full");
+  if (room.nextActor > kMaxActor) return Fail(peer, op, ErrorCode::GameFull, "room '" + room.name + "' is used up");
+  EnterRoom(peer, room, false, playerProps);
+}
+
+void RoomServer::OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m) {
+  const ClientOp op = ClientOp::JoinRandomRoom;
+  std::optional<LobbyFilter> filter;
+  if (!m.filter.empty()) {
+    if (m.lobby.type != LobbyType::SqlLobby)
+      return Fail(peer, op, ErrorCode::InvalidOperation, "a filter needs an SQL lobby");
+    auto parsed = LobbyFilter::Parse(m.filter, settings_.maxFilterLength);
+    if (!parsed) return Fail(peer, op, ErrorCode::InvalidOperation, "bad filter: " + parsed.message());
+    filter = std::move(*parsed);
+  }
+  Room* best = nullptr;
+  for (auto& [name, r] : rooms_) {
+    if (r->lobby != m.lobby || r->appVersion != peer.appVersion) continue;
+    if (!r->options.isOpen || !r->options.isVisible) continue;
+    if (r->options.maxPlayers > 0 && static_cast<int32_t>(r->actors.size()) >= r->options.maxPlayers) continue;
+    if (r->nextActor > kMaxActor) continue;
+    if (m.expectedMaxPlayers > 0 && r->options.maxPlayers != m.expectedMaxPlayers) continue;
+    PropertyTable visible = LobbyProps(*r);
+    if (!CheckExpected(visible, m.expected)) continue;
+    if (filter && !filter->Matches(visible)) continue;
+    if (!best || r->seq < best->seq) best = r.get();  // fill mode: oldest first
+  }
+  if (best) return EnterRoom(peer, *best, false, m.playerProps);
+  if (!m.createIfNone) return Fail(peer, op, ErrorCode::NoRandomMatchFound, "no open room matches");
+  OnCreate(peer, op, m.name, m.options, m.lobby, m.playerProps);
+}
+
+void RoomServer::EnterRoom(Peer& peer, Room& room, bool created, const PropertyTable& playerProps) {
+  peer.lobby.reset();  // entering a room leaves the lobby
+  peer.room = room.name;
+  peer.actor = room.nextActor++;
+  peer.props.clear();
+  Merge(peer.props, playerProps);
+  room.actors.emplace(peer.actor, peer.id);
+  if (room.master == 0) room.master = peer.actor;
+
+  JoinedRoomMsg joined;
+  joined.created = created;
+  joined.name = room.name;
+  joined.lobby = room.lobby;
+  joined.isOpen = room.options.isOpen;
+  joined.isVisible = room.options.isVisible;
+  joined.maxPlayers = room.options.maxPlayers;
+  joined.cleanupCacheOnLeave = room.options.cleanupCacheOnLeave;
+  joined.props = room.props;
+  joined.lobbyKeys = room.options.customRoomPropertiesForLobby;
+  joined.masterActor = room.master;
+  joined.localActor = peer.actor;
+  for (auto& [actor, id] : room.actors) {
+    const Peer& p = *peers_.at(id);
+    joined.players.push_back(PlayerInfo{actor, p.nickName, p.userId, p.props});
+  }
+  Send(peer, joined);
+  // Live objects in creation order, for a late joiner.
+  std::vector<const View*> views;
+  for (auto& [id, view] : room.views) views.push_back(&view);
+  std::sort(views.begin(), views.end(), [](const View* a, const View* b) { return a->seq < b->seq; });
+  for (const View* v : views) Send(peer, v->created);
+
+  Broadcast(room, PlayerJoinedMsg{PlayerInfo{peer.actor, peer.nickName, peer.userId, peer.props}}, peer.actor);
+  MarkListed(room);
+}
+
+void RoomServer::LeaveRoom(Peer& peer) {
+  Room* room = RoomOf(peer);
+  if (!room) return;
+  int32_t actor = peer.actor;
+  room->actors.erase(actor);
+  peer.room.clear();
+  peer.actor = 0;
+  peer.props.clear();
+  MarkListed(*room);
+  if (room->actors.empty()) {
+    rooms_.erase(room->name);
+    return;
+  }
+  if (room->options.cleanupCacheOnLeave) {
+    for (auto it = room->views.begin(); it != room->views.end();) {
+      if (it->second.owner == actor) {
+        Broadcast(*room, DestroyedMsg{it->first});
+        it = room->views.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  Broadcast(*room, PlayerLeftMsg{actor});
+  if (room->master == actor) {
+    room->master = room->actors.begin()->first;  // the lowest actor number left
+    Broadcast(*room, MasterChangedMsg{room->master});
+  }
+}
+
+void RoomServer::AfterMessage() {
+  for (const TypedLobby& lobby : dirtyLobbies_) {
+    for (auto& [id, peer] : peers_) {
+      if (peer->closing || !peer->lobby || !(*peer->lobby == lobby)) continue;
+      RoomListMsg list{lobby, false, {}};
+      for (auto& [name, r] : rooms_)
+        if (r->lobby == lobby && r->options.isVisible && r->appVersion == peer->appVersion)
+          list.rooms.push_back(InfoOf(*r));
+      Send(*peer, list);
+    }
+  }
+  dirtyLobbies_.clear();
+
+  AppStatsMsg now{0, 0, static_cast<int32_t>(rooms_.size())};
+  for (auto& [id, peer] : peers_) {
+    if (!peer->hello || peer->closing) continue;
+    if (peer->room.empty()) ++now.playersOnMaster;
+    else ++now.playersInRooms;
+  }
+  if (now.playersOnMaster != lastStats_.playersOnMaster || now.playersInRooms != lastStats_.playersInRooms ||
+      now.rooms != lastStats_.rooms) {
+    lastStats_ = now;
+    Bytes frame = EncodeServer(now);
+    for (auto& [id, peer] : peers_)
+      if (peer->hello && !peer->closing) SendFrame(*peer, frame);
+  }
+}
+
+std::optional<RoomSnapshot> RoomServer::FindRoom(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto it = rooms_.find(name);
+  if (it == rooms_.end()) return std::nullopt;
+  const Room& r = *it->second;
+  RoomSnapshot s;
+  s.name = r.name;
+  s.lobby = r.lobby;
+  s.isOpen = r.options.isOpen;
+  s.isVisible = r.options.isVisible;
+  s.maxPlayers = r.options.maxPlayers;
+  s.props = r.props;
+  s.masterActor = r.master;
+  for (auto& [actor, id] : r.actors) {
+    s.actors.push_back(actor);
+    s.playerProps[actor] = peers_.at(id)->props;
+  }
+  std::vector<std::pair<uint64_t, int32_t>> views;
+  for (auto& [id, v] : r.views) views.emplace_back(v.seq, id);
+  std::sort(views.begin(), views.end());
+  for (auto& [seq, id] : views) s.viewIds.push_back(id);
+  return s;
+}
+
+std::vector<std::string> RoomServer::RoomNames() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (auto& [name, r] : rooms_) out.push_back(name);
+  return out;
+}
+
+size_t RoomServer::PeerCount() const {
+  std::lock_guard lock(mutex_);
+  return peers_.size();
+}
+
+RoomServerStats RoomServer::stats() const {
+  std::lock_guard lock(mutex_);
+  return stats_;
+}
+
+}  // namespace platform::room

@@ -1,0 +1,131 @@
+#include "platform/room/TcpTransport.h"
+
+#include <asio.hpp>
+
+#include <array>
+#include <deque>
+#include <thread>
+
+namespace platform::room {
+
+struct TcpTransport::Impl : std::enable_shared_from_this<TcpTransport::Impl> {
+  Impl(std::string h, uint16_t p, size_t maxFrame) : host(std::move(h)), port(p), assembler(maxFrame) {}
+
+  std::string host;
+  uint16_t port;
+  asio::io_context io;
+  asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+  asio::ip::tcp::socket socket{io};
+  std::thread thread;
+  std::shared_ptr<TransportInbox> inbox;  // touched on the I/O thread only, after Open
+  FrameAssembler assembler;
+  std::array<uint8_t, 16 * 1024> buffer{};
+  std::deque<Bytes> queue;
+  bool connected = false, writing = false, ended = false;
+
+  void End(TransportEvent::Kind kind, const std::string& reason, bool byServer) {
+    if (ended) return;
+    ended = true;
+    asio::error_code ec;
+    socket.close(ec);
+    if (inbox) inbox->Push({kind, {}, reason, byServer});
+  }
+
+  void Read() {
+    auto self = shared_from_this();
+    socket.async_read_some(asio::buffer(buffer), [self](asio::error_code ec, size_t n) {
+      if (self->ended) return;
+      if (ec) {
+        bool eof = ec == asio::error::eof || ec == asio::error::connection_reset;
+        return self->End(TransportEvent::Kind::Closed, ec.message(), eof);
+      }
+      bool bad = false;
+      self->assembler.Feed(
+          self->buffer.data(), n,
+          [&](const uint8_t* body, size_t size) {
+            if (!bad) self->inbox->Push({TransportEvent::Kind::Frame, Bytes(body, body + size), {}, false});
+          },
+          [&](uint32_t) { bad = true; });
+      if (bad) return self->End(TransportEvent::Kind::Closed, "oversized frame from the server", false);
+      self->Read();
+    });
+  }
+
+  void WriteNext() {
+    if (!connected || writing || queue.empty() || ended) return;
+    writing = true;
+    auto self = shared_from_this();
+    asio::async_write(socket, asio::buffer(queue.front()), [self](asio::error_code ec, size_t) {
+      self->writing = false;
+      self->queue.pop_front();
+      if (ec) return self->End(TransportEvent::Kind::Closed, ec.message(), false);
+      self->WriteNext();
+    });
+  }
+};
+
+TcpTransport::TcpTransport(std::string host, uint16_t port, size_t maxFrameBytes)
+    : impl_(std::make_shared<Impl>(std::move(host), port, maxFrameBytes)) {}
+
+TcpTransport::~TcpTransport() { Close(); }
+
+void TcpTransport::Open(std::shared_ptr<TransportInbox> inbox) {
+  auto impl = impl_;
+  impl->inbox = std::move(inbox);
+  asio::error_code ec;
+  auto address = asio::ip::make_address(impl->host, ec);
+  if (ec) {
+    impl->ended = true;
+    impl->inbox->Push({TransportEvent::Kind::Failed, {}, "bad address '" + impl->host + "'", false});
+    return;
+  }
+  asio::ip::tcp::endpoint endpoint(address, impl->port);
+  impl->socket.async_connect(endpoint, [impl](asio::error_code error) {
+    if (impl->ended) return;
+    if (error) {
+      impl->ended = true;
+      impl->inbox->Push({TransportEvent::Kind::Failed, {}, error.message(), false});
+      return;
+    }
+    asio::error_code ignored;
+    impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    impl->connected = true;
+    impl->inbox->Push({TransportEvent::Kind::Opened, {}, {}, false});
+    impl->Read();
+    impl->WriteNext();
+  });
+  impl->thread = std::thread([impl] { impl->io.run(); });
+}
+
+void TcpTransport::Send(Bytes frame) {
+  auto impl = impl_;
+  if (!impl->thread.joinable()) return;
+  auto copy = std::make_shared<Bytes>(std::move(frame));
+  asio::post(impl->io, [impl, copy] {
+    if (impl->ended) return;
+    impl->queue.push_back(std::move(*copy));
+    impl->WriteNext();
+  });
+}
+
+void TcpTransport::Close() {
+  auto impl = impl_;
+  if (!impl->thread.joinable()) return;
+  asio::post(impl->io, [impl] {
+    impl->ended = true;
+    asio::error_code ec;
+    impl->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    impl->socket.close(ec);
+    // No stop(): the loop ends by itself once the aborted operations have
+    // run, so no handler (and no reference to impl) is left behind.
+    impl->work.reset();
+  });
+  impl->thread.join();
+  impl->inbox.reset();
+}
+
+RoomConnector TcpTransport::Connector(std::string host, uint16_t port) {
+  return [host, port] { return std::make_unique<TcpTransport>(host, port); };
+}
+
+}  // namespace platform::room

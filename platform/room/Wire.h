@@ -1,0 +1,80 @@
+#pragma once
+// Little-endian binary primitives of the room protocol. WireWriter appends to
+// a byte buffer; WireReader reads a byte span and never reads past its end:
+// any short read, bad tag or impossible count sets failed() and every later
+// read returns a zero value, so a decoder checks failed() once at the end.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/room/Value.h"
+
+namespace platform::room {
+
+class WireWriter {
+ public:
+  void U8(uint8_t v) { bytes_.push_back(v); }
+  void Bool(bool v) { U8(v ? 1 : 0); }
+  void U16(uint16_t v);
+  void U32(uint32_t v);
+  void U64(uint64_t v);
+  void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+  void I64(int64_t v) { U64(static_cast<uint64_t>(v)); }
+  void F32(float v);
+  void F64(double v);
+  void String(std::string_view s);
+  void Vec3(const platform::Vector3& v);
+  void Quat(const platform::Quaternion& q);
+  void Val(const Value& v);
+  void Values(const std::vector<Value>& values);
+  void Table(const PropertyTable& table);
+  void Strings(const std::vector<std::string>& list);
+
+  std::vector<uint8_t>& bytes() { return bytes_; }
+  // Overwrites 4 bytes at `offset` (a length written after the fact).
+  void PatchU32(size_t offset, uint32_t v);
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+class WireReader {
+ public:
+  WireReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  uint8_t U8();
+  bool Bool();
+  uint16_t U16();
+  uint32_t U32();
+  uint64_t U64();
+  int32_t I32() { return static_cast<int32_t>(U32()); }
+  int64_t I64() { return static_cast<int64_t>(U64()); }
+  float F32();
+  double F64();
+  std::string String();
+  platform::Vector3 Vec3();
+  platform::Quaternion Quat();
+  Value Val();
+  std::vector<Value> Values();
+  PropertyTable Table();
+  std::vector<std::string> Strings();
+  // A count of items of at least `minItemBytes` each; fails when the rest of
+  // the input cannot hold that many (so a forged count never allocates).
+  uint32_t Count(size_t minItemBytes);
+
+  bool failed() const { return failed_; }
+  bool atEnd() const { return pos_ == size_; }
+  size_t remaining() const { return size_ - pos_; }
+  void Fail() { failed_ = true; }
+
+ private:
+  bool Need(size_t n);
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace platform::room
