@@ -80,7 +80,7 @@ void BM_PhysicsStep16CapsulesAmong300Statics(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep16CapsulesAmong300Statics)->Unit(benchmark::kMicrosecond);
 
-// Arg 0: the racers' move cast (radius 0.4, 5 units, walls only).
+// Arg 0: the racers' move cast (radius 0.4 along a unit direction, walls only).
 // Arg 1: the camera's wall cast (radius 1, unlimited distance, every hit).
 void BM_1000SphereCasts(benchmark::State& state) {
   Scene scene;
@@ -96,7 +96,7 @@ void BM_1000SphereCasts(benchmark::State& state) {
         hits += Physics::SphereCastAll(origin + Vector3{0, 8, 0}, 1.0f, direction, Physics::kInfinity, kWallMask).size();
       } else {
         RaycastHit hit;
-        hits += Physics::SphereCast(origin, 0.4f, direction, hit, 5.0f, kWallMask);
+        hits += Physics::SphereCast(origin, 0.4f, direction, hit, 1.0f, kWallMask);
       }
     }
   }

@@ -204,7 +204,6 @@ void ForEachReceiver(World& world, Collider* self, Rigidbody* selfBody, Collider
   }
 }
 
-
 }  // namespace
 
 bool PhysicsScene::ShapesMayPair(const btCollisionShape* a, const btCollisionShape* b) {
