@@ -1,15 +1,8 @@
 #pragma once
-// The animator: plays the states of its controller on layer 0 on the frame
-// clock (after Update; in fixed steps for AnimatePhysics; unscaled time for
-// UnscaledTime). Enabling it enters the default state, and disabling it
-// forgets its state unless keepAnimatorStateOnDisable, as the engine does.
-// Play takes effect at the next evaluation (the frame's, or Update(dt)), so
-// the state info still shows the old state until then. Clip events call the
-// method of that name on every component of the object that registered it
-// (ZREGISTER_METHOD, taking nothing, a string, a float, an int or the event),
-// once each time their clip time is passed (every loop for looping clips); an
-// event without a receiver is an error line. A non-looping state ends at
-// normalizedTime 1 (it keeps counting past 1) and tells its end listeners.
+// The animator: plays its controller's states on layer 0 on the frame clock
+// (after Update), calls clip events on the object's components by method name
+// and tells when a non-looping state ends. As in the engine, Play applies at
+// the next evaluation and disabling forgets the state. Misses are warnings.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -38,6 +31,14 @@ struct AnimatorStateInfo {
   bool IsName(std::string_view name) const;
 };
 
+// Evaluated after Update, in fixed steps for AnimatePhysics, on unscaled time
+// for UnscaledTime. Enabling enters the default state; disabling forgets the
+// state unless keepAnimatorStateOnDisable. A clip event calls the method of
+// its name on every component of the object that registered it
+// (ZREGISTER_METHOD; taking nothing, a string, a float, an int or the event)
+// each time its clip time is passed, every loop for looping clips; one without
+// a receiver is an error line. A non-looping state ends at normalizedTime 1
+// (which keeps counting past 1).
 class Animator : public Behaviour {
  public:
   // Plays from the start, or goes on if the state is already playing.

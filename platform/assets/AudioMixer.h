@@ -1,13 +1,8 @@
 #pragma once
-// An audio mixer: the descriptor (group paths "Master", "Master/Sfx"; exposed
-// parameters with starting values in dB; snapshots giving exposed parameters
-// values, unlisted ones keep their starting value; update mode) and its
-// run-time state. It starts in its first snapshot. SetFloat pins a parameter,
-// so snapshots no longer move it, until ClearFloat, as the engine's mixer
-// does; a snapshot's TransitionTo moves the other parameters linearly in dB
-// over scaled time (unscaled in UnscaledTime mode), 0 s at once. Groups and
-// snapshots are owned by the mixer (read null once it is gone); misses are
-// null / false. Nothing here plays sound: the audio stand-in reads it.
+// An audio mixer: its descriptor (group paths, exposed parameters in dB,
+// snapshots, update mode) and run-time state: exposed values, snapshot
+// transitions. Groups and snapshots are owned by the mixer and read null once
+// it is gone; misses are null / false. Nothing here plays sound.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +42,11 @@ class AudioMixerSnapshot final : public Object {
   int index_;
 };
 
+// It starts in its first snapshot; a snapshot gives exposed parameters values
+// (unlisted ones keep their starting value). As in the engine, SetFloat pins a
+// parameter, so snapshots no longer move it, until ClearFloat. TransitionTo
+// moves the others linearly in dB over scaled time (unscaled in UnscaledTime
+// mode); 0 s is at once.
 class AudioMixer : public Asset {
  public:
   struct SnapshotEntry {

@@ -1,9 +1,8 @@
 #pragma once
-// The current world's audio output configuration and its change notice. The
-// device raises the notice when its output changes (tests call
-// RaiseConfigurationChanged); Reset applies a configuration, which restarts
-// the output: every playing sound stops, then the handlers hear
-// deviceWasChanged = false, as the engine does.
+// The current world's audio output configuration and its change notice,
+// raised by the device when its output changes (tests call it). Reset
+// restarts the output as the engine does: every playing sound stops, then the
+// handlers hear deviceWasChanged = false.
 #include <functional>
 
 namespace platform {

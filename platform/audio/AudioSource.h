@@ -1,12 +1,8 @@
 #pragma once
-// A sound source on an object. No samples exist: its voices are positions in
-// their clips that the world's AudioSystem moves each frame after LateUpdate,
-// from the frame after they start, by unscaled time × pitch. The main voice
-// plays `clip` (Play, PlayDelayed) and ends at the clip's end unless `loop`;
-// one-shots overlap on their own and end at their clip's end. isPlaying is
-// true while any voice plays (a delayed start counts) and the source is not
-// paused. Playing a source that is not active and enabled is a warning and
-// plays nothing; disabling it stops it, enabling it plays with playOnAwake.
+// A sound source on an object: a main voice playing `clip` and overlapping
+// one-shots, each a position in its clip that the world's AudioSystem moves
+// on the frame clock. Playing a source that is not active and enabled is a
+// warning and plays nothing.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +16,10 @@ namespace platform {
 class AudioSystem;
 struct HeardSound;
 
+// Voices move from the frame after they start by unscaled time × pitch. The
+// main voice ends at its clip's end unless `loop`; one-shots end at theirs.
+// isPlaying: some voice plays (a delayed start counts) and the source is not
+// paused. Disabling stops it; enabling plays it when playOnAwake.
 class AudioSource : public Behaviour {
  public:
   AudioClip* clip() const { return clip_.get(); }

@@ -1,11 +1,8 @@
 #pragma once
-// The audio stand-in of one world: moves every playing source's voices each
-// frame after LateUpdate on unscaled time (pitch times faster; nothing moves
-// while the listener is paused), keeps the listener's pause and volume, the
-// output configuration and its change handlers, and records what a listener
-// would hear: each sound as it starts and the voices sounding now. Heard
-// volume: source volume × one-shot scale × listener volume; 0 when the source
-// is muted, the listener paused, or no listener is active and enabled.
+// The audio stand-in of one world: moves playing voices each frame after
+// LateUpdate (not while the listener is paused), keeps the listener's pause
+// and volume and the output configuration, and records what a listener would
+// hear: each sound as it starts and the voices sounding now.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -52,7 +49,8 @@ class AudioSystem {
   float listenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float volume) { listenerVolume_ = volume; }
   bool HasActiveListener() const;
-  // What a voice of this volume and mute flag sounds like to the listener.
+  // Source volume × one-shot scale × listener volume; 0 when muted, the
+  // listener is paused or no listener is active and enabled.
   float Heard(float volume, bool mute) const;
 
   // --- used by the audio classes --------------------------------------------

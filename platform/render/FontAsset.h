@@ -1,10 +1,8 @@
 #pragma once
-// A text font asset: its source font, an atlas of authored size, the
-// characters authored into it and, in dynamic mode, the characters text adds
-// at run time (TryAddCharacters; an empty atlas takes its authored size
-// again). ClearFontAssetData drops the characters added at run time and, when
-// asked, sets the atlas size to zero; each clear is counted. No glyph images
-// exist.
+// A text font asset: its source font, an atlas of authored size with authored
+// characters and, in dynamic mode, the characters text adds at run time.
+// ClearFontAssetData drops those and may zero the atlas size (it grows back
+// when characters are added); clears are counted. No glyph images exist.
 #include <string>
 #include <string_view>
 #include <unordered_set>

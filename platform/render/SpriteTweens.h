@@ -1,9 +1,8 @@
 #pragma once
-// Tween shortcuts for sprite renderers: the colour's alpha alone (red, green
-// and blue re-read at every step, so changes made meanwhile are kept), or the
-// whole colour. The renderer is the target: Tweens::Kill(renderer) stops it
-// and destroying the renderer ends it. A null or destroyed renderer gives an
-// empty handle.
+// Tween shortcuts for sprite renderers: the colour's alpha alone (the rest
+// re-read at every step) or the whole colour. The renderer is the target
+// (Tweens::Kill(renderer) stops it, destroying it ends it); a null or
+// destroyed renderer gives an empty handle.
 #include "platform/core/Color.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
