@@ -141,7 +141,8 @@ PointerEventData* EventSystem::GetPointerData(int pointerId) {
   return it == pointers_.end() ? nullptr : it->second.get();
 }
 
-void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool released) {
+EventSystem::PointerOutcome EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pressed,
+                                                        bool released) {
   auto& slot = pointers_[pointerId];
   const bool fresh = slot == nullptr;
   if (fresh) {
@@ -158,8 +159,11 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pr
   data.pointerCurrentRaycast.screenPosition = position;
   data.pointerEnter = data.pointerCurrentRaycast.gameObject;
 
-  ProcessPress(data, pressed, released);
+  PointerOutcome outcome;
+  ProcessPress(data, pressed, released, outcome);
   if (!released) ProcessDrag(data);
+  outcome.dragged = data.pointerDrag;
+  return outcome;
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo) {
@@ -167,7 +171,7 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo) {
   if (handler != selected_.get()) SetSelectedGameObject(nullptr);
 }
 
-void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released) {
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, PointerOutcome& outcome) {
   GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.get();
   if (pressed) {
     data.eligibleForClick = true;
@@ -193,6 +197,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.rawPointerPress.Reset(currentOverGo);
     data.lastPress.Reset(newPressed);
     data.clickTime = now;
+    outcome.pressed.Reset(newPressed);
 
     data.pointerDrag.Reset(ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo));
     if (GameObject* drag = data.pointerDrag.get()) {
@@ -207,6 +212,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     // A click only when let go over the object that took the press.
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
     if (press && press == clickHandler && data.eligibleForClick) {
+      outcome.clicked.Reset(press);
       ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
     data.eligibleForClick = false;

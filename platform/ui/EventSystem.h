@@ -36,15 +36,22 @@ class EventSystem {
   // main camera's ScreenToWorldPoint(x, y, 0) for overlay ones.
   std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
 
+  // What one pointer step did: the object that took the press, the one that
+  // got a click, the one that takes the drag (each null when none).
+  struct PointerOutcome {
+    Ref<GameObject> pressed;
+    Ref<GameObject> clicked;
+    Ref<GameObject> dragged;
+  };
   // One step of one pointer at `position`: went down this step, went up this
   // step, or neither (moved or held). Device input and UITest both come here.
-  void ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool released);
+  PointerOutcome ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool released);
   // The live state of a pointer; null when it has none.
   PointerEventData* GetPointerData(int pointerId);
 
  private:
   void PollInput();
-  void ProcessPress(PointerEventData& data, bool pressed, bool released);
+  void ProcessPress(PointerEventData& data, bool pressed, bool released, PointerOutcome& outcome);
   void ProcessDrag(PointerEventData& data);
   void DeselectIfSelectionChanged(GameObject* currentOverGo);
 
