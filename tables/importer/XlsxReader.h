@@ -1,0 +1,17 @@
+#pragma once
+// Reads an .xlsx workbook: its worksheets in workbook order, each cell as its shown text (strings as
+// they are, TRUE/FALSE, error values, numbers through their number format, General as up to 15
+// significant digits; date and time formats show the plain number). Chart sheets are left out; errors
+// name the file and the part.
+#include <filesystem>
+
+#include "platform/core/Result.h"
+#include "tables/importer/Workbook.h"
+
+namespace Zindle::Table {
+
+struct XlsxReader {
+  static platform::Result<Workbook> Read(const std::filesystem::path& file);
+};
+
+}  // namespace Zindle::Table
