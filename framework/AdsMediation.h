@@ -1,11 +1,8 @@
 #pragma once
-// AdsMediation: the ad mediation kit behind one rewarded and one interstitial
-// unit, ids from the SDK settings (ZindleSDK::Mediation, Android fields). It
-// keeps both units loaded; a failed load is retried after a growing delay on
-// real time (1 s, doubling to 64 s), never at once. A rewarded show answers
-// its callback exactly once: false at once when nothing is ready, otherwise
-// (reward earned, ad info) when the ad closes or (false, ad info) when it
-// fails to display. Without an SDK key or unit id nothing ever loads.
+// AdsMediation: one rewarded and one interstitial unit of the ad kit, ids from
+// ZindleSDK::Mediation; nothing loads without an SDK key or unit id. Failed
+// loads retry after a growing real-time delay (1 s doubling to 64 s). A
+// rewarded show answers once: false at once when not ready, else at close.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,9 +1,8 @@
 #pragma once
-// AssetSingleton<T>: the current world's settings-asset singleton, loaded on
-// first use by T's short name ("ZindleContext") from the resources folder (or
-// an installed loader), OnCreated() once; a failed load is retried, a destroyed
-// asset reloaded. IsValid() loads afresh and keeps nothing. The loader owns the
-// asset; the slot holds a Ref.
+// AssetSingleton<T>: the current world's settings asset named after T
+// ("ZindleContext"), loaded on first use from the resources folder (or an
+// installed loader), OnCreated() once; failed loads are retried. IsValid()
+// loads afresh and keeps nothing. The loader owns the asset; the slot a Ref.
 #include <functional>
 #include <string>
 

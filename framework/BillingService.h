@@ -1,10 +1,8 @@
 #pragma once
-// BillingService: the pending purchase and restore callbacks of the native
-// store billing, fed by the kit's transaction and restore events. A purchase
-// answers exactly once: true when its transaction is Purchased, false when it
-// fails or cannot start. Purchases waiting at once are answered in the order
-// asked, each by the next finished transaction of its product. A restore calls
-// back once per restored product id and is then dropped (no call on an error).
+// BillingService: pending purchase and restore callbacks of store billing.
+// A purchase answers once: true when Purchased, false when it fails or cannot
+// start; waiting purchases are answered in order per product. A restore calls
+// back once per restored product id, then is dropped (none on an error).
 #include <deque>
 #include <functional>
 #include <string>

@@ -1,10 +1,8 @@
 #pragma once
-// BinaryFormatter: the binary object store's format, for one value of a safe
-// type (bool, integers, reals, text, Secret, enums, optionals, lists, maps and
-// records with VisitFields) and nothing else: no code, type or pointer comes
-// from the bytes. Layout: "ZOG1", the type's name, then the tagged value;
-// Secret fields go sealed (ProtectedStore). Reads check every tag, length and
-// range and answer an error for damaged bytes or another type's value.
+// BinaryFormatter: the object store's own format for one value of a safe type
+// (bool, integers, reals, text, Secret (sealed), enums, optionals, lists, maps,
+// VisitFields records); nothing else is built from the bytes. "ZOG1", the type
+// name, the tagged value; damaged bytes or another type's value are errors.
 #include <array>
 #include <cstdint>
 #include <cstring>

@@ -1,9 +1,8 @@
 #pragma once
-// GameService: sign-in and sign-out of the game-services kit with their
-// pending callbacks, fed by the kit's authentication status. Every request
-// gets exactly one answer: false at once when game services are unavailable,
-// otherwise the outcome; requests made while one is pending wait for the same
-// outcome. An authentication error answers every pending login and logout false.
+// GameService: pending sign-in and sign-out callbacks of the game-services
+// kit, answered from its status events. Each request is answered once: false
+// at once without game services, else the outcome (requests made meanwhile
+// share it); an authentication error answers every pending one false.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
 #pragma once
-// LocalSave: one object of the application kept as a versioned file in the
-// persistent data folder: an unsigned LEB128 byte length and UTF-8 text, twice
-// (the version, then the pretty-printed JSON); readers stop after the JSON.
-// Open answers true only for a readable file whose version matches, otherwise
-// it deletes the file and answers false. Saves replace the file atomically.
+// LocalSave: one object kept as a versioned file in the persistent data folder:
+// LEB128 byte length + UTF-8 text, twice (version, pretty JSON); readers stop
+// after the JSON. Open answers true only for a readable file of the expected
+// version, else deletes it. Saves go to a new file moved over the old one.
 #include <string>
 #include <string_view>
 

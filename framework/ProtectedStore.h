@@ -1,9 +1,8 @@
 #pragma once
-// ProtectedStore: secrets at rest (an OAuth client secret, refresh tokens)
-// sealed with AES-256-GCM under a random key kept in the current world's data
-// directory as "ZindleProtected.key" (mode 0600, made on first use). Sealed
-// text reads "zps1:" + base64; a wrong key or any changed byte is an error.
-// The clear text is never written to a file or the log by this store.
+// ProtectedStore: secrets at rest sealed with AES-256-GCM under a random key in
+// the world's data directory ("ZindleProtected.key", 0600, made on first use).
+// Sealed text is "zps1:" + base64; a wrong key or a changed byte is an error.
+// It never writes the clear text to a file or the log.
 #include <cstdint>
 #include <filesystem>
 #include <string>

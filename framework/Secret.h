@@ -1,9 +1,8 @@
 #pragma once
-// Secret: a text that is never stored in clear (client secrets, tokens). In
-// memory it holds the clear value; JSON and the binary object store write it
-// sealed by the ProtectedStore. JSON also reads a clear text (files written
-// before secrets were sealed); a sealed value that does not open is an error.
-// Write failures store null, never the clear text.
+// Secret: a text never stored in clear (client secrets, tokens): clear in
+// memory, sealed by the ProtectedStore in JSON and the binary store. JSON also
+// reads clear text (older files); a seal that does not open is an error, and a
+// value that cannot be sealed is written as null.
 #include <string>
 
 #include "platform/core/JsonTraits.h"

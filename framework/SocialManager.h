@@ -1,10 +1,8 @@
 #pragma once
-// SocialManager: the social-network kit behind a surviving component
-// singleton: initialisation and app activation (again on every resume), app
-// and purchase events, login with read permissions. Login answers its callback
-// exactly once: false at once when the kit is not initialised, otherwise the
-// login's own result (true only with an access token), even when a newer
-// login was asked for meanwhile.
+// SocialManager: the social kit behind a surviving component singleton:
+// initialisation and app activation (again on resume), app and purchase
+// events, login. Each login is answered once: false at once when the kit is
+// not initialised, else its own result (true only with an access token).
 #include <functional>
 #include <string>
 

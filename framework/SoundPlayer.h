@@ -1,9 +1,8 @@
 #pragma once
-// SoundPlayer: the framework's sound component: music on one looping source,
-// effects as one-shots on a shared source or as tracked sounds with an overlap
-// limit, the "Master", "Bgm" and "Sfx" mixers (volumes in dB, snapshots) and
-// mute and volume settings in the preference store. Entries come from the
-// application's binder; clips and mixers load from the resources folder once.
+// SoundPlayer: the framework's sound component: looping music, effects as
+// shared one-shots or tracked sounds under an overlap limit, the Master, Bgm
+// and Sfx mixers (dB, snapshots), mutes and volumes in the preference store.
+// Entries come from the application's binder; clips and mixers load once.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,9 +1,8 @@
 #pragma once
-// The framework's nine-language localisation table as the framework reads it.
-// The table itself (TableZindleLocalization) belongs to the tables layer, above
-// the framework, which installs this per-world source when it starts: `table`
-// answers the table asset, `row` the texts of a key (nullopt: no such row).
-// Until a source is installed there is no table and no row.
+// The framework localisation table as the framework reads it. The table
+// (TableZindleLocalization) lives in the tables layer, above us, which installs
+// this per-world source at start-up: `table` gives the asset, `row` a key's
+// texts (nullopt: no row). Without a source there is no table and no row.
 #include <functional>
 #include <optional>
 #include <string>

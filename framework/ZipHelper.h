@@ -1,9 +1,8 @@
 #pragma once
-// ZipHelper: packs the files directly inside a folder (no subfolders) into a
-// ZIP archive, and unpacks an archive into a folder. Unpacking refuses the
-// whole archive, before writing anything, when an entry's path is absolute or
-// climbs out of the target ("../x"), and refuses to write through a link that
-// leads outside. Every archiver failure comes back as the error.
+// ZipHelper: packs the files directly in a folder into a ZIP archive, and
+// unpacks one. An entry whose path is absolute or climbs out ("../x") refuses
+// the whole archive before anything is written; a link leading out of the
+// target stops the unpacking there. Archiver failures come back as the error.
 #include <string>
 
 #include "platform/core/Result.h"
