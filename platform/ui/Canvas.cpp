@@ -110,11 +110,13 @@ void Canvas::UpdateRootRect() {
     position = ct->position() + ct->forward() * planeDistance_;
     rotation = ct->rotation();
   }
-  rt->SetPosition(position);
-  rt->SetRotation(rotation);
+  // Set only what changed: the canvas is re-placed every frame.
+  if (!(rt->position() == position)) rt->SetPosition(position);
+  if (!(rt->rotation() == rotation)) rt->SetRotation(rotation);
   Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
   auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-  rt->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)});
+  const Vector3 scale{div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)};
+  if (!rt->localScale().ExactlyEquals(scale)) rt->SetLocalScale(scale);
 }
 
 void Canvas::ForceUpdateCanvases() {
