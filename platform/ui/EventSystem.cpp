@@ -28,12 +28,12 @@ struct Hit {
 
 struct RaycastWalk {
   Vector2 screen;
-  const Camera* camera;
-  bool overlay;
-  float cameraDepth;
-  int rootOrder;
+  const Camera* camera = nullptr;
+  bool overlay = true;
+  float cameraDepth = 0;
+  int rootOrder = 0;
   int drawIndex = 0;
-  std::vector<Hit>* hits;
+  std::vector<Hit>* hits = nullptr;
 
   void Visit(GameObject* object, int sortingOrder, bool blocks, bool isRoot) {
     if (!object->activeInHierarchy()) return;
@@ -117,13 +117,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
   for (Canvas* canvas : Canvas::ActiveCanvases()) {
     if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled()) continue;
     const Camera* camera = canvas->eventCamera();
-    RaycastWalk walk{screenPoint,
-                     camera,
-                     camera == nullptr,
-                     camera ? camera->depth() : 0.0f,
-                     canvas->GetInstanceID(),
-                     0,
-                     &hits};
+    RaycastWalk walk;
+    walk.screen = screenPoint;
+    walk.camera = camera;
+    walk.overlay = camera == nullptr;
+    walk.cameraDepth = camera ? camera->depth() : 0.0f;
+    walk.rootOrder = canvas->GetInstanceID();
+    walk.hits = &hits;
     walk.Visit(canvas->gameObject(), canvas->sortingOrder(), true, true);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.rank > b.rank; });

@@ -12,8 +12,8 @@
 #include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
-#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
@@ -221,8 +221,8 @@ TEST_F(EventSystemTest, DragOnEventTriggerDeliversDownDragAndUpWithScreenPositio
   auto dragged = UITest::Drag("/Canvas/Stick", {100, 40}, 2);
   ASSERT_TRUE(dragged);
   EXPECT_EQ(*dragged, area->gameObject());
-  EXPECT_EQ(log, (std::vector<std::string>{"down 200,200", "drag 250,220", "drag 300,240", "up 300,240",
-                                           "end 300,240"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"down 200,200", "drag 250,220", "drag 300,240", "up 300,240", "end 300,240"}));
   const Vector3 expected = camera->ScreenToWorldPoint({200, 200, 0});
   EXPECT_FLOAT_EQ(pressedAt.x, expected.x);
   EXPECT_FLOAT_EQ(pressedAt.y, expected.y);
