@@ -1,10 +1,7 @@
 #pragma once
-// What an action's target mask needs beyond its row: the current race's play
-// and match type, which the game data layer above owns (its race record) and
-// installs as a per-world source, and the masks of the "Ally", "AIAlly" and
-// "Opponent" layers, read from the world's layer table (a missing layer is
-// number -1, whose mask is bit 31, as the game's layer constants have it).
-// Without a source the race is None / None.
+// What an action's target mask needs beyond its row: the current race's play and match type, from a
+// per-world source that the game data layer installs (None / None without one), and the masks of the
+// "Ally", "AIAlly" and "Opponent" layers from the world's layer table (a missing layer is -1, bit 31).
 #include <functional>
 
 #include "tables/TableEnums.h"

@@ -1,9 +1,7 @@
 #pragma once
-// The Ability table (a character's base stats) and its asset "TableAbility".
-// A row's Initialize, run once when TableAccess loads the table, builds
-// statDic from the row's non-zero columns under their StatType (the column
-// NormarBoosterSpeedRate is NormalBoosterSpeedRate); the racers copy it when
-// they build a character's stats. statDic is not stored in the asset.
+// The Ability table (a character's base stats) and its asset "TableAbility". Initialize, run once at
+// load, builds statDic (not stored) from the non-zero columns under their StatType by name (the column
+// NormarBoosterSpeedRate is NormalBoosterSpeedRate); the racers copy it into a character's stats.
 #include <unordered_map>
 
 #include "framework/SerializeDictionary.h"

@@ -1,25 +1,13 @@
 #pragma once
-// TableAccess: the one door to the 22 design tables. A table asset loads from
-// the resources folder on its first lookup ("Table" + its name), its rows are
-// initialised once, and it stays loaded for the current world; while the
-// asset is missing every lookup gives null (0 for a define value) and the
-// next one tries again. Keys compare exactly. Lookups hand out the stored
-// rows and lists, never copies, and log nothing on a miss.
-//
-// Define values: "DV_" numbers, "DVL_" number lists, "DNL_" name lists.
-// Lists read by position go through GetDefineValueListItem, which warns and
-// answers the caller's fallback outside the list.
-//
-// Title data (login): five tables take replacement rows from JSON arrays of
-// rows in their stored field names. Only keys the table has are replaced,
-// each row as a whole; an element that is not an object, holds a member of
-// the wrong type or an enum value that is not a member, or (define lists)
-// would leave a list shorter than its readers index, is skipped with a
-// warning and the old row stays.
+// TableAccess: the one door to the 22 design tables. A table loads from the resources folder on its first
+// lookup (asset "Table" + name), its rows initialised once, and stays for the current world; while it is
+// missing lookups give null (0 for a define value) and the next one tries again. Keys compare exactly;
+// stored rows and lists are handed out, never copies; a miss logs nothing.
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
@@ -33,6 +21,7 @@
 #include "tables/TableDefineValue.h"
 #include "tables/TableDefineValueList.h"
 #include "tables/TableEmoji.h"
+#include "tables/TableEnums.h"
 #include "tables/TableInApp.h"
 #include "tables/TableLocalize.h"
 #include "tables/TableLog.h"
@@ -45,8 +34,6 @@
 #include "tables/TableTutorial.h"
 #include "tables/TableUnit.h"
 #include "tables/TableUnitLevel.h"
-#include "tables/TableEnums.h"
-#include "platform/assets/Resources.h"
 
 namespace Zindle::Table {
 
@@ -192,7 +179,7 @@ class TableAccess {
   static TableUnitLevel::Rows* GetTableUnitLevelDictionary() { return TableUnitLevelDictionary(); }
   static TableUnitLevelData* GetTableUnitLevelData(const std::string& key);
 
-  // ---- define values -----------------------------------------------------
+  // ---- define values: "DV_" numbers, "DVL_" number lists, "DNL_" name lists ----
 
   // The value of a "DV_" row; 0 when the row or the table is missing.
   static float GetDefineValue(const std::string& key);
@@ -240,7 +227,12 @@ class TableAccess {
     return table == nullptr ? nullptr : &table->tableDatas();
   }
 
-  // ---- title-data overrides (null: no entry for the table) ------------------
+  // ---- title-data overrides (login) ----------------------------------------
+  // Each takes a JSON array of rows in their stored field names, or null when the title data has no
+  // entry for the table. Only keys the table has are replaced, each row as a whole (in place), the later
+  // of two elements winning. An element that is not an object, holds a member of the wrong type or an
+  // enum value that is no member, or (define lists) would leave a list shorter than its readers index,
+  // is skipped with a warning and the old row stays; so is everything when the table cannot be loaded.
 
   static void ImportTableDefineValue(const platform::JsonValue* json);
   static void ImportTableDefineValueList(const platform::JsonValue* json);

@@ -1,10 +1,8 @@
 #pragma once
-// The Reward table (reward kinds with a weighted pick) and its asset
-// "TableReward". Refresh draws an outcome from rewardProbabilityList
-// (fractions of 1, not normalised: what falls short of 1 goes to outcome 0)
-// and keeps its index in the row, shared by every holder: read rewardType and
-// rewardItemKey right after the Refresh they belong to. A list too short for
-// the drawn index reads as RewardType::None or "".
+// The Reward table (reward kinds with a weighted pick) and its asset "TableReward". Refresh draws an
+// outcome from rewardProbabilityList (fractions of 1, not normalised) into the row itself, shared by all
+// holders: read rewardType and rewardItemKey right after their Refresh. A list too short for the drawn
+// index reads as RewardType::None or "".
 #include <string>
 
 #include "framework/SerializeDictionary.h"

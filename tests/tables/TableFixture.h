@@ -1,9 +1,7 @@
 #pragma once
-// Small design sheets built in a test, written in the sheet text form and
-// imported into the table assets of a ContentWorld (whose content folder is
-// temporary), so that TableAccess finds them on its next lookup. Columns are
-// "name:type" ("list:list_float"), or every column of a row class in order
-// (SheetOf); cells hold no tabs or backslashes.
+// Small design sheets built in a test, written in the sheet text form and imported into the assets of a
+// ContentWorld (temporary content folder), where TableAccess finds them on its next lookup. Columns are
+// "name:type" ("list:list_float"), or every column of a row class (SheetOf); no tabs or backslashes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
