@@ -1,9 +1,8 @@
 #pragma once
 // Engine work that completes in a later frame (scene loads and unloads, freeing
-// unused assets): poll isDone() and progress(), or add a completion callback.
-// Pending operations advance once a frame in the EndOfFrame phase, on the main
-// thread, in the order they were started. Callers share the object; the engine
-// drops its share once the operation is done.
+// unused assets): poll isDone()/progress() or add completion callbacks. Pending
+// operations advance at the end of each frame, in start order, on the main
+// thread; callers share the object, which belongs to the world that started it.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,10 +1,8 @@
 #pragma once
-// Clones of objects and templates. A clone copies the whole tree below the
-// original: names (the root's gets "(Clone)"), active flags, layers, tags,
-// local poses, and each component through its registered fields; references
-// into the original tree point into the clone, others stay as they are. The
-// clone wakes (Awake, OnEnable) once complete. Null, with an error line, when
-// the original is null or holds a component type that is not registered.
+// Clones of objects and templates: the whole tree below the original, each
+// component copied through its registered fields, references into the tree
+// pointing into the clone; the clone wakes once complete. Null, with an error
+// line, for a null original or an unregistered component type.
 #include <type_traits>
 
 #include "platform/core/GameObject.h"
@@ -26,6 +24,10 @@ struct Placement {
 GameObject* Clone(const GameObject* original, const Placement& placement, const Object* counterpartOf,
                   Object** counterpart);
 }  // namespace detail
+
+// Copied: names (the root's gets "(Clone)"), active and enabled flags, layers,
+// tags, local poses and serialised fields; a reference to an object outside
+// the original tree keeps pointing at it.
 
 // At the root of the active scene with the original's world position and
 // rotation (a template root's authored pose) and its local scale.

@@ -1,10 +1,8 @@
 #pragma once
-// A serialised handler: a component in the same tree and a registered method
-// of its class, as a button's click or an event trigger's entry names it:
-//   {"target": {"$ref": "Body"}, "method": "UIAlertPopupView.OnConfirmClick"}
-// The target is the first component of the method's class on the object at
-// that path. An unknown method, one with other parameters, or a target without
-// such a component is a load error. Invoke does nothing once the target is gone.
+// A serialised handler (a button's click, an event trigger's entry): a
+// registered method and the component of its class it runs on. Bad names,
+// other parameters or a missing target are load errors; Invoke does nothing
+// once the target is gone.
 #include <string>
 #include <string_view>
 
@@ -13,6 +11,9 @@
 
 namespace platform {
 
+// In object files:
+//   {"target": {"$ref": "Body"}, "method": "UIAlertPopupView.OnConfirmClick"}
+// the target being the first component of the method's class on that object.
 template <class... Args>
 class MethodBinding {
  public:

@@ -1,15 +1,8 @@
 #pragma once
-// Serialised references to engine objects: a Ref<T> field reads
-//   null                                       no object
-//   {"$asset": "Popup/UIAlertPopup", "type": "UIAlertPopupView"}
-//                                              a resource (or a component of a
-//                                              template's root), loaded at once
-//   {"$ref": "Body/Title", "type": "Text"}     an object or component inside the
-//                                              tree being loaded, resolved after
-//                                              the whole tree exists
-// "type" is optional (the first object of the field's type). "$ref" is only
-// understood while an ObjectTreeContext reads (template, scene or clone loads);
-// anywhere else it is an error. Misses are errors naming the field's path.
+// Serialised references to engine objects: JsonTraits<Ref<T>> reads a resource
+// by path at once, or an object of the tree being loaded by path once the whole
+// tree exists (through an ObjectTreeContext); misses are errors naming the
+// field's path. The forms are listed below and in content/README.md.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,6 +62,15 @@ struct RegisteredName {
 
 }  // namespace detail
 
+// A Ref<T> field reads
+//   null                                        no object
+//   {"$asset": "Popup/UIAlertPopup", "type": "UIAlertPopupView"}
+//                                               a resource, or a component of a
+//                                               template's root, loaded at once
+//   {"$ref": "Body/Title", "type": "Text"}      an object or component of the tree
+//                                               being loaded, resolved at its end
+// "type" is optional (the first object of the field's type). "$ref" is only
+// understood while an ObjectTreeContext reads (template, scene or clone).
 template <class T>
 struct JsonTraits<Ref<T>> {
   static constexpr detail::RegisteredName<T> TypeName{};

@@ -13,7 +13,6 @@ namespace {
 
 // One object of the tree with the parts read in the second pass.
 struct Node {
-  const JsonValue* json;
   GameObject* object;
   std::string path;
   std::vector<std::pair<Component*, const JsonValue*>> components;  // with their JSON
@@ -213,7 +212,7 @@ Result<void> CreateObjects(TreeReader& reader, std::vector<Pending> stack, Scene
     object->SetLayer(layer);
     object->SetTag(tag);
 
-    Node node{&json, object, path, {}};
+    Node node{object, path, {}};
     if (auto it = json.find("transform"); it != json.end()) {
       if (auto r = ReadTransform(*it, *object, node, ctx); !r) return r;
     }

@@ -1,15 +1,8 @@
 #pragma once
-// Builds engine objects from the JSON object-tree form of templates and scenes:
-//   {"name": "Panel", "active": true, "layer": 5, "tag": "Untagged",
-//    "transform": {"type": "Transform", "position": {"x":0,"y":0,"z":0},
-//                  "rotation": {"x":0,"y":90,"z":0} (Euler) or {"x":..,"w":..},
-//                  "scale": {"x":1,"y":1,"z":1}, "fields": {...}},
-//    "components": [{"type": "UIAlertPopupView", "enabled": true, "fields": {...}}],
-//    "children": [...]}
-// Everything but a child's name is optional. Objects come out dormant (under an
-// inactive holder, or with inactive roots) so that no hook runs before every
-// field and reference is set. An error names the file and the path in the tree,
-// and leaves nothing built behind.
+// Builds engine objects from the JSON object trees of templates and scenes.
+// Objects come out dormant (under an inactive holder, or with inactive roots)
+// so that no hook runs before every field and reference is set. An error names
+// the file and the path in the tree and leaves nothing built behind.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +14,14 @@
 
 namespace platform {
 
+// One object (content/README.md has the details):
+//   {"name": "Panel", "active": true, "layer": 5, "tag": "Untagged",
+//    "transform": {"type": "Transform", "position": {"x":0,"y":0,"z":0},
+//                  "rotation": {"x":0,"y":90,"z":0} (Euler) or {"x":..,"w":..},
+//                  "scale": {"x":1,"y":1,"z":1}, "fields": {...}},
+//    "components": [{"type": "UIAlertPopupView", "enabled": true, "fields": {...}}],
+//    "children": [...]}
+// Everything but a child's name is optional.
 class ObjectTree {
  public:
   // A template: its root named `rootName` (the "name" of the root is not read),

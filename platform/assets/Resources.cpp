@@ -65,7 +65,7 @@ struct Entry {
 
 // Per world: the loaded resources by file, and the store of template trees.
 struct ResourceCache {
-  std::map<std::string, Entry> entries;  // by file below Resources/ ("Popup/UIAlertPopup.prefab.json")
+  std::map<std::string, Entry> entries;  // by file ("Resources/Popup/UIAlertPopup.prefab.json")
   std::set<std::string> loading;         // files being read now
   Ref<GameObject> holder;                // inactive root of the template trees
 };
@@ -198,7 +198,7 @@ Found Locate(std::string_view requested, std::string_view typeName, ObjectPick p
     if (!Inside(full, root)) {
       return Fail(Failure::Refused, "refused \"" + *path + "\": " + file + " resolves outside the resources folder");
     }
-    Found found = LoadFile(world, kind.kind, *path, file, full);
+    Found found = LoadFile(world, kind.kind, *path, "Resources/" + file, full);
     if (!found.object) return found;
     Object* object = found.object;
     Result<Object*> picked = Error{};

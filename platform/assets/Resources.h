@@ -1,14 +1,8 @@
 #pragma once
-// Resources by path under <content>/Resources/, cached per world. A path
-// "Popup/UIAlertPopup" names the first existing one of
-//   Popup/UIAlertPopup.prefab.json   a template (object tree; loads as its root GameObject)
-//   Popup/UIAlertPopup.asset.json    a settings or descriptor asset {"type": ..., "fields": {...}}
-//   Popup/UIAlertPopup.txt / .json   a TextAsset
-// A typed Load<T> takes the first of those that is a T (a component type finds
-// the template root's component). Null when missing (nothing is cached, so a
-// later call reads the disk again), broken (an error line names file and path)
-// or refused: a path that leaves the resources folder (absolute, "..", a link
-// pointing out) logs an error. Destroyed cached resources load afresh.
+// Resources by path under <content>/Resources/, cached per world: templates,
+// settings and descriptor assets, texts. Null when missing (not cached: a retry
+// reads the disk again), broken or refused (an error line says why; a path
+// leaving the resources folder is refused). Destroyed ones load afresh.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +16,13 @@
 
 namespace platform {
 
+// A path "Popup/UIAlertPopup" names the first existing one of
+//   Popup/UIAlertPopup.prefab.json   a template (loads as its root GameObject)
+//   Popup/UIAlertPopup.asset.json    an asset {"type": registered type, "fields": {...}}
+//   Popup/UIAlertPopup.txt / .json   a TextAsset
+// A typed Load<T> takes the first of those that is a T; for a component type,
+// the template root's component. Refused: absolute paths, "..", and files that
+// resolve (through links) outside the resources folder.
 class Resources {
  public:
   static Object* Load(std::string_view path) { return Load(path, &PickAny, typeid(Object)); }

@@ -98,6 +98,18 @@ class ReadContext {
 template <class T, class = void>
 struct JsonTraits {};
 
+// A JSON value held as is: free-form data inside a record (a stored object's
+// data, a function's parameter or result).
+template <>
+struct JsonTraits<JsonValue> {
+  static constexpr const char* TypeName = "Object";
+  static void Write(JsonValue& out, const JsonValue& value, WriteContext&) { out = value; }
+  static Result<void> Read(const JsonValue& in, JsonValue& value, ReadContext&) {
+    value = in;
+    return Ok();
+  }
+};
+
 template <class T>
 concept HasJsonTraits = requires(JsonValue& out, const JsonValue& in, const T& c, T& m,
                                  WriteContext& w, ReadContext& r) {

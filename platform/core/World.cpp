@@ -15,6 +15,8 @@ namespace {
 
 thread_local World* g_current = nullptr;
 
+}  // namespace
+
 std::filesystem::path DefaultDataDirectory() {
   if (const char* dir = std::getenv("ZINDLE_DATA_DIR"); dir && *dir) return dir;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zindle";
@@ -28,6 +30,8 @@ std::filesystem::path DefaultContentDirectory() {
   if (const char* dir = std::getenv("ZINDLE_CONTENT_DIR"); dir && *dir) return dir;
   return "content";
 }
+
+namespace {
 
 double WallSeconds() {
   using namespace std::chrono;

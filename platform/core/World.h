@@ -275,6 +275,12 @@ class World {
   double lastRealtimeStamp_ = -1.0;
 };
 
+// Where a world (or a service outside the worlds) keeps its files when no
+// directory is given: $ZINDLE_DATA_DIR, else $XDG_DATA_HOME/zindle, else
+// ~/.local/share/zindle; content: $ZINDLE_CONTENT_DIR, else ./content.
+std::filesystem::path DefaultDataDirectory();
+std::filesystem::path DefaultContentDirectory();
+
 // Engine-style free functions on the current world.
 void Destroy(Object* target, float delay = 0.0f);
 void DestroyImmediate(Object* target);

@@ -1,0 +1,302 @@
+#pragma once
+// DBHelper, the importer's static helpers. The schema half reads a sheet's
+// column descriptions from its marker rows (DB_FIELD_NAMES, DB_FIELD_TYPES,
+// DB_IGNORE) and checks a row class against them. The cell parsers turn one
+// cell into a field value: each takes the cell and the field's current value
+// as its default, reports nothing and never fails; a cell that is not text
+// (a missing cell included) gives the default, a text that does not parse
+// gives the zero value. Two-dimensional lists take only cells that already
+// hold nested lists.
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/SerializeColor.h"
+#include "framework/SerializeVector2.h"
+#include "framework/SerializeVector3.h"
+#include "framework/SerializeVector4.h"
+#include "platform/core/Color.h"
+#include "platform/core/Enum.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/core/Vector4.h"
+#include "tables/FieldInfo.h"
+#include "tables/ITable.h"
+#include "tables/SheetGrid.h"
+#include "tables/TableResources.h"
+
+namespace Zindle::Table {
+
+// Column index (0 = column A) to its description, in column order.
+using FieldInfoMap = platform::OrderedMap<int, FieldInfo>;
+
+namespace detail {
+
+// The cell's text when it holds one (std::string or const char*).
+std::optional<std::string_view> CellText(const std::any& cell);
+
+template <class T>
+std::optional<T> ConvertPiece(std::string_view piece);
+template <>
+std::optional<std::string> ConvertPiece<std::string>(std::string_view piece);
+template <>
+std::optional<int32_t> ConvertPiece<int32_t>(std::string_view piece);
+template <>
+std::optional<int64_t> ConvertPiece<int64_t>(std::string_view piece);
+template <>
+std::optional<uint64_t> ConvertPiece<uint64_t>(std::string_view piece);
+template <>
+std::optional<uint8_t> ConvertPiece<uint8_t>(std::string_view piece);
+template <>
+std::optional<float> ConvertPiece<float>(std::string_view piece);
+template <>
+std::optional<double> ConvertPiece<double>(std::string_view piece);
+template <>
+std::optional<bool> ConvertPiece<bool>(std::string_view piece);
+
+// `text` split at any of `separators`, empty pieces dropped.
+std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separators);
+
+// The C# type-name word a row field of this column must contain.
+std::string TypeWordOf(const FieldInfo& column);
+
+}  // namespace detail
+
+struct DBHelper {
+  // ---- schema -----------------------------------------------------------
+
+  // The column map from the marker rows: the scan reads from the top and
+  // stops on the row where both a names and a types row have been seen.
+  static FieldInfoMap CreateFieldInfos(const SheetGrid& grid);
+  // The index of the row the scan of CreateFieldInfos stops on; none when a
+  // marker row is missing. The importer's data rows come after it.
+  static std::optional<int> FindSchemaEnd(const SheetGrid& grid);
+  static void UpdateFieldInfo(const std::vector<std::string>& cells, FieldInfoMap& map,
+                              std::string_view token);
+  // False (type Undefined, isCustom set) when the text names no type.
+  static bool ParseFieldType(std::string_view typeText, FieldInfo& info);
+  // Whether row class T still matches the sheet's columns.
+  template <class T>
+  static bool IsScriptColummEquls(const FieldInfoMap& map);
+  static std::string GetVariableTypeFor(BasicFieldType type);
+  static std::string GetVariableTypeFor(const FieldInfo& info);
+  static bool IsAssetType(BasicFieldType type);
+  static bool IsAssetType(std::string_view typeName);
+  static std::string GetDefaultValueForType(BasicFieldType type);
+
+  // ---- splitters ----------------------------------------------------------
+
+  // Comma pieces converted to T; pieces that do not convert are left out.
+  // None when the cell is not text.
+  template <class T>
+  static std::optional<std::vector<T>> ParserList(const std::any& cell) {
+    std::optional<std::string_view> text = detail::CellText(cell);
+    if (!text) return std::nullopt;
+    std::vector<T> out;
+    for (std::string_view piece : detail::SplitDroppingEmpty(*text, ",")) {
+      if (std::optional<T> value = detail::ConvertPiece<T>(piece)) out.push_back(std::move(*value));
+    }
+    return out;
+  }
+  // One list per piece between "(" and ")": (1,2)(3,4) gives [[1,2],[3,4]].
+  template <class T>
+  static std::optional<std::vector<std::vector<T>>> ParserListBrackets(const std::any& cell) {
+    std::optional<std::string_view> text = detail::CellText(cell);
+    if (!text) return std::nullopt;
+    std::vector<std::vector<T>> out;
+    for (std::string_view group : detail::SplitDroppingEmpty(*text, "()")) {
+      out.push_back(*ParserList<T>(std::any(std::string(group))));
+    }
+    return out;
+  }
+
+  // ---- single values ----------------------------------------------------
+
+  // The cell as text; an absent (empty) cell gives "".
+  static std::string GetString(const std::any& cell, std::string defaultValue);
+  static int32_t GetInt(const std::any& cell, int32_t defaultValue);
+  static int64_t GetLong(const std::any& cell, int64_t defaultValue);
+  static uint64_t GetULong(const std::any& cell, uint64_t defaultValue);
+  static float GetFloat(const std::any& cell, float defaultValue);
+  static double GetDouble(const std::any& cell, double defaultValue);
+  // An integer text is true when non-zero; else the words true/false, any case.
+  static bool GetBool(const std::any& cell, bool defaultValue);
+  // The first bracket group of bytes / 255 as r, g, b, a (missing items 0).
+  static platform::Color GetColor(const std::any& cell, platform::Color defaultValue);
+  static platform::Vector2 GetVector2(const std::any& cell, platform::Vector2 defaultValue);
+  static platform::Vector3 GetVector3(const std::any& cell, platform::Vector3 defaultValue);
+  static platform::Vector4 GetVector4(const std::any& cell, platform::Vector4 defaultValue);
+
+  // The member named by the text in any case; other texts give the value 0.
+  template <platform::RegisteredEnum T>
+  static T GetEnum(const std::any& cell, T defaultValue) {
+    std::optional<std::string_view> text = detail::CellText(cell);
+    if (!text) return defaultValue;
+    return platform::EnumParse<T>(*text, true).value_or(static_cast<T>(0));
+  }
+
+  // The asset at the cell's path in the resources folder; null when there is
+  // none, the default for an empty path.
+  template <class T>
+  static T* GetAssetObject(const std::any& cell, T* defaultValue) {
+    std::string path = GetString(cell, std::string());
+    if (path.empty()) return defaultValue;
+    return TableResources::Load<T>(path);
+  }
+  // The asset families by type; T comes from the field passed as the default.
+  template <class T>
+  static T* GetSceneObject(const std::any& cell, T* defaultValue) {
+    return GetAssetObject<T>(cell, defaultValue);
+  }
+  template <class T>
+  static T* GetTexture2D(const std::any& cell, T* defaultValue) {
+    return GetAssetObject<T>(cell, defaultValue);
+  }
+  template <class T>
+  static T* GetMaterial(const std::any& cell, T* defaultValue) {
+    return GetAssetObject<T>(cell, defaultValue);
+  }
+  template <class T>
+  static T* GetAudioClip(const std::any& cell, T* defaultValue) {
+    return GetAssetObject<T>(cell, defaultValue);
+  }
+
+  // ---- lists ---------------------------------------------------------------
+
+  static std::vector<std::string> GetStringList(const std::any& cell,
+                                                std::vector<std::string> defaultValue);
+  static std::vector<int32_t> GetIntList(const std::any& cell, std::vector<int32_t> defaultValue);
+  static std::vector<int64_t> GetLongList(const std::any& cell, std::vector<int64_t> defaultValue);
+  static std::vector<uint64_t> GetULongList(const std::any& cell, std::vector<uint64_t> defaultValue);
+  static std::vector<float> GetFloatList(const std::any& cell, std::vector<float> defaultValue);
+  static std::vector<double> GetDoubleList(const std::any& cell, std::vector<double> defaultValue);
+  // Integers (non-zero is true) appended to the default; when no piece is an
+  // integer, a new list of the words true/false.
+  static std::vector<bool> GetBoolList(const std::any& cell, std::vector<bool> defaultValue);
+  // One item per bracket group, appended to the default.
+  static std::vector<platform::Color> GetColorList(const std::any& cell,
+                                                   std::vector<platform::Color> defaultValue);
+  static std::vector<platform::Vector2> GetVector2List(const std::any& cell,
+                                                       std::vector<platform::Vector2> defaultValue);
+  static std::vector<platform::Vector3> GetVector3List(const std::any& cell,
+                                                       std::vector<platform::Vector3> defaultValue);
+  static std::vector<platform::Vector4> GetVector4List(const std::any& cell,
+                                                       std::vector<platform::Vector4> defaultValue);
+
+  // One item per comma piece; a piece naming no member gives the value 0.
+  template <platform::RegisteredEnum T>
+  static std::vector<T> GetEnumList(const std::any& cell, std::vector<T> defaultValue) {
+    std::optional<std::string_view> text = detail::CellText(cell);
+    if (!text) return defaultValue;
+    std::vector<T> out;
+    for (std::string_view piece : detail::SplitDroppingEmpty(*text, ",")) {
+      out.push_back(platform::EnumParse<T>(piece, true).value_or(static_cast<T>(0)));
+    }
+    return out;
+  }
+
+  // One asset per comma piece, null in the place of a path that has none.
+  template <class T>
+  static std::vector<T*> GetAssetObjectList(const std::any& cell, std::vector<T*> defaultValue) {
+    if (!detail::CellText(cell)) return defaultValue;
+    std::vector<T*> out;
+    for (const std::string& path : GetStringList(cell, {})) out.push_back(TableResources::Load<T>(path));
+    return out;
+  }
+  template <class T>
+  static std::vector<T*> GetSceneObjectList(const std::any& cell, std::vector<T*> defaultValue) {
+    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  }
+  template <class T>
+  static std::vector<T*> GetTexture2DList(const std::any& cell, std::vector<T*> defaultValue) {
+    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  }
+  template <class T>
+  static std::vector<T*> GetMaterialList(const std::any& cell, std::vector<T*> defaultValue) {
+    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  }
+  template <class T>
+  static std::vector<T*> GetAudioClipList(const std::any& cell, std::vector<T*> defaultValue) {
+    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  }
+
+  // ---- two-dimensional lists ---------------------------------------------
+
+  // The cell itself when it is a nested list of that type; otherwise no list
+  // (the default is not used).
+  template <class T>
+  using TwoD = std::vector<std::vector<T>>;
+  static TwoD<std::string> GetStringTwoDList(const std::any& cell, TwoD<std::string> defaultValue);
+  static TwoD<int32_t> GetIntTwoDList(const std::any& cell, TwoD<int32_t> defaultValue);
+  static TwoD<int64_t> GetLongTwoDList(const std::any& cell, TwoD<int64_t> defaultValue);
+  static TwoD<uint64_t> GetULongTwoDList(const std::any& cell, TwoD<uint64_t> defaultValue);
+  static TwoD<float> GetFloatTwoDList(const std::any& cell, TwoD<float> defaultValue);
+  static TwoD<double> GetDoubleTwoDList(const std::any& cell, TwoD<double> defaultValue);
+  static TwoD<bool> GetBoolTwoDList(const std::any& cell, TwoD<bool> defaultValue);
+  // From nested lists of the serialisable mirrors; otherwise the default.
+  static TwoD<platform::Color> GetColorTwoDList(const std::any& cell, TwoD<platform::Color> defaultValue);
+  static TwoD<platform::Vector2> GetVector2TwoDList(const std::any& cell,
+                                                    TwoD<platform::Vector2> defaultValue);
+  static TwoD<platform::Vector3> GetVector3TwoDList(const std::any& cell,
+                                                    TwoD<platform::Vector3> defaultValue);
+  static TwoD<platform::Vector4> GetVector4TwoDList(const std::any& cell,
+                                                    TwoD<platform::Vector4> defaultValue);
+
+  // From nested lists of paths (an empty path gives null); otherwise the default.
+  template <class T>
+  static TwoD<T*> GetAssetObjectTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
+    const auto* paths = std::any_cast<TwoD<std::string>>(&cell);
+    if (paths == nullptr) return defaultValue;
+    TwoD<T*> out;
+    for (const std::vector<std::string>& inner : *paths) {
+      std::vector<T*>& row = out.emplace_back();
+      for (const std::string& path : inner) {
+        row.push_back(path.empty() ? nullptr : TableResources::Load<T>(path));
+      }
+    }
+    return out;
+  }
+  template <class T>
+  static TwoD<T*> GetSceneObjectTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
+    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  }
+  template <class T>
+  static TwoD<T*> GetTexture2DTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
+    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  }
+  template <class T>
+  static TwoD<T*> GetMaterialTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
+    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  }
+  template <class T>
+  static TwoD<T*> GetAudioClipTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
+    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  }
+};
+
+template <class T>
+bool DBHelper::IsScriptColummEquls(const FieldInfoMap& map) {
+  const std::vector<platform::FieldInfo> fields = RowFields<T>();
+  std::size_t active = 0;
+  for (const auto& entry : map) active += entry.second.skip ? 0 : 1;
+  if (active != fields.size() + 1) return false;
+  std::size_t idx = 0;
+  for (const auto& [column, info] : map) {
+    if (info.skip) continue;
+    // The key column is checked first, so that a key-only table can match.
+    if (info.name == "key") continue;
+    if (idx >= fields.size()) return false;
+    const platform::FieldInfo& field = fields[idx];
+    if (field.name.find(info.name) == std::string::npos) return false;
+    if ((info.isList || info.is2DList) && field.typeName.find("List") == std::string::npos) return false;
+    if (field.typeName.find(detail::TypeWordOf(info)) == std::string::npos) return false;
+    ++idx;
+  }
+  return true;
+}
+
+}  // namespace Zindle::Table

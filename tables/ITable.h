@@ -1,0 +1,183 @@
+#pragma once
+// Table assets. ITable<> is the base of every table asset (an engine object,
+// owned by the resources cache): its sheet name and the row count, keys, row
+// lookup and sheet import. ITable<T> holds rows of class T by string key in
+// its tableDatas; lookups hand out the stored row (null for a missing key,
+// keys compare exactly) and never copy it.
+//
+// Import replaces every row with those of one imported sheet and answers true
+// when every row was taken. A row that fails leaves the table as it was; a
+// repeated key keeps its first row. Both are reported: into the report when
+// one is given, else as warnings in the log.
+#include <any>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/SerializableDictionary.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Object.h"
+#include "platform/core/OrderedMap.h"
+#include "tables/ITableData.h"
+#include "tables/SerializeTable.h"
+
+namespace Zindle::Table {
+
+struct ImportIssue {
+  int row = 0;         // the row concerned (its sheet row when known)
+  int firstRow = 0;    // a repeated key: the row that keeps it
+  std::string key;     // the row's key
+  std::string column;  // a failing row: the column concerned
+  std::string message;
+};
+
+struct ImportReport {
+  std::vector<ImportIssue> warnings;  // repeated keys
+  std::optional<ImportIssue> failure;
+};
+
+template <class T = void>
+class ITable;
+
+template <>
+class ITable<void> : public platform::Object {
+ public:
+  std::string sheetName;
+
+  virtual int Count() const = 0;
+  // The row keys in enumeration order.
+  virtual std::vector<std::string> GetKeysEnumerator() const = 0;
+  virtual ITableData* GetITableData(const std::string& key) = 0;
+  virtual bool Import(const SerializeTableSchema& schema, ImportReport* report) = 0;
+  bool Import(const SerializeTableSchema& schema) { return Import(schema, nullptr); }
+
+  // "_ko" gives "ko"; only one leading underscore goes; "" stays "".
+  static std::string RemoveUnderBarToken(std::string_view fieldName);
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("sheetName", sheetName);
+  }
+
+ protected:
+  // Helpers of ITable<T>::Import.
+  static int RowLabel(const SerializeTableSheetRow& row, std::size_t index);
+  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema,
+                                               std::string_view name);
+  static std::string ColumnName(const SerializeTableSchema& schema, std::size_t position);
+  static bool Fail(const SerializeTableSchema& schema, int row, std::string key,
+                   std::string column, std::string_view reason, ImportReport* report);
+  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow,
+                          std::string key, ImportReport* report);
+};
+
+// A row class names the class that declares its imported fields when it is
+// not that class itself:  using RowBase = BaseTableUnitData;
+template <class T>
+concept HasRowBase = requires { typename T::RowBase; };
+
+// The fields that T's row base declares (not "_key"), in declaration order,
+// as the engine's field metadata (serialised name and C# type name).
+template <class T>
+std::vector<platform::FieldInfo> RowFields() {
+  T row{};
+  platform::detail::FieldCollector all;
+  if constexpr (HasRowBase<T>) {
+    static_cast<typename T::RowBase&>(row).VisitFields(all);
+  } else {
+    row.VisitFields(all);
+  }
+  platform::detail::FieldCollector keyFields;
+  static_cast<ITableData&>(row).VisitFields(keyFields);
+  all.fields.erase(all.fields.begin(),
+                   all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
+  return std::move(all.fields);
+}
+
+template <class T>
+class ITable : public ITable<void> {
+  static_assert(std::is_base_of_v<ITableData, T> && std::is_default_constructible_v<T>);
+
+ public:
+  using Rows = SerializableDictionary<std::string, T>;
+  using ITable<void>::Import;
+
+  virtual Rows& tableDatas() = 0;
+
+  int Count() const override { return static_cast<int>(Self().tableDatas().size()); }
+
+  std::vector<std::string> GetKeysEnumerator() const override {
+    std::vector<std::string> keys;
+    keys.reserve(Self().tableDatas().size());
+    for (const auto& entry : Self().tableDatas()) keys.push_back(entry.first);
+    return keys;
+  }
+
+  T* GetData(const std::string& key) {
+    auto& rows = tableDatas();
+    auto it = rows.find(key);
+    return it == rows.end() ? nullptr : &it->second;
+  }
+
+  ITableData* GetITableData(const std::string& key) override { return GetData(key); }
+
+  bool Import(const SerializeTableSchema& schema, ImportReport* report) override;
+
+ private:
+  ITable& Self() const { return const_cast<ITable&>(*this); }
+};
+
+template <class T>
+bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report) {
+  std::vector<std::string> fields;
+  for (const platform::FieldInfo& field : RowFields<T>()) fields.push_back(field.name);
+
+  // Rows are gathered apart and only replace the table's once all are taken.
+  platform::OrderedMap<std::string, T> rows;
+  platform::OrderedMap<std::string, int> firstRowOf;
+  for (std::size_t r = 0; r < schema.rows.size(); ++r) {
+    const SerializeTableSheetRow& row = schema.rows[r];
+    if (row.datas.empty()) continue;  // not even a key cell
+    const int label = RowLabel(row, r);
+    CellList cells;
+    cells.reserve(fields.size() + 1);
+    cells.emplace_back(row.datas[0]);
+    // Fields within the row's length need a column; a row shorter than the
+    // header still takes the cells it has and reads missing cells for the
+    // rest, which the parsers answer with the field's default.
+    const std::size_t dataCells = row.datas.size() - 1;
+    for (std::size_t idx = 0; idx < fields.size(); ++idx) {
+      std::string name = RemoveUnderBarToken(fields[idx]);
+      std::optional<std::size_t> position = FindColumn(schema, name);
+      if (!position && idx < dataCells) {
+        return Fail(schema, label, row.datas[0], name,
+                    "no column has the name of the row field " + fields[idx], report);
+      }
+      if (position && *position < row.datas.size()) {
+        cells.emplace_back(row.datas[*position]);
+      } else {
+        cells.emplace_back(MissingCell{});
+      }
+    }
+    if (dataCells > fields.size()) {
+      return Fail(schema, label, row.datas[0], ColumnName(schema, fields.size() + 1),
+                  "the row has more cells than the row class has fields", report);
+    }
+    T data{};
+    data.SetData(cells);
+    std::string key = data.Key();
+    if (rows.try_emplace(key, std::move(data)).second) {
+      firstRowOf.try_emplace(key, label);
+    } else {
+      RepeatedKey(schema, label, firstRowOf[key], key, report);
+    }
+  }
+  static_cast<platform::OrderedMap<std::string, T>&>(tableDatas()) = std::move(rows);
+  return true;
+}
+
+}  // namespace Zindle::Table

@@ -1,0 +1,19 @@
+#include "tables/TableManager.h"
+
+namespace Zindle::Table {
+
+const platform::TypeInfo* TableManager::GetType(std::string_view name) {
+  return platform::TypeRegistry::FindByName(name);
+}
+
+std::string TableManager::SchemaKey(std::string typeName) {
+  constexpr std::string_view word = "Table";
+  for (std::size_t at = typeName.find(word); at != std::string::npos; at = typeName.find(word, at)) {
+    typeName.erase(at, word.size());
+  }
+  return typeName;
+}
+
+ZREGISTER_TYPE(TableManager, "Zindle.Table.TableManager")
+
+}  // namespace Zindle::Table

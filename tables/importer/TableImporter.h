@@ -1,0 +1,55 @@
+#pragma once
+// The sheet importer: reads a workbook's table sheets into their import
+// schemas (marker rows, ignore rows, key-less rows and skipped columns left
+// out), fills a new table of each sheet's class ("Table" + the sheet name,
+// see TableClasses.h) and writes its asset under the resources root. A sheet
+// that fails writes nothing, so its previous asset stays; the failure names
+// the sheet, the row and the column, and repeated keys come out as warnings.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "tables/ITable.h"
+#include "tables/SerializeTable.h"
+#include "tables/SheetGrid.h"
+#include "tables/importer/DBExcelDataHelper.h"
+
+namespace Zindle::Table {
+
+struct SheetImport {
+  std::string sheetName;
+  std::string assetName;  // "Table" + the sheet name
+  bool ok = false;
+  std::string assetText;  // the asset, when ok
+  ImportReport report;
+  std::string error;  // why it failed, when not ok
+};
+
+struct WorkbookTables {
+  SerializeTable table;             // the sheets that have a schema, in workbook order
+  std::vector<std::string> errors;  // the sheets that have none
+};
+
+class TableImporter {
+ public:
+  struct Options {
+    std::filesystem::path resourcesRoot;
+    bool check = false;  // compare with the assets there instead of writing them
+  };
+  struct Outcome {
+    bool ok = true;
+    std::vector<std::string> lines;  // one per warning, error, change or difference
+    int written = 0;
+    int unchanged = 0;
+  };
+
+  // An error when the sheet lacks its DB_FIELD_NAMES or DB_FIELD_TYPES row.
+  static platform::Result<SerializeTableSchema> MakeSchema(std::string sheetName, const SheetGrid& grid);
+  static WorkbookTables ReadWorkbook(DBExcelDataHelper& helper);
+  static SheetImport ImportSheet(const SerializeTableSchema& schema);
+  // Every table sheet of every workbook (.xlsx files or sheet folders).
+  static Outcome Run(const std::vector<std::filesystem::path>& workbooks, const Options& options);
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,45 @@
+#pragma once
+// A workbook in memory, the same whichever form it was read from (an .xlsx
+// file or a folder of sheet text files): its worksheets in workbook order,
+// each a rectangular grid of shown cell texts from A1 to the last row and the
+// last column that hold a non-empty cell. Cells are addressed 1-based.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Result.h"
+
+namespace Zindle::Table {
+
+struct Worksheet {
+  std::string name;
+  std::vector<std::vector<std::string>> rows;  // every row has columnCount() cells
+
+  int rowCount() const { return static_cast<int>(rows.size()); }
+  int columnCount() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
+  // "" outside the grid.
+  const std::string& Text(int row, int column) const;
+  // Drops trailing empty rows and columns and pads every row to one width.
+  void Normalize();
+  // The address ("A5") of the first cell of `range` ("a:a", "B2:D9"), rows
+  // top to bottom and each row left to right, whose text `match` accepts;
+  // none when no cell does; an error for a range that is not one.
+  platform::Result<std::optional<std::string>> Find(
+      std::string_view range, const std::function<bool(const std::string&)>& match) const;
+};
+
+struct Workbook {
+  std::vector<Worksheet> sheets;
+
+  const Worksheet* Find(std::string_view name) const;
+  // An .xlsx file, or a folder of sheet text files (SheetText.h).
+  static platform::Result<Workbook> Open(const std::filesystem::path& path);
+};
+
+// "A1" for row 1, column 1; "AB12" for row 12, column 28.
+std::string CellAddress(int row, int column);
+
+}  // namespace Zindle::Table

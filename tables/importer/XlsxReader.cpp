@@ -1,0 +1,452 @@
+#include "tables/importer/XlsxReader.h"
+
+#include <zip.h>
+
+#include <pugixml.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/NumberFormat.h"
+#include "platform/core/NumberParse.h"
+
+namespace Zindle::Table {
+namespace {
+
+using platform::Error;
+using platform::Result;
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+class ZipArchive {
+ public:
+  static Result<std::unique_ptr<ZipArchive>> Open(const std::filesystem::path& file) {
+    int code = 0;
+    zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+    if (zip == nullptr) {
+      zip_error_t error;
+      zip_error_init_with_code(&error, code);
+      std::string message = zip_error_strerror(&error);
+      zip_error_fini(&error);
+      return Error{file.string() + ": " + message};
+    }
+    return std::unique_ptr<ZipArchive>(new ZipArchive(zip));
+  }
+  ~ZipArchive() { zip_discard(zip_); }
+  ZipArchive(const ZipArchive&) = delete;
+  ZipArchive& operator=(const ZipArchive&) = delete;
+
+  bool Has(const std::string& name) const { return zip_name_locate(zip_, name.c_str(), 0) >= 0; }
+
+  Result<std::string> Read(const std::string& name) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(zip_, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+      return Error{"no part " + name};
+    }
+    zip_file_t* part = zip_fopen(zip_, name.c_str(), 0);
+    if (part == nullptr) return Error{"cannot open the part " + name};
+    std::string data(static_cast<std::size_t>(stat.size), '\0');
+    zip_int64_t got = data.empty() ? 0 : zip_fread(part, data.data(), data.size());
+    zip_fclose(part);
+    if (got != static_cast<zip_int64_t>(data.size())) return Error{"cannot read the part " + name};
+    return data;
+  }
+
+ private:
+  explicit ZipArchive(zip_t* zip) : zip_(zip) {}
+  zip_t* zip_;
+};
+
+std::string_view LocalName(const char* name) {
+  std::string_view n(name);
+  const std::size_t colon = n.find(':');
+  return colon == std::string_view::npos ? n : n.substr(colon + 1);
+}
+
+pugi::xml_node Child(pugi::xml_node node, std::string_view local) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element && LocalName(child.name()) == local) return child;
+  }
+  return {};
+}
+
+template <class F>
+void ForChildren(pugi::xml_node node, std::string_view local, F&& f) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element && LocalName(child.name()) == local) f(child);
+  }
+}
+
+Result<std::unique_ptr<pugi::xml_document>> ParseXml(const ZipArchive& zip, const std::string& part) {
+  Result<std::string> data = zip.Read(part);
+  if (!data) return data.error();
+  auto doc = std::make_unique<pugi::xml_document>();
+  // Keeps a cell text that is only spaces (<t xml:space="preserve"> </t>).
+  pugi::xml_parse_result parsed =
+      doc->load_buffer(data->data(), data->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (!parsed) return Error{part + ": " + parsed.description()};
+  return doc;
+}
+
+// The folder part of a part name, with its slash: "xl/" for "xl/workbook.xml".
+std::string Folder(const std::string& part) {
+  const std::size_t slash = part.rfind('/');
+  return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+}
+
+// A relationship target resolved against the folder of its source part.
+std::string Resolve(const std::string& sourceFolder, std::string_view target) {
+  std::string joined = target.starts_with('/') ? std::string(target.substr(1)) : sourceFolder + std::string(target);
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= joined.size()) {
+    std::size_t slash = joined.find('/', start);
+    if (slash == std::string::npos) slash = joined.size();
+    std::string piece = joined.substr(start, slash - start);
+    if (piece == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!piece.empty() && piece != ".") {
+      parts.push_back(std::move(piece));
+    }
+    start = slash + 1;
+  }
+  std::string out;
+  for (const std::string& piece : parts) out += (out.empty() ? "" : "/") + piece;
+  return out;
+}
+
+struct Relationship {
+  std::string type;  // the last segment of the type URI: "worksheet", "sharedStrings"
+  std::string target;
+};
+
+Result<std::unordered_map<std::string, Relationship>> ReadRelationships(const ZipArchive& zip,
+                                                                         const std::string& part) {
+  std::unordered_map<std::string, Relationship> out;
+  const std::string relsPart = Folder(part) + "_rels/" + part.substr(Folder(part).size()) + ".rels";
+  if (!zip.Has(relsPart)) return out;
+  auto doc = ParseXml(zip, relsPart);
+  if (!doc) return doc.error();
+  ForChildren(Child(**doc, "Relationships"), "Relationship", [&](pugi::xml_node rel) {
+    if (std::string_view(rel.attribute("TargetMode").value()) == "External") return;
+    std::string_view type = rel.attribute("Type").value();
+    const std::size_t slash = type.rfind('/');
+    out[rel.attribute("Id").value()] =
+        Relationship{std::string(slash == std::string_view::npos ? type : type.substr(slash + 1)),
+                     Resolve(Folder(part), rel.attribute("Target").value())};
+  });
+  return out;
+}
+
+void AppendUtf8(std::string& out, unsigned code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Spreadsheet strings spell characters XML cannot hold as "_xHHHH_".
+std::string DecodeEscapes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_' &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2])) && std::isxdigit(static_cast<unsigned char>(text[i + 3])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 4])) && std::isxdigit(static_cast<unsigned char>(text[i + 5]))) {
+      AppendUtf8(out, static_cast<unsigned>(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16)));
+      i += 6;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The text of a string item: its <t>, or the <t> of each rich-text run
+// (phonetic runs left out).
+std::string StringItemText(pugi::xml_node item) {
+  std::string out;
+  for (pugi::xml_node child : item.children()) {
+    std::string_view local = LocalName(child.name());
+    if (local == "t") {
+      out += child.text().get();
+    } else if (local == "r") {
+      ForChildren(child, "t", [&](pugi::xml_node t) { out += t.text().get(); });
+    }
+  }
+  return DecodeEscapes(out);
+}
+
+struct Styles {
+  std::vector<int> cellFormats;                 // cellXfs: numFmtId per style index
+  std::unordered_map<int, std::string> codes;   // custom number formats
+};
+
+const char* BuiltinFormat(int id) {
+  switch (id) {
+    case 1: return "0";
+    case 2: return "0.00";
+    case 3: return "#,##0";
+    case 4: return "#,##0.00";
+    case 9: return "0%";
+    case 10: return "0.00%";
+    case 11: return "0.00E+00";
+    case 37: return "#,##0 ;(#,##0)";
+    case 38: return "#,##0 ;[Red](#,##0)";
+    case 39: return "#,##0.00;(#,##0.00)";
+    case 40: return "#,##0.00;[Red](#,##0.00)";
+    case 48: return "##0.0E+0";
+    default: return nullptr;  // General, text, fractions, dates and times
+  }
+}
+
+// Up to 15 significant digits, like the spreadsheet's General format.
+std::string GeneralText(double value) {
+  if (!std::isfinite(value)) return platform::ToString(value);
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    return platform::ToString(static_cast<long long>(value));
+  }
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text = buffer;
+  const std::size_t e = text.find('e');
+  if (e != std::string::npos) {
+    text[e] = 'E';
+    // Two exponent digits at least, as the spreadsheet shows them ("1.5E-07").
+    const std::size_t digits = e + 2;
+    if (text.size() - digits < 2) text.insert(digits, "0");
+  }
+  return text;
+}
+
+// A number format without the parts the invariant formatter cannot show:
+// none for dates, times and fractions.
+std::optional<std::string> NumberPattern(std::string_view code) {
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (quoted) {
+      out += c;
+      if (c == '"') quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+      out += c;
+    } else if (c == '\\' && i + 1 < code.size()) {
+      out += code.substr(i, 2);
+      ++i;
+    } else if (c == '[') {
+      const std::size_t close = code.find(']', i);
+      if (close == std::string_view::npos) return std::nullopt;
+      i = close;  // colours, conditions and locales
+    } else if (c == '_' && i + 1 < code.size()) {
+      out += ' ';  // a space as wide as the next character
+      ++i;
+    } else if (c == '*' && i + 1 < code.size()) {
+      ++i;  // a fill character
+    } else if (std::string_view("yYmMdDhHsS?/@").find(c) != std::string_view::npos) {
+      return std::nullopt;
+    } else {
+      out += c;
+    }
+  }
+  if (out.empty() || out == "General") return std::nullopt;
+  return out;
+}
+
+std::string NumberText(std::string_view raw, int style, const Styles& styles) {
+  std::optional<double> value = platform::ParseDouble(raw);
+  if (!value) return std::string(raw);
+  std::string code;
+  if (style >= 0 && static_cast<std::size_t>(style) < styles.cellFormats.size()) {
+    const int id = styles.cellFormats[static_cast<std::size_t>(style)];
+    if (auto custom = styles.codes.find(id); custom != styles.codes.end()) {
+      code = custom->second;
+    } else if (const char* builtin = BuiltinFormat(id)) {
+      code = builtin;
+    }
+  }
+  if (std::optional<std::string> pattern = NumberPattern(code)) {
+    if (auto shown = platform::ToString(*value, *pattern)) return *shown;
+  }
+  return GeneralText(*value);
+}
+
+Result<Styles> ReadStyles(const ZipArchive& zip, const std::string& part) {
+  Styles styles;
+  if (part.empty() || !zip.Has(part)) return styles;
+  auto doc = ParseXml(zip, part);
+  if (!doc) return doc.error();
+  pugi::xml_node sheet = Child(**doc, "styleSheet");
+  ForChildren(Child(sheet, "numFmts"), "numFmt", [&](pugi::xml_node format) {
+    styles.codes[format.attribute("numFmtId").as_int()] = format.attribute("formatCode").value();
+  });
+  ForChildren(Child(sheet, "cellXfs"), "xf",
+              [&](pugi::xml_node xf) { styles.cellFormats.push_back(xf.attribute("numFmtId").as_int()); });
+  return styles;
+}
+
+Result<std::vector<std::string>> ReadSharedStrings(const ZipArchive& zip, const std::string& part) {
+  std::vector<std::string> strings;
+  if (part.empty() || !zip.Has(part)) return strings;
+  auto doc = ParseXml(zip, part);
+  if (!doc) return doc.error();
+  ForChildren(Child(**doc, "sst"), "si", [&](pugi::xml_node item) { strings.push_back(StringItemText(item)); });
+  return strings;
+}
+
+// "B12" into column 2 and row 12; false for anything else or out of bounds.
+bool ParseAddress(std::string_view ref, int& row, int& column) {
+  std::size_t i = 0;
+  column = 0;
+  for (; i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i])); ++i) {
+    column = column * 26 + (std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
+    if (column > kMaxColumns) return false;
+  }
+  if (i == 0 || i == ref.size()) return false;
+  row = 0;
+  for (; i < ref.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(ref[i]))) return false;
+    row = row * 10 + (ref[i] - '0');
+    if (row > kMaxRows) return false;
+  }
+  return row >= 1;
+}
+
+Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, std::string name,
+                                const std::vector<std::string>& strings, const Styles& styles) {
+  auto doc = ParseXml(zip, part);
+  if (!doc) return doc.error();
+  Worksheet sheet;
+  sheet.name = std::move(name);
+  std::map<int, std::map<int, std::string>> cells;  // row, column, shown text
+  int rowNumber = 0;
+  std::string failure;
+  ForChildren(Child(Child(**doc, "worksheet"), "sheetData"), "row", [&](pugi::xml_node row) {
+    if (!failure.empty()) return;
+    rowNumber = row.attribute("r").as_int(rowNumber + 1);
+    if (rowNumber < 1 || rowNumber > kMaxRows) {
+      failure = "row " + std::string(row.attribute("r").value()) + " is out of range";
+      return;
+    }
+    int column = 0;
+    ForChildren(row, "c", [&](pugi::xml_node cell) {
+      if (!failure.empty()) return;
+      int cellRow = rowNumber;
+      if (pugi::xml_attribute ref = cell.attribute("r")) {
+        if (!ParseAddress(ref.value(), cellRow, column)) {
+          failure = "the cell reference \"" + std::string(ref.value()) + "\" is not one";
+          return;
+        }
+      } else if (++column > kMaxColumns) {
+        failure = "row " + std::to_string(rowNumber) + " has too many cells";
+        return;
+      }
+      const std::string_view type = cell.attribute("t").value();
+      const std::string value = Child(cell, "v").text().get();
+      std::string text;
+      if (type == "s") {
+        const int index = Child(cell, "v").text().as_int(-1);
+        if (index < 0 || static_cast<std::size_t>(index) >= strings.size()) {
+          failure = CellAddress(cellRow, column) + " names shared string " + value + ", which does not exist";
+          return;
+        }
+        text = strings[static_cast<std::size_t>(index)];
+      } else if (type == "inlineStr") {
+        text = StringItemText(Child(cell, "is"));
+      } else if (type == "str") {
+        text = DecodeEscapes(value);
+      } else if (type == "b") {
+        text = value.empty() ? "" : (value == "0" ? "FALSE" : "TRUE");
+      } else if (type == "e" || type == "d") {
+        text = value;
+      } else if (!value.empty()) {
+        text = NumberText(value, cell.attribute("s").as_int(0), styles);
+      }
+      if (!text.empty()) cells[cellRow][column] = std::move(text);
+    });
+  });
+  if (!failure.empty()) return Error{part + ": " + failure};
+  if (!cells.empty()) {
+    int columns = 0;
+    for (const auto& [r, row] : cells) columns = std::max(columns, row.rbegin()->first);
+    sheet.rows.assign(static_cast<std::size_t>(cells.rbegin()->first),
+                      std::vector<std::string>(static_cast<std::size_t>(columns)));
+    for (auto& [r, row] : cells) {
+      for (auto& [c, text] : row) {
+        sheet.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = std::move(text);
+      }
+    }
+  }
+  return sheet;
+}
+
+Result<Workbook> ReadBook(const ZipArchive& zip) {
+  std::string bookPart = "xl/workbook.xml";
+  auto packageRels = ReadRelationships(zip, "");
+  if (!packageRels) return packageRels.error();
+  for (const auto& [id, rel] : *packageRels) {
+    if (rel.type == "officeDocument") bookPart = rel.target;
+  }
+  auto bookRels = ReadRelationships(zip, bookPart);
+  if (!bookRels) return bookRels.error();
+  std::string stringsPart;
+  std::string stylesPart;
+  for (const auto& [id, rel] : *bookRels) {
+    if (rel.type == "sharedStrings") stringsPart = rel.target;
+    if (rel.type == "styles") stylesPart = rel.target;
+  }
+  auto strings = ReadSharedStrings(zip, stringsPart);
+  if (!strings) return strings.error();
+  auto styles = ReadStyles(zip, stylesPart);
+  if (!styles) return styles.error();
+
+  auto doc = ParseXml(zip, bookPart);
+  if (!doc) return doc.error();
+  Workbook book;
+  pugi::xml_node sheets = Child(Child(**doc, "workbook"), "sheets");
+  for (pugi::xml_node entry : sheets.children()) {
+    if (entry.type() != pugi::node_element || LocalName(entry.name()) != "sheet") continue;
+    std::string id;
+    for (pugi::xml_attribute attribute : entry.attributes()) {
+      std::string_view name = attribute.name();
+      if (name.find(':') != std::string_view::npos && LocalName(attribute.name()) == "id") id = attribute.value();
+    }
+    auto rel = bookRels->find(id);
+    const std::string sheetName = entry.attribute("name").value();
+    if (rel == bookRels->end()) return Error{bookPart + ": the sheet \"" + sheetName + "\" has no part"};
+    if (rel->second.type != "worksheet") continue;  // chart and dialog sheets hold no cells
+    auto sheet = ReadWorksheet(zip, rel->second.target, sheetName, *strings, *styles);
+    if (!sheet) return sheet.error();
+    book.sheets.push_back(std::move(*sheet));
+  }
+  return book;
+}
+
+}  // namespace
+
+Result<Workbook> XlsxReader::Read(const std::filesystem::path& file) {
+  auto zip = ZipArchive::Open(file);
+  if (!zip) return zip.error();
+  auto book = ReadBook(**zip);
+  if (!book) return Error{file.string() + ": " + book.message()};
+  for (Worksheet& sheet : book->sheets) sheet.Normalize();
+  return book;
+}
+
+}  // namespace Zindle::Table

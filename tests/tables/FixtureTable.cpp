@@ -1,0 +1,27 @@
+#include "FixtureTable.h"
+
+#include "platform/core/World.h"
+#include "tables/DBHelper.h"
+#include "tables/TableClasses.h"
+
+namespace Zindle::Table {
+
+void BaseTableFixtureData::SetData(const CellList& cells) {
+  _key = DBHelper::GetString(CellAt(cells, 0), _key);
+  _count = DBHelper::GetInt(CellAt(cells, 1), _count);
+  _rate = DBHelper::GetFloat(CellAt(cells, 2), _rate);
+  _enabled = DBHelper::GetBool(CellAt(cells, 3), _enabled);
+  _kind = DBHelper::GetEnum(CellAt(cells, 4), _kind);
+  _tags = DBHelper::GetStringList(CellAt(cells, 5), _tags);
+  _values = DBHelper::GetFloatList(CellAt(cells, 6), _values);
+  _tint = DBHelper::GetColor(CellAt(cells, 7), _tint);
+}
+
+void TableFixtureData::Initialize() {
+  BaseTableFixtureData::Initialize();
+  ++platform::World::Current().Slot<FixtureInitCount>().calls;
+}
+
+ZREGISTER_TABLE(TableFixture)
+
+}  // namespace Zindle::Table

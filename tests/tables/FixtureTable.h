@@ -1,0 +1,78 @@
+#pragma once
+// A small design table for the tests: one column of each common kind, and an
+// Initialize that counts its calls in the current world.
+#include <string>
+#include <vector>
+
+#include "framework/SerializeColor.h"
+#include "framework/SerializeDictionary.h"
+#include "platform/core/Enum.h"
+#include "tables/ITable.h"
+
+namespace Zindle::Table {
+
+ZENUM(FixtureKind, int32_t, None = 0, Runner = 1, Flyer = 2)
+
+struct FixtureInitCount {
+  int calls = 0;
+};
+
+class BaseTableFixtureData : public ITableData {
+ public:
+  using ITableData::ITableData;
+
+  int32_t count() const { return _count; }
+  float rate() const { return _rate; }
+  bool enabled() const { return _enabled; }
+  FixtureKind kind() const { return _kind; }
+  const std::vector<std::string>& tags() const { return _tags; }
+  const std::vector<float>& values() const { return _values; }
+  const SerializeColor& tint() const { return _tint; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_count", _count);
+    v("_rate", _rate);
+    v("_enabled", _enabled);
+    v("_kind", _kind);
+    v("_tags", _tags);
+    v("_values", _values);
+    v("_tint", _tint);
+  }
+
+ private:
+  int32_t _count = 0;
+  float _rate = 0.0f;
+  bool _enabled = false;
+  FixtureKind _kind = FixtureKind::None;
+  std::vector<std::string> _tags;
+  std::vector<float> _values;
+  SerializeColor _tint;
+};
+
+class TableFixtureData : public BaseTableFixtureData {
+ public:
+  using RowBase = BaseTableFixtureData;
+  using BaseTableFixtureData::BaseTableFixtureData;
+  void Initialize() override;
+};
+
+class TableFixture : public ITable<TableFixtureData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableFixtureData> _tableDatas;
+};
+
+}  // namespace Zindle::Table

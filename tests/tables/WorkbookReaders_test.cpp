@@ -1,0 +1,173 @@
+// The two workbook forms: .xlsx files and folders of sheet text files, read
+// into the same grids, and the workbook helper's sheet and marker lookups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "XlsxFixture.h"
+#include "platform/core/File.h"
+#include "tables/importer/DBExcelDataHelper.h"
+#include "tables/importer/SheetText.h"
+#include "tables/importer/Workbook.h"
+#include "tables/importer/XlsxReader.h"
+
+namespace Zindle::Table {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+using test::Bool;
+using test::FormulaText;
+using test::InlineText;
+using test::Num;
+using test::Styled;
+using test::XCell;
+
+TEST(XlsxReader, CellsReadAsTheirShownText) {
+  test::TempDir dir;
+  const auto file = dir.path() / "book.xlsx";
+  ASSERT_TRUE(test::WriteXlsx(file, {{"Cells",
+                                      {
+                                          {"shared", "rich text", InlineText(" inline "), FormulaText("FORMULA")},
+                                          {Num("12"), Num("0.30000000000000004"), Num("0.5", 1), Num("2.25", 2)},
+                                          {Bool(true), Bool(false), XCell(XCell::Error, "#N/A"), Num("45000", 3)},
+                                          {"a & <b>", "two\nlines", "cr\rhere", Num("1e21")},
+                                          {"", Styled(), "", Styled()},  // styled but empty: not used
+                                      }}}));
+  platform::Result<Workbook> book = XlsxReader::Read(file);
+  ASSERT_TRUE(book.ok()) << book.message();
+  ASSERT_EQ(book->sheets.size(), 1u);
+  const Worksheet& sheet = book->sheets[0];
+  EXPECT_EQ(sheet.name, "Cells");
+  EXPECT_EQ(sheet.rows, (Rows{
+                            {"shared", "rich text", " inline ", "FORMULA"},
+                            {"12", "0.3", "0.50", "2.3"},
+                            {"TRUE", "FALSE", "#N/A", "45000"},
+                            {"a & <b>", "two\nlines", "cr\rhere", "1E+21"},
+                        }));
+  EXPECT_EQ(sheet.Text(1, 1), "shared");  // 1-based
+  EXPECT_EQ(sheet.Text(0, 1), "");
+  EXPECT_EQ(sheet.Text(9, 9), "");
+}
+
+TEST(XlsxReader, TheUsedRangeStartsAtA1AndEndsAtTheLastNonEmptyCell) {
+  test::TempDir dir;
+  const auto file = dir.path() / "book.xlsx";
+  ASSERT_TRUE(test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}},
+                                     {"Second&Old", {{"a"}}},
+                                     {"Empty", {}}}));
+  platform::Result<Workbook> book = XlsxReader::Read(file);
+  ASSERT_TRUE(book.ok()) << book.message();
+  ASSERT_EQ(book->sheets.size(), 3u);
+  EXPECT_EQ(book->sheets[0].rows, (Rows{{"", "", ""}, {"", "", "B"}, {"", "x", ""}}));
+  EXPECT_EQ(book->sheets[1].name, "Second&Old");
+  EXPECT_EQ(book->sheets[2].rowCount(), 0);
+  EXPECT_EQ(book->sheets[2].columnCount(), 0);
+}
+
+TEST(XlsxReader, ABrokenFileIsAnErrorNamingIt) {
+  test::TempDir dir;
+  const auto file = dir.path() / "broken.xlsx";
+  ASSERT_TRUE(platform::File::WriteAllText(file, "not a zip").ok());
+  platform::Result<Workbook> book = XlsxReader::Read(file);
+  ASSERT_FALSE(book.ok());
+  EXPECT_NE(book.message().find("broken.xlsx"), std::string::npos);
+  EXPECT_FALSE(XlsxReader::Read(dir.path() / "missing.xlsx").ok());
+}
+
+TEST(SheetText, EscapesRoundTripAndTrailingCellsMayBeLeftOut) {
+  Worksheet sheet;
+  sheet.name = "Texts";
+  sheet.rows = {{"key", "tab\there", "line\nbreak", "back\\slash"}, {"cr\rx", " spaced ", "", ""}, {"", "", "", "z"}};
+  const std::string text = SheetText::Format(sheet);
+  EXPECT_EQ(text, "key\ttab\\there\tline\\nbreak\tback\\\\slash\ncr\\rx\t spaced \n\t\t\tz\n");
+  platform::Result<Worksheet> back = SheetText::Parse("Texts", text);
+  ASSERT_TRUE(back.ok()) << back.message();
+  EXPECT_EQ(back->rows, sheet.rows);
+
+  // CRLF line ends, a byte-order mark, no final line end and trailing empty rows.
+  platform::Result<Worksheet> loose = SheetText::Parse("Loose", "\xEF\xBB\xBF" "a\tb\r\nc\n\n\n");
+  ASSERT_TRUE(loose.ok());
+  EXPECT_EQ(loose->rows, (Rows{{"a", "b"}, {"c", ""}}));
+  EXPECT_EQ(SheetText::Parse("Last", "a\tb")->rows, (Rows{{"a", "b"}}));
+}
+
+TEST(SheetText, AnUnknownEscapeNamesLineAndCell) {
+  platform::Result<Worksheet> bad = SheetText::Parse("Bad", "ok\n\tC:\\path\n");
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.message(), "Bad.tsv: line 2, cell 2: unknown escape after a backslash");
+  EXPECT_FALSE(SheetText::Parse("End", "trailing\\").ok());
+}
+
+TEST(SheetText, AFolderIsAWorkbookWithItsSheetsInFileNameOrder) {
+  test::TempDir dir;
+  ASSERT_TRUE(platform::File::WriteAllText(dir.path() / "Unit.tsv", "DB_FIELD_NAMES\tname\n").ok());
+  ASSERT_TRUE(platform::File::WriteAllText(dir.path() / "Unit&Old.tsv", "x\n").ok());
+  ASSERT_TRUE(platform::File::WriteAllText(dir.path() / "Ability.tsv", "y\n").ok());
+  ASSERT_TRUE(platform::File::WriteAllText(dir.path() / "README.md", "not a sheet").ok());
+  platform::Result<Workbook> book = Workbook::Open(dir.path());
+  ASSERT_TRUE(book.ok()) << book.message();
+  ASSERT_EQ(book->sheets.size(), 3u);
+  EXPECT_EQ(book->sheets[0].name, "Ability");
+  EXPECT_EQ(book->sheets[1].name, "Unit");
+  EXPECT_EQ(book->sheets[2].name, "Unit&Old");
+
+  ASSERT_TRUE(platform::File::WriteAllText(dir.path() / "Broken.tsv", "a\\q\n").ok());
+  platform::Result<Workbook> broken = Workbook::Open(dir.path());
+  ASSERT_FALSE(broken.ok());
+  EXPECT_NE(broken.message().find("Broken.tsv: line 1"), std::string::npos);
+  EXPECT_FALSE(Workbook::Open(dir.path() / "book.ods").ok());
+}
+
+TEST(DBExcelDataHelper, SheetsGridsAndMarkerRows) {
+  test::TempDir dir;
+  const auto file = dir.path() / "book.xlsx";
+  ASSERT_TRUE(test::WriteXlsx(file, {{"Unit",
+                                      {{"comment", "", "x"},
+                                       {"  db_field_names ", "name"},
+                                       {"DB_FIELD_TYPES", "string"},
+                                       {"UNIT_1", "Runner"}}},
+                                     {"Unit&Old", {{"DB_FIELD_NAMES"}}},
+                                     {"Notes", {{"", "free text"}}}}));
+  DBExcelDataHelper helper(file);
+  ASSERT_TRUE(helper.IsOpen()) << helper.openError();
+  EXPECT_EQ(helper.GetSheetNames(), (std::vector<std::string>{"Unit", "Notes"}));
+  EXPECT_EQ(helper.GetSheetData("Nope"), nullptr);
+
+  const Worksheet* unit = helper.GetSheetData("Unit");
+  ASSERT_NE(unit, nullptr);
+  SheetGrid grid = helper.GetFields("Unit", *unit);
+  ASSERT_EQ(grid.size(), 4u);
+  EXPECT_EQ(grid[0], (SerializeList<std::string>{"comment", "", "x"}));
+  EXPECT_EQ(grid[3], (SerializeList<std::string>{"UNIT_1", "Runner", ""}));
+
+  EXPECT_EQ(helper.GetFieldNameRowForSheet("Unit").value(), std::optional<std::string>("A2"));
+  EXPECT_EQ(helper.GetFieldTypeRowForSheet("Unit").value(), std::optional<std::string>("A3"));
+  EXPECT_EQ(helper.GetRowForSheet("Nope", "DB_FIELD_NAMES").value(), std::nullopt);
+  EXPECT_FALSE(helper.GetFieldNameRowForSheet("Notes").ok());
+
+  DBExcelDataHelper missing(dir.path() / "none.xlsx");
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_TRUE(missing.GetSheetNames().empty());
+
+  DBExcelDataHelper fresh(file, true);  // deletes the file and starts empty
+  EXPECT_TRUE(fresh.IsOpen());
+  EXPECT_TRUE(fresh.GetSheetNames().empty());
+  EXPECT_FALSE(platform::File::Exists(file));
+}
+
+TEST(Workbook, RangesFindAddresses) {
+  Worksheet sheet;
+  sheet.rows = {{"a", "b"}, {"c", "hit"}, {"hit", "d"}};
+  EXPECT_EQ(sheet.Find("a:a", [](const std::string& t) { return t == "hit"; }).value(),
+            std::optional<std::string>("A3"));
+  EXPECT_EQ(sheet.Find("A1:B2", [](const std::string& t) { return t == "hit"; }).value(),
+            std::optional<std::string>("B2"));
+  EXPECT_EQ(sheet.Find("b:b", [](const std::string& t) { return t == "a"; }).value(), std::nullopt);
+  EXPECT_FALSE(sheet.Find("nonsense", [](const std::string&) { return true; }).ok());
+  EXPECT_EQ(CellAddress(12, 28), "AB12");
+}
+
+}  // namespace
+}  // namespace Zindle::Table
