@@ -1,0 +1,63 @@
+#pragma once
+// SceneLoadState: the game sub-state that changes scenes. Requested with
+// EventParam<string>(name) (a background load) or EventParam<string,bool>
+// (name, async); it frees unused assets, then loads the scene replacing the
+// loaded ones, in the background with activation held at 0.9 until the owner
+// calls SetAfterLoading. Its tasks run on the game state manager's component
+// and stop when the state is removed. A scene that cannot be loaded is logged
+// and sets IsFailed, so the owner does not wait for it.
+#include <memory>
+#include <string>
+
+#include "framework/BaseGameSubState.h"
+#include "platform/assets/AsyncOperation.h"
+#include "platform/tasks/EngineRoutines.h"
+#include "platform/tasks/Routine.h"
+
+namespace Zindle {
+
+class SceneLoadState : public BaseGameSubState<> {
+ public:
+  std::string SceneName;  // kept from the previous use when the parameters do not name one
+
+  // The new scene is loaded and active.
+  bool IsCompleted() const { return isCompleted_; }
+  // Loading reached its hold point (or finished, for a direct load).
+  bool IsLoad() const { return isLoad_; }
+  // The scene could not be loaded; the state will not complete.
+  bool IsFailed() const { return isFailed_; }
+  bool IsAsyncLoad() const { return isAsyncLoad_; }
+  // The background load in progress; null before it starts and after removal.
+  const std::shared_ptr<platform::AsyncOperation>& AsyncState() const { return asyncState_; }
+
+  void SetParams(EventParamPtr stateParams) override;
+  void OnExit() override;
+  void OnUpdate() override;
+
+  // Held: whether activation was allowed; otherwise IsCompleted.
+  bool IsActiveScene() const;
+  // Once held at the hold point: lets the scene activate and waits for it.
+  void SetAfterLoading();
+  // Loads the scene at once.
+  void LoadLevel();
+  // Lets a held scene activate, then forgets the load.
+  void RemoveScene();
+
+ private:
+  platform::Routine Main();
+  platform::Routine Clear();
+  void AsyncLoadLevel();
+  platform::Routine WaitCompleted();
+  void StopTasks();
+  void Fail();
+
+  std::shared_ptr<platform::AsyncOperation> asyncState_;
+  bool isCompleted_ = false;
+  bool isLoad_ = false;
+  bool isFailed_ = false;
+  bool isAsyncLoad_ = false;
+  platform::RoutineHandle mainTask_;
+  platform::RoutineHandle waitTask_;
+};
+
+}  // namespace Zindle
