@@ -79,8 +79,8 @@ struct GameSubB : Probe<Zindle::BaseGameSubState<>> {
 };
 
 // --- popups of either side -----------------------------------------------------
-// Popup events are journaled before the popup passes them on to its own
-// popups, so the journal shows the walk's order.
+// A popup journals an event after its own popups had it, so the journal
+// shows the walk's order.
 template <class Base>
 class PopupProbe : public Base {
  public:
@@ -97,8 +97,8 @@ class PopupProbe : public Base {
     Note(Name() + ".OnExit");
   }
   void OnEvent(Zindle::EventMessage& msg) override {
+    Base::OnEvent(msg);  // its own popups first
     Note(Name() + "." + msg.Msg);
-    Base::OnEvent(msg);
   }
   void OnBlockClosePopup() override { Note(Name() + ".OnBlockClosePopup"); }
   void SetOpen(Zindle::EventParamPtr p) override {
