@@ -129,6 +129,14 @@ struct PopupContextExtention {
   }
 };
 
+// A T from the current world's pool of T, initialised.
+template <class T>
+T* CreatePooled() {
+  T* t = ObjectPoolManager<T>::Instance()->Get();
+  t->Initialize();
+  return t;
+}
+
 // The pooled parameter class T of one side (TBase): Create takes a T from
 // the current world's pool of T and initialises it; Dispose gives it back.
 // The same setters as the extension, as members for chaining.
@@ -137,11 +145,7 @@ class PopupParamOf : public TBase {
   using Ext = PopupContextExtention<TBase>;
 
  public:
-  static T* Create() {
-    T* t = ObjectPoolManager<T>::Instance()->Get();
-    t->Initialize();
-    return t;
-  }
+  static T* Create() { return CreatePooled<T>(); }
   // Nothing checks for a second return; the pool ignores an idle one.
   static void Dispose(T* t) { ObjectPoolManager<T>::Instance()->Return(t); }
 
@@ -228,12 +232,12 @@ class PopupState : public Tree::Sub {
 
  protected:
   // The parameter object the request carried as a one-item tuple of TParam*,
-  // else a fresh one from its pool.
+  // else a fresh one from its pool (the parameterless Create).
   template <class TParam>
   TParam* ParamOrCreate() const {
     TParam* param = nullptr;
     if (TryCast(this->StateParams, param) && param) return param;
-    return TParam::Create();
+    return CreatePooled<TParam>();
   }
 
  private:
