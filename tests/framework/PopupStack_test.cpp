@@ -182,6 +182,49 @@ TEST_F(PopupStackTest, SetPopupFindsANestedMatchAndClosesWhatLiesAboveItsBranch)
   EXPECT_EQ(Stack(*a), (Lines{"C"}));
 }
 
+TEST_F(PopupStackTest, RecursiveFormsOpenThatManyLevelsUpWhileEveryoneIsActive) {
+  auto a = screen->AddPopup<PopA>();
+  auto b = a->AddPopup<PopB>();
+  struct Case {
+    int levels;
+    UIState* expectedOwner;  // null: refused
+  };
+  for (const Case c : {Case{0, b.get()}, Case{1, a.get()}, Case{2, screen.get()}, Case{3, nullptr}}) {
+    SCOPED_TRACE(c.levels);
+    auto opened = b->RecursiveAddParentPopup(c.levels, StateType::Of<PopD>(), nullptr);
+    EXPECT_EQ(opened ? static_cast<UIState*>(opened->Parent) : nullptr, c.expectedOwner);
+    if (opened) opened->SelfRemove(true);
+  }
+  EXPECT_EQ(b->SetParentPopup(StateType::Of<PopD>(), nullptr)->Parent, a.get());
+  a->RemovePopup(true, false);
+  screen->AddPopup<PopC>();  // A is covered now: the walk stops there
+  EXPECT_EQ(b->RecursiveAddParentPopup(2, StateType::Of<PopD>(), nullptr), nullptr);
+}
+
+TEST_F(PopupStackTest, CloseThenOpenFormsStopAtARefusalAndRemovalByTypeGoesBottomFirst) {
+  screen->AddPopup<PopA>();
+  auto b = screen->AddPopup<PopB>();
+  b->locked = true;
+  EXPECT_EQ(screen->CloseAddPopup<PopD>(), nullptr);
+  EXPECT_EQ(Stack(*screen), (Lines{"A", "B"}));
+  b->locked = false;
+  EXPECT_NE(screen->CloseAddPopup<PopD>(), nullptr);
+  EXPECT_EQ(Stack(*screen), (Lines{"A", "D"}));
+
+  auto upperA = screen->AddPopup<PopA>();
+  screen->AddPopup<PopC>();
+  Take();
+  // Which A leaves first: the upper one is still running while the lower goes.
+  J().react = [&](const std::string& entry) {
+    if (entry == "A.OnExit")
+      J().lines.back() += screen->PopupFSM->IsCurrentState(upperA.get()) ? " (lower)" : " (upper)";
+  };
+  EXPECT_EQ(screen->RemovePopup<PopA>(false), RemoveType::Popup);
+  J().react = nullptr;
+  EXPECT_EQ(Hooks(), (Lines{"A.OnExit (lower)", "A.OnExit (upper)"}));
+  EXPECT_EQ(Stack(*screen), (Lines{"D", "C"}));
+}
+
 TEST_F(PopupStackTest, InsertPopupLinksBetweenNeighboursAndRefusesAnIndexOutside) {
   auto a = screen->AddPopup<PopA>();
   auto b = screen->AddPopup<PopB>();

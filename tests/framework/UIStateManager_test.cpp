@@ -137,6 +137,40 @@ TEST(UIStateManagerTest, TheBackKeyWithNothingOpenAsksTheScreens) {
   EXPECT_EQ(asked, (Lines{"Screen.OnNothingPopupToClose", "GlobalMain.OnNothingPopupToClose"}));
 }
 
+struct PanelModel {
+  int value = 0;
+};
+
+class PanelView : public IUIBaseView<PanelModel> {
+ public:
+  int actives = 0;
+  int inactives = 0;
+  void OnActive() override { ++actives; }
+  void OnInactive() override { ++inactives; }
+};
+
+struct ViewedPanel : BaseUISubState<PanelModel, PanelView> {};
+
+TEST(UIStateManagerTest, ModelViewSubStateKeepsItsModelAndFindsItsViewEachVisit) {
+  test::TestWorld w;
+  UIStateManager* ui = UIStateManager::Instance();
+  auto panel = ui->AddSubStateImmediately<ViewedPanel>();
+  ASSERT_NE(panel->Model, nullptr);
+  EXPECT_EQ(panel->View.get(), nullptr);  // none in the scenes yet
+  panel->Model->value = 9;
+  ui->RemoveSubStateImmediately(panel.get());
+
+  PanelView* view = platform::GameObject::Create("Panel")->AddComponent<PanelView>();
+  auto again = ui->AddSubStateImmediately<ViewedPanel>();
+  EXPECT_EQ(again, panel);
+  EXPECT_EQ(again->Model->value, 9);  // kept across visits
+  EXPECT_EQ(view->Model, again->Model);
+  EXPECT_EQ(view->actives, 1);
+  ui->RemoveSubStateImmediately(again.get());
+  EXPECT_EQ(view->inactives, 1);
+  EXPECT_EQ(again->View.get(), nullptr);
+}
+
 TEST(GlobalStateManagerTest, StaticSendMakesTheManagerWithItsOwnerObject) {
   test::TestWorld w;
   ASSERT_FALSE(GlobalStateManager::IsValid());
