@@ -1,9 +1,8 @@
 #pragma once
-// BaseGameSubState<>: base of the game sub-states (scene loading, count-downs,
-// scene controllers) that run beside the main game state. The generic form
+// BaseGameSubState<>: base of the game sub-states beside the main game state.
 // BaseGameSubState<TModel, TView> also drives a scene view through a model:
-// the model is made once and kept across visits, the view is searched for in
-// the loaded scenes at every entry and dropped at exit.
+// the model is made once and kept across visits, the view is looked up in the
+// loaded scenes at every entry and dropped at exit.
 #include <memory>
 #include <type_traits>
 

@@ -1,9 +1,8 @@
 #pragma once
-// BaseUISubState<>: base of the UI sub-states (panels, toast layer, HUD) and
-// of every popup, with its links in its parent's stack. The generic form
-// BaseUISubState<TModel, TView> drives a view found in the loaded scenes: the
+// BaseUISubState<>: base of UI sub-states and popups, linked into its
+// parent's stack. BaseUISubState<TModel, TView> also drives a scene view: the
 // model is made once and kept across visits (never told of entering), the
-// view is searched for at every entry and dropped at exit.
+// view is looked up at every entry and dropped at exit.
 #include <memory>
 #include <type_traits>
 

@@ -1,10 +1,8 @@
 #pragma once
-// GameStateManager: the game flow. One main game state (a scene's ready or
-// run state) and any number of game sub-states, both machines driven once a
-// frame. Made on first Instance() and kept across scene loads; the static
-// sends never make it and do nothing while it does not exist. Events reach
-// the current main state (never a pending one), then the sub-states first to
-// last. Main thread only.
+// GameStateManager: one main game state and any number of game sub-states,
+// driven once a frame; made by Instance() and kept across scene loads. The
+// static sends never create it. Events reach the current main state (never a
+// pending one), then the sub-states first to last. Main thread only.
 #include <memory>
 #include <string_view>
 #include <type_traits>

@@ -1,10 +1,8 @@
 #pragma once
-// GlobalStateManager: the states that follow the game's phase and network
-// connection rather than a screen: one global main state (history on) and any
-// number of global sub-states, each with popups, run by its StateProcess and
-// owned by the StateOwner on its child object "Owner". Unlike the UI manager
-// its static sends make the manager when it does not exist, and
-// AddSubState(type, ...) enters at once. Kept across scene loads; main thread only.
+// GlobalStateManager: one global main state and global sub-states (with
+// popups), run by its StateProcess and owned by the StateOwner on its child
+// "Owner". Unlike the UI manager, its static sends create it and
+// AddSubState(type, ...) enters at once. Kept across scene loads.
 #include <memory>
 #include <string_view>
 

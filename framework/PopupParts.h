@@ -1,10 +1,8 @@
 #pragma once
-// The parameter, model, state and view bases that both sides' popups share
-// (UIBasePopup* on the screen side, BasePopup* on the global side). A caller
-// takes a pooled parameter object, fills it with chained setters and sends
-// it with the opening message; the popup state holds it in its model while
-// open, loads its view from the template popupPath + popupName under
-// popupRoot, and gives the parameters back to their pool when it exits.
+// The popup parts both sides share: pooled parameter objects with chained
+// setters, the model that holds them while open, the popup state that loads
+// its view from popupPath + popupName under popupRoot, and the view. Exiting
+// gives the parameters back to their pool and destroys the view.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,13 +1,8 @@
 #pragma once
-// The popup tree both state trees share (screen side: UIState, BaseUIState,
-// BaseUISubState<>; global side: BaseState, BaseMainState, BaseSubState).
-// Every node runs its popups in a machine of its own, made anew with each
-// SetParams; popups are nodes too, so they nest. Links between nodes are plain
-// pointers: each popup is owned by its parent's machine (current or stored),
-// and a machine that is dropped detaches its popups first. Main thread only.
-//
-// Tree names the side: Owner (the machines' owner type), Node, Main, Sub and
-// SendClosePopup() (the side's manager gets "ClosePopup").
+// The popup tree of both state trees (screen: UIState, BaseUIState,
+// BaseUISubState<>; global: BaseState, BaseMainState, BaseSubState). Each node
+// runs its popups in a machine of its own, made anew by SetParams; links are
+// plain pointers into those machines, detached when a machine is dropped.
 #include <memory>
 #include <type_traits>
 
@@ -22,6 +17,8 @@ class Transform;
 
 namespace Zindle::detail {
 
+// Tree names the side: Owner (the machines' owner type), Node, Main, Sub and
+// SendClosePopup() ("ClosePopup" to the side's manager).
 template <class Tree>
 class PopupNode : public FiniteState<typename Tree::Owner> {
   using Base = FiniteState<typename Tree::Owner>;

@@ -1,11 +1,8 @@
 #pragma once
-// SceneLoadState: the game sub-state that changes scenes. Requested with
-// EventParam<string>(name) (a background load) or EventParam<string,bool>
-// (name, async); it frees unused assets, then loads the scene replacing the
-// loaded ones, in the background with activation held at 0.9 until the owner
-// calls SetAfterLoading. Its tasks run on the game state manager's component
-// and stop when the state is removed. A scene that cannot be loaded is logged
-// and sets IsFailed, so the owner does not wait for it.
+// SceneLoadState: the game sub-state that changes scenes: EventParam<string>
+// (background load) or <string,bool> (name, async). It frees unused assets,
+// then loads, held at 0.9 until SetAfterLoading. Its tasks run on the game
+// manager and stop on removal; a scene that cannot load sets IsFailed.
 #include <memory>
 #include <string>
 

@@ -1,10 +1,8 @@
 #pragma once
-// The machines of one state tree and the operations on them, shared by the
-// UI state manager and the global manager's StateProcess: a main machine with
-// history (one screen or global main state) and a sub machine. Events reach
-// the current main state, then the pending one (read after the first
-// delivery), then the sub-states last to first. Every operation does nothing
-// (null, false) before the machines are built. Main thread only.
+// The machines of one state tree (main with history, sub) and their
+// operations, shared by the UI manager and the global StateProcess. Events go
+// to the current main state, then the pending one, then sub-states last to
+// first. Everything is a no-op before the machines are built. Main thread only.
 #include <memory>
 #include <string_view>
 #include <type_traits>

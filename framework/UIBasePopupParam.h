@@ -1,9 +1,8 @@
 #pragma once
-// UIBasePopupParam<>: base of the screen popups' parameter objects (template
-// root, name and path, confirm / cancel / close actions, close lock).
-// UIBasePopupParam<T> is the base of a concrete parameter class T, pooled per
-// class: T overrides Initialize (base first, then its root, path, name and
-// defaults) and OnExit (base, then Dispose(this)), and adds a Create of its own.
+// UIBasePopupParam<>: base of the screen popups' parameters (template root,
+// name, path, confirm/cancel/close actions, close lock). A concrete class T
+// derives from UIBasePopupParam<T> (pooled per T) and overrides Initialize
+// (base first) and OnExit (base, then Dispose(this)).
 #include "framework/PopupParts.h"
 
 namespace Zindle {

@@ -1,10 +1,8 @@
 #pragma once
-// UIBasePopupState<TModel, TView>: base of a screen popup state. On entry it
-// makes the model (a concrete state gives it its parameters: ParamOrCreate
-// then Model->OnEnter), adds "ClosePopup" to the UI state manager after the
-// caller's close actions, and loads its view from the template popupPath +
-// popupName under popupRoot. On exit the parameters go back to their pool and
-// the view is destroyed; each entry has a new model and a new view.
+// UIBasePopupState<TModel, TView>: base of a screen popup state. Entry makes
+// the model (a concrete state gives it ParamOrCreate's parameters), appends
+// "ClosePopup" to the close actions and loads the view under popupRoot; exit
+// returns the parameters to their pool and destroys the view.
 #include "framework/BaseUISubState.h"
 #include "framework/PopupParts.h"
 #include "framework/UIBasePopupModel.h"

@@ -1,9 +1,8 @@
 #pragma once
-// UIBasePopupView<T>: the component of a screen popup's template, entered
-// with the popup's model (plays openSoundKey when set). Template buttons bind
-// "<View>.OnCloseClick", registered on UIBasePopupView<>, so register a
-// concrete view with UIBasePopupView<> among its bases. A concrete view's
-// VisitFields calls this one's.
+// UIBasePopupView<T>: the component of a screen popup's template, entered with
+// the model (plays openSoundKey when set). Buttons bind "<View>.OnCloseClick",
+// registered on UIBasePopupView<>: register a concrete view with that base,
+// and let its VisitFields call this one's.
 #include "framework/PopupParts.h"
 #include "framework/UIState.h"
 #include "platform/core/Component.h"

@@ -1,9 +1,7 @@
 #pragma once
-// UIState: base of every state of the screen tree (screens, UI sub-states and
-// popups), run by the UI state manager's machines or by a popup machine.
-// Each carries a stack of popups of its own (the operations are the shared
-// popup tree's, PopupTree.h); popups are UIStates too, so they nest and a
-// screen's popups form a tree rooted at the screen.
+// UIState: base of every state of the screen tree (screens, UI sub-states,
+// popups), each with a popup stack of its own (PopupTree.h). Popups are
+// UIStates too, so a screen's popups form a tree rooted at the screen.
 #include "framework/PopupTree.h"
 
 namespace Zindle {

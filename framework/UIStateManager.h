@@ -1,9 +1,8 @@
 #pragma once
-// UIStateManager: the screen side. One screen state at a time (history on)
-// and any number of UI sub-states, driven once a frame; the back key becomes
-// "ClosePopup" after the frame's updates. Made on first Instance() and kept
-// across scene loads; the static sends never make it and do nothing (build no
-// message) while it does not exist. Main thread only.
+// UIStateManager: one screen state at a time (history on) and UI sub-states,
+// driven once a frame; the back key becomes "ClosePopup". Made by Instance()
+// and kept across scene loads; the static sends never create it and do
+// nothing while it does not exist. Main thread only.
 #include <string_view>
 
 #include "framework/BaseUIState.h"
