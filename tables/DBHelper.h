@@ -1,12 +1,8 @@
 #pragma once
-// DBHelper, the importer's static helpers. The schema half reads a sheet's
-// column descriptions from its marker rows (DB_FIELD_NAMES, DB_FIELD_TYPES,
-// DB_IGNORE) and checks a row class against them. The cell parsers turn one
-// cell into a field value: each takes the cell and the field's current value
-// as its default, reports nothing and never fails; a cell that is not text
-// (a missing cell included) gives the default, a text that does not parse
-// gives the zero value. Two-dimensional lists take only cells that already
-// hold nested lists.
+// DBHelper: the column schema from a sheet's marker rows and the row-class check, and the cell parsers.
+// Each parser takes the cell and the field's current value as its default: a cell that is not text (or
+// is missing) gives the default, text that does not parse the zero value; nothing is reported. The
+// two-dimensional lists take only cells that already hold nested lists.
 #include <any>
 #include <cstdint>
 #include <optional>
@@ -18,16 +14,20 @@
 #include "framework/SerializeVector2.h"
 #include "framework/SerializeVector3.h"
 #include "framework/SerializeVector4.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/core/Color.h"
 #include "platform/core/Enum.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
+#include "platform/core/World.h"
 #include "tables/FieldInfo.h"
 #include "tables/ITable.h"
 #include "tables/SheetGrid.h"
-#include "tables/TableResources.h"
 
 namespace Zindle::Table {
 
@@ -139,30 +139,30 @@ struct DBHelper {
     return platform::EnumParse<T>(*text, true).value_or(static_cast<T>(0));
   }
 
-  // The asset at the cell's path in the resources folder; null when there is
-  // none, the default for an empty path.
+  // The asset at the cell's path in the resources folder (Resources::Load);
+  // null when there is none, the default for an empty path.
   template <class T>
-  static T* GetAssetObject(const std::any& cell, T* defaultValue) {
+  static platform::Ref<T> GetAssetObject(const std::any& cell, platform::Ref<T> defaultValue) {
     std::string path = GetString(cell, std::string());
     if (path.empty()) return defaultValue;
-    return TableResources::Load<T>(path);
+    return LoadAsset<T>(path);
   }
-  // The asset families by type; T comes from the field passed as the default.
-  template <class T>
-  static T* GetSceneObject(const std::any& cell, T* defaultValue) {
-    return GetAssetObject<T>(cell, defaultValue);
+  // A template's root object.
+  static platform::Ref<platform::GameObject> GetSceneObject(const std::any& cell,
+                                                            platform::Ref<platform::GameObject> defaultValue) {
+    return GetAssetObject(cell, std::move(defaultValue));
   }
-  template <class T>
-  static T* GetTexture2D(const std::any& cell, T* defaultValue) {
-    return GetAssetObject<T>(cell, defaultValue);
+  static platform::Ref<platform::Texture2D> GetTexture2D(const std::any& cell,
+                                                         platform::Ref<platform::Texture2D> defaultValue) {
+    return GetAssetObject(cell, std::move(defaultValue));
   }
-  template <class T>
-  static T* GetMaterial(const std::any& cell, T* defaultValue) {
-    return GetAssetObject<T>(cell, defaultValue);
+  static platform::Ref<platform::Material> GetMaterial(const std::any& cell,
+                                                       platform::Ref<platform::Material> defaultValue) {
+    return GetAssetObject(cell, std::move(defaultValue));
   }
-  template <class T>
-  static T* GetAudioClip(const std::any& cell, T* defaultValue) {
-    return GetAssetObject<T>(cell, defaultValue);
+  static platform::Ref<platform::AudioClip> GetAudioClip(const std::any& cell,
+                                                         platform::Ref<platform::AudioClip> defaultValue) {
+    return GetAssetObject(cell, std::move(defaultValue));
   }
 
   // ---- lists ---------------------------------------------------------------
@@ -201,27 +201,26 @@ struct DBHelper {
 
   // One asset per comma piece, null in the place of a path that has none.
   template <class T>
-  static std::vector<T*> GetAssetObjectList(const std::any& cell, std::vector<T*> defaultValue) {
+  static std::vector<platform::Ref<T>> GetAssetObjectList(const std::any& cell,
+                                                          std::vector<platform::Ref<T>> defaultValue) {
     if (!detail::CellText(cell)) return defaultValue;
-    std::vector<T*> out;
-    for (const std::string& path : GetStringList(cell, {})) out.push_back(TableResources::Load<T>(path));
+    std::vector<platform::Ref<T>> out;
+    for (const std::string& path : GetStringList(cell, {})) out.push_back(LoadAsset<T>(path));
     return out;
   }
   template <class T>
-  static std::vector<T*> GetSceneObjectList(const std::any& cell, std::vector<T*> defaultValue) {
-    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  using Refs = std::vector<platform::Ref<T>>;
+  static Refs<platform::GameObject> GetSceneObjectList(const std::any& cell, Refs<platform::GameObject> defaultValue) {
+    return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  template <class T>
-  static std::vector<T*> GetTexture2DList(const std::any& cell, std::vector<T*> defaultValue) {
-    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  static Refs<platform::Texture2D> GetTexture2DList(const std::any& cell, Refs<platform::Texture2D> defaultValue) {
+    return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  template <class T>
-  static std::vector<T*> GetMaterialList(const std::any& cell, std::vector<T*> defaultValue) {
-    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  static Refs<platform::Material> GetMaterialList(const std::any& cell, Refs<platform::Material> defaultValue) {
+    return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  template <class T>
-  static std::vector<T*> GetAudioClipList(const std::any& cell, std::vector<T*> defaultValue) {
-    return GetAssetObjectList<T>(cell, std::move(defaultValue));
+  static Refs<platform::AudioClip> GetAudioClipList(const std::any& cell, Refs<platform::AudioClip> defaultValue) {
+    return GetAssetObjectList(cell, std::move(defaultValue));
   }
 
   // ---- two-dimensional lists ---------------------------------------------
@@ -248,33 +247,39 @@ struct DBHelper {
 
   // From nested lists of paths (an empty path gives null); otherwise the default.
   template <class T>
-  static TwoD<T*> GetAssetObjectTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
+  static TwoD<platform::Ref<T>> GetAssetObjectTwoDList(const std::any& cell, TwoD<platform::Ref<T>> defaultValue) {
     const auto* paths = std::any_cast<TwoD<std::string>>(&cell);
     if (paths == nullptr) return defaultValue;
-    TwoD<T*> out;
+    TwoD<platform::Ref<T>> out;
     for (const std::vector<std::string>& inner : *paths) {
-      std::vector<T*>& row = out.emplace_back();
-      for (const std::string& path : inner) {
-        row.push_back(path.empty() ? nullptr : TableResources::Load<T>(path));
-      }
+      std::vector<platform::Ref<T>>& row = out.emplace_back();
+      for (const std::string& path : inner) row.push_back(path.empty() ? platform::Ref<T>() : LoadAsset<T>(path));
     }
     return out;
   }
-  template <class T>
-  static TwoD<T*> GetSceneObjectTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
-    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  static TwoD<platform::Ref<platform::GameObject>> GetSceneObjectTwoDList(
+      const std::any& cell, TwoD<platform::Ref<platform::GameObject>> defaultValue) {
+    return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
-  template <class T>
-  static TwoD<T*> GetTexture2DTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
-    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  static TwoD<platform::Ref<platform::Texture2D>> GetTexture2DTwoDList(
+      const std::any& cell, TwoD<platform::Ref<platform::Texture2D>> defaultValue) {
+    return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
-  template <class T>
-  static TwoD<T*> GetMaterialTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
-    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  static TwoD<platform::Ref<platform::Material>> GetMaterialTwoDList(
+      const std::any& cell, TwoD<platform::Ref<platform::Material>> defaultValue) {
+    return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
+  static TwoD<platform::Ref<platform::AudioClip>> GetAudioClipTwoDList(
+      const std::any& cell, TwoD<platform::Ref<platform::AudioClip>> defaultValue) {
+    return GetAssetObjectTwoDList(cell, std::move(defaultValue));
+  }
+
+ private:
+  // Null without a current world (nothing to load from).
   template <class T>
-  static TwoD<T*> GetAudioClipTwoDList(const std::any& cell, TwoD<T*> defaultValue) {
-    return GetAssetObjectTwoDList<T>(cell, std::move(defaultValue));
+  static platform::Ref<T> LoadAsset(const std::string& path) {
+    if (platform::World::CurrentOrNull() == nullptr) return {};
+    return platform::Ref<T>(platform::Resources::Load<T>(path));
   }
 };
 

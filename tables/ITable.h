@@ -1,14 +1,8 @@
 #pragma once
-// Table assets. ITable<> is the base of every table asset (an engine object,
-// owned by the resources cache): its sheet name and the row count, keys, row
-// lookup and sheet import. ITable<T> holds rows of class T by string key in
-// its tableDatas; lookups hand out the stored row (null for a missing key,
-// keys compare exactly) and never copy it.
-//
-// Import replaces every row with those of one imported sheet and answers true
-// when every row was taken. A row that fails leaves the table as it was; a
-// repeated key keeps its first row. Both are reported: into the report when
-// one is given, else as warnings in the log.
+// Table assets: ITable<> is the base of every table asset (sheet name, row count, keys, lookup, import);
+// ITable<T> keeps rows of class T by exact string key and hands out the stored row, null when missing.
+// Import replaces all rows from one sheet; a failing row keeps the old ones and is reported with its
+// sheet, row and column, a repeated key keeps its first row with a warning (report if given, else log).
 #include <any>
 #include <cstddef>
 #include <optional>
@@ -19,8 +13,8 @@
 #include <vector>
 
 #include "framework/SerializableDictionary.h"
+#include "platform/assets/Asset.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
 #include "tables/ITableData.h"
 #include "tables/SerializeTable.h"
@@ -44,7 +38,7 @@ template <class T = void>
 class ITable;
 
 template <>
-class ITable<void> : public platform::Object {
+class ITable<void> : public platform::ScriptableObject {
  public:
   std::string sheetName;
 

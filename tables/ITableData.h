@@ -1,9 +1,7 @@
 #pragma once
-// Base of every table row: the stored key "_key" and SetData, which fills a
-// row from one imported sheet row (cell 0 the key, cell i the i-th column of
-// the row class). Cells are values of any type, in practice texts; CellAt
-// reads past the end of a short row as a missing cell, which every cell
-// parser answers with its default.
+// Base of every table row: the stored key "_key" and SetData, which fills a row from one imported sheet
+// row (cell 0 the key, cell i the i-th field of the row class). Cells hold any value, in practice text;
+// CellAt reads past the end of a short row as a missing cell, which every parser answers with its default.
 #include <any>
 #include <cstddef>
 #include <string>

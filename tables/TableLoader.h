@@ -1,13 +1,11 @@
 #pragma once
-// Load on first use, as every table access class does it: the cached asset
-// when the handle still holds one; otherwise the asset `name` from the
-// resources folder, with Initialize() run once on each row, in enumeration
-// order, right after that load. A missing asset leaves the handle empty, so
-// the next call tries again; nothing is reported.
+// Load on first use, for the table access classes: the cached asset while the handle holds one, else the
+// named asset from the resources folder with Initialize() run once on each row, in enumeration order,
+// right after that load. A missing asset leaves the handle empty, so the next call tries again.
 #include <string_view>
 
+#include "platform/assets/Resources.h"
 #include "platform/core/Object.h"
-#include "tables/TableResources.h"
 
 namespace Zindle::Table {
 
@@ -15,7 +13,7 @@ struct TableLoader {
   template <class TTable>
   static TTable* GetOnFirstUse(platform::Ref<TTable>& cached, std::string_view name) {
     if (TTable* table = cached.get()) return table;
-    TTable* loaded = TableResources::Load<TTable>(name);
+    TTable* loaded = platform::Resources::Load<TTable>(name);
     if (loaded == nullptr) return nullptr;
     cached.Reset(loaded);
     for (auto& entry : loaded->tableDatas()) entry.second.Initialize();

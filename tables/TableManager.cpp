@@ -1,5 +1,7 @@
 #include "tables/TableManager.h"
 
+#include "platform/assets/ObjectFields.h"
+
 namespace Zindle::Table {
 
 const platform::TypeInfo* TableManager::GetType(std::string_view name) {
@@ -14,6 +16,6 @@ std::string TableManager::SchemaKey(std::string typeName) {
   return typeName;
 }
 
-ZREGISTER_TYPE(TableManager, "Zindle.Table.TableManager")
+ZREGISTER_OBJECT_TYPE(TableManager, "Zindle.Table.TableManager", platform::ScriptableObject)
 
 }  // namespace Zindle::Table

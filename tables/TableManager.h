@@ -23,7 +23,7 @@ struct FolderField {
   }
 };
 
-class TableManager : public platform::Object {
+class TableManager : public platform::ScriptableObject {
  public:
   std::string spreadSheetName;
   FolderField assetFolder;

@@ -1,6 +1,6 @@
 #include "tables/TableZindleLocalization.h"
 
-#include "tables/TableClasses.h"
+#include "platform/assets/ObjectFields.h"
 
 namespace Zindle::Table {
 
@@ -17,7 +17,7 @@ void BaseTableZindleLocalizationData::SetData(const CellList& cells) {
   _ru = DBHelper::GetString(CellAt(cells, 9), _ru);
 }
 
-ZREGISTER_TYPE(ITable<>, "Zindle.Table.ITable")
-ZREGISTER_TABLE(TableZindleLocalization)
+ZREGISTER_TYPE(ITable<>, "Zindle.Table.ITable", platform::ScriptableObject)
+ZREGISTER_OBJECT_TYPE(TableZindleLocalization, "Zindle.Table.TableZindleLocalization", ITable<>)
 
 }  // namespace Zindle::Table

@@ -31,7 +31,9 @@ void GameObject::SetLayer(int layer) {
     Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
     return;
   }
+  if (layer_ == layer) return;
   layer_ = layer;
+  if (World* w = world()) w->NoteSpatialChange();
 }
 
 void GameObject::SetActive(bool active) {

@@ -9,7 +9,10 @@
 
 namespace platform {
 
-void Transform::Touch() { hasChanged_ = true; }
+void Transform::Touch() {
+  hasChanged_ = true;
+  if (World* w = world()) w->NoteSpatialChange();
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;

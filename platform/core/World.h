@@ -137,6 +137,13 @@ class World {
   bool hasQuit() const { return quitDelivered_; }
   void RequestQuit();
   bool inFrame() const { return inFrame_; }
+  // True while the world's destructor takes its objects down.
+  bool tearingDown() const { return tearingDown_; }
+
+  // Bumped whenever a transform or a game object's layer changes, so caches of
+  // world poses (physics, navigation) can skip frames where nothing moved.
+  uint64_t spatialVersion() const { return spatialVersion_; }
+  void NoteSpatialChange() { ++spatialVersion_; }
 
   // --- per-world state of the higher layers --------------------------------
   // The slot of type T, created (default-constructed) on first use and
@@ -267,6 +274,7 @@ class World {
   std::vector<void*> slotsById_;
 
   int lastInstanceId_ = 0;
+  uint64_t spatialVersion_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;

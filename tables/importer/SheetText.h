@@ -1,12 +1,8 @@
 #pragma once
-// The diffable text form of a sheet: one UTF-8 file per sheet, named after
-// the sheet with ".tsv" added ("Unit.tsv", "Unit&Old.tsv"), one line per row
-// and a tab between cells, exactly the grid a workbook sheet gives (marker
-// rows, types row and all). In a cell, "\\" stands for a backslash, "\t" for
-// a tab, "\n" for a line break and "\r" for a carriage return; any other
-// backslash sequence is an error. Trailing empty cells and rows may be left
-// out. A folder of such files is one workbook, its sheets in the byte order
-// of their names.
+// The diffable text form of a sheet (content/README.md): one UTF-8 file "<sheet>.tsv", a line per row,
+// a tab between cells; in a cell "\\", "\t", "\n" and "\r" stand for backslash, tab, line break and
+// carriage return, other escapes are errors. Trailing empty cells and rows may be left out. A folder of
+// such files is one workbook, its sheets in the byte order of their names.
 #include <filesystem>
 #include <string>
 #include <string_view>

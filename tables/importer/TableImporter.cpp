@@ -5,8 +5,8 @@
 #include "platform/core/File.h"
 #include "tables/DBHelper.h"
 #include "tables/Reference.h"
-#include "tables/TableClasses.h"
-#include "tables/TableResources.h"
+#include "platform/core/TypeRegistry.h"
+#include "tables/TableAssetFile.h"
 
 namespace Zindle::Table {
 
@@ -81,19 +81,23 @@ SheetImport TableImporter::ImportSheet(const SerializeTableSchema& schema) {
   SheetImport out;
   out.sheetName = schema.sheetName;
   out.assetName = "Table" + schema.sheetName;
-  const TableClass* tableClass = TableClasses::Find(out.assetName);
-  if (tableClass == nullptr) {
+  std::unique_ptr<ITable<>> table = platform::TypeRegistry::Create<ITable<>>("Zindle.Table." + out.assetName);
+  if (table == nullptr) {
     out.error = "Sheet \"" + schema.sheetName + "\" has no table class " + out.assetName;
     return out;
   }
-  std::unique_ptr<ITable<>> table = tableClass->create();
   table->sheetName = schema.sheetName;
-  out.ok = table->Import(schema, &out.report);
-  if (out.ok) {
-    out.assetText = tableClass->assetText(*table);
-  } else {
+  if (!table->Import(schema, &out.report)) {
     out.error = out.report.failure ? out.report.failure->message : "Sheet \"" + schema.sheetName + "\" failed";
+    return out;
   }
+  platform::Result<std::string> text = TableAssetFile::Text(*table);
+  if (!text) {
+    out.error = "Sheet \"" + schema.sheetName + "\": " + text.message();
+    return out;
+  }
+  out.ok = true;
+  out.assetText = std::move(*text);
   return out;
 }
 
@@ -121,7 +125,7 @@ TableImporter::Outcome TableImporter::Run(const std::vector<fs::path>& workbooks
         fail(where + sheet.error);
         continue;
       }
-      platform::Result<fs::path> file = TableResources::FileOf(options.resourcesRoot, sheet.assetName);
+      platform::Result<fs::path> file = TableAssetFile::PathOf(options.resourcesRoot, sheet.assetName);
       if (!file) {
         fail(where + file.message());
         continue;

@@ -1,10 +1,8 @@
 #pragma once
-// The sheet importer: reads a workbook's table sheets into their import
-// schemas (marker rows, ignore rows, key-less rows and skipped columns left
-// out), fills a new table of each sheet's class ("Table" + the sheet name,
-// see TableClasses.h) and writes its asset under the resources root. A sheet
-// that fails writes nothing, so its previous asset stays; the failure names
-// the sheet, the row and the column, and repeated keys come out as warnings.
+// The sheet importer: each table sheet of a workbook (marker, ignore and key-less rows and skipped
+// columns left out) into a new table of its class ("Table" + sheet name) and that table's asset under the
+// resources root. A failing sheet writes nothing, so its previous asset stays; failures name the sheet,
+// row and column, and repeated keys come out as warnings.
 #include <filesystem>
 #include <string>
 #include <vector>

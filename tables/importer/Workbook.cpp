@@ -8,26 +8,21 @@
 #include "tables/importer/XlsxReader.h"
 
 namespace Zindle::Table {
-namespace {
-
-// Letters then optional digits: "B", "b12"; column 0 or row 0 when absent.
-bool ParseCellRef(std::string_view text, int& column, int& row) {
+bool ParseCellReference(std::string_view text, int& row, int& column) {
   column = 0;
   row = 0;
   std::size_t i = 0;
   for (; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i) {
     column = column * 26 + (std::toupper(static_cast<unsigned char>(text[i])) - 'A' + 1);
-    if (column > 16384) return false;
+    if (column > kMaxColumns) return false;
   }
   if (i == 0) return false;
   for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
     row = row * 10 + (text[i] - '0');
-    if (row > 1048576) return false;
+    if (row > kMaxRows) return false;
   }
   return i == text.size();
 }
-
-}  // namespace
 
 std::string CellAddress(int row, int column) {
   std::string letters;
@@ -61,8 +56,8 @@ platform::Result<std::optional<std::string>> Worksheet::Find(
     std::string_view range, const std::function<bool(const std::string&)>& match) const {
   const std::size_t colon = range.find(':');
   int firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
-  if (colon == std::string_view::npos || !ParseCellRef(range.substr(0, colon), firstColumn, firstRow) ||
-      !ParseCellRef(range.substr(colon + 1), lastColumn, lastRow)) {
+  if (colon == std::string_view::npos || !ParseCellReference(range.substr(0, colon), firstRow, firstColumn) ||
+      !ParseCellReference(range.substr(colon + 1), lastRow, lastColumn)) {
     return platform::Error{"\"" + std::string(range) + "\" is not a cell range"};
   }
   if (firstRow == 0) firstRow = 1;  // a whole-column range

@@ -14,6 +14,10 @@
 
 namespace Zindle::Table {
 
+// The sheet limits of the format.
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxColumns = 16384;
+
 struct Worksheet {
   std::string name;
   std::vector<std::vector<std::string>> rows;  // every row has columnCount() cells
@@ -41,5 +45,8 @@ struct Workbook {
 
 // "A1" for row 1, column 1; "AB12" for row 12, column 28.
 std::string CellAddress(int row, int column);
+// "B12" gives column 2 and row 12, "B" column 2 and row 0; false for any
+// other text or a cell beyond the last row or column a sheet can have.
+bool ParseCellReference(std::string_view text, int& row, int& column);
 
 }  // namespace Zindle::Table

@@ -23,9 +23,6 @@ namespace {
 using platform::Error;
 using platform::Result;
 
-constexpr int kMaxRows = 1048576;
-constexpr int kMaxColumns = 16384;
-
 class ZipArchive {
  public:
   static Result<std::unique_ptr<ZipArchive>> Open(const std::filesystem::path& file) {
@@ -310,24 +307,6 @@ Result<std::vector<std::string>> ReadSharedStrings(const ZipArchive& zip, const 
   return strings;
 }
 
-// "B12" into column 2 and row 12; false for anything else or out of bounds.
-bool ParseAddress(std::string_view ref, int& row, int& column) {
-  std::size_t i = 0;
-  column = 0;
-  for (; i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i])); ++i) {
-    column = column * 26 + (std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
-    if (column > kMaxColumns) return false;
-  }
-  if (i == 0 || i == ref.size()) return false;
-  row = 0;
-  for (; i < ref.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(ref[i]))) return false;
-    row = row * 10 + (ref[i] - '0');
-    if (row > kMaxRows) return false;
-  }
-  return row >= 1;
-}
-
 Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, std::string name,
                                 const std::vector<std::string>& strings, const Styles& styles) {
   auto doc = ParseXml(zip, part);
@@ -349,7 +328,7 @@ Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, 
       if (!failure.empty()) return;
       int cellRow = rowNumber;
       if (pugi::xml_attribute ref = cell.attribute("r")) {
-        if (!ParseAddress(ref.value(), cellRow, column)) {
+        if (!ParseCellReference(ref.value(), cellRow, column) || cellRow < 1) {
           failure = "the cell reference \"" + std::string(ref.value()) + "\" is not one";
           return;
         }

@@ -1,10 +1,8 @@
 #pragma once
-// Reads an Office Open XML workbook (.xlsx) into a Workbook: the worksheets
-// in workbook order with their names, and each cell as its shown text:
-// shared, inline and formula strings as they are, TRUE/FALSE for booleans,
-// error values as written, and numbers through their cell's number format
-// (General as up to 15 significant digits; date and time formats also show
-// the plain number). Chart sheets are left out. Errors name the file and part.
+// Reads an .xlsx workbook: its worksheets in workbook order, each cell as its shown text (strings as
+// they are, TRUE/FALSE, error values, numbers through their number format, General as up to 15
+// significant digits; date and time formats show the plain number). Chart sheets are left out; errors
+// name the file and the part.
 #include <filesystem>
 
 #include "platform/core/Result.h"

@@ -196,18 +196,9 @@ TEST(DBHelperParsers, TwoDimensionalListsTakeOnlyNestedLists) {
   EXPECT_EQ(DBHelper::GetVector3TwoDList(std::any(vectors), {}), (DBHelper::TwoD<Vector3>{{Vector3(1, 2, 3)}}));
 }
 
-// A small asset that cells can name.
-class ParserClip : public platform::Object {
- public:
-  float length = 0.0f;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("length", length);
-  }
-};
-
-TEST(DBHelperParsers, AssetCellsLoadFromTheResourcesRootAndNeverOutsideIt) {
+TEST(DBHelperParsers, AssetCellsLoadFromTheResourcesFolderAndNeverOutsideIt) {
+  using platform::AudioClip;
+  using platform::Ref;
   test::TempDir content;
   platform::WorldOptions options = test::OptionsFor(content.path() / "data");
   options.contentDirectory = content.path() / "content";
@@ -215,33 +206,38 @@ TEST(DBHelperParsers, AssetCellsLoadFromTheResourcesRootAndNeverOutsideIt) {
   platform::World::Scope scope(world);
   const auto resources = content.path() / "content" / "Resources";
   ASSERT_TRUE(platform::Directory::Create(resources / "Sound").ok());
-  ASSERT_TRUE(platform::File::WriteAllText(resources / "Sound" / "Hit.asset.json", R"({"length":1.5})").ok());
+  ASSERT_TRUE(platform::File::WriteAllText(resources / "Sound" / "Hit.asset.json",
+                                           R"({"type": "AudioClip", "fields": {"length": 1.5}})")
+                  .ok());
   // A file beside the content folder, which a cell must not reach.
-  ASSERT_TRUE(platform::File::WriteAllText(content.path() / "Secret.asset.json", R"({"length":9})").ok());
+  ASSERT_TRUE(platform::File::WriteAllText(content.path() / "Secret.asset.json",
+                                           R"({"type": "AudioClip", "fields": {"length": 9}})")
+                  .ok());
 
-  ParserClip* hit = DBHelper::GetAudioClip(Text("Sound/Hit"), static_cast<ParserClip*>(nullptr));
-  ASSERT_NE(hit, nullptr);
-  EXPECT_FLOAT_EQ(hit->length, 1.5f);
-  EXPECT_EQ(DBHelper::GetAssetObject<ParserClip>(Text("Sound/Hit"), nullptr), hit);  // cached
+  Ref<AudioClip> hit = DBHelper::GetAudioClip(Text("Sound/Hit"), nullptr);
+  ASSERT_TRUE(hit);
+  EXPECT_FLOAT_EQ(hit->length(), 1.5f);
+  EXPECT_EQ(DBHelper::GetAssetObject<AudioClip>(Text("Sound/Hit"), nullptr), hit);  // cached
 
-  ParserClip fallback;
-  EXPECT_EQ(DBHelper::GetAssetObject<ParserClip>(Text(""), &fallback), &fallback);
-  EXPECT_EQ(DBHelper::GetAssetObject<ParserClip>(Text("Sound/Miss"), &fallback), nullptr);
+  AudioClip fallback;
+  EXPECT_EQ(DBHelper::GetAudioClip(Text(""), Ref<AudioClip>(&fallback)), &fallback);
+  EXPECT_EQ(DBHelper::GetAudioClip(kMissing, Ref<AudioClip>(&fallback)), &fallback);
+  EXPECT_EQ(DBHelper::GetAudioClip(Text("Sound/Miss"), Ref<AudioClip>(&fallback)), nullptr);
+  EXPECT_EQ(DBHelper::GetTexture2D(Text("Sound/Hit"), nullptr), nullptr);  // not a texture
 
   platform::LogCapture capture;
   for (const char* escape : {"../Secret", "Sound/../../Secret", "/etc/passwd"}) {
     SCOPED_TRACE(escape);
-    EXPECT_EQ(DBHelper::GetAssetObject<ParserClip>(Text(escape), &fallback), nullptr);
+    EXPECT_EQ(DBHelper::GetAudioClip(Text(escape), Ref<AudioClip>(&fallback)), nullptr);
   }
-  EXPECT_EQ(capture.entries().size(), 3u);
+  EXPECT_EQ(capture.Count(platform::LogType::Error, "refused"), 3);
 
-  EXPECT_EQ(DBHelper::GetAssetObjectList<ParserClip>(Text("Sound/Hit,Sound/Miss"), {}),
-            (std::vector<ParserClip*>{hit, nullptr}));
+  EXPECT_EQ(DBHelper::GetAudioClipList(Text("Sound/Hit,Sound/Miss"), {}),
+            (std::vector<Ref<AudioClip>>{hit, nullptr}));
   const DBHelper::TwoD<std::string> paths{{"Sound/Hit", ""}};
-  EXPECT_EQ(DBHelper::GetAssetObjectTwoDList<ParserClip>(std::any(paths), {}),
-            (DBHelper::TwoD<ParserClip*>{{hit, nullptr}}));
-  EXPECT_EQ(DBHelper::GetAssetObjectTwoDList<ParserClip>(Text("Sound/Hit"), {{&fallback}}),
-            (DBHelper::TwoD<ParserClip*>{{&fallback}}));
+  EXPECT_EQ(DBHelper::GetAudioClipTwoDList(std::any(paths), {}), (DBHelper::TwoD<Ref<AudioClip>>{{hit, nullptr}}));
+  const DBHelper::TwoD<Ref<AudioClip>> fallbacks{{Ref<AudioClip>(&fallback)}};
+  EXPECT_EQ(DBHelper::GetAudioClipTwoDList(Text("Sound/Hit"), fallbacks), fallbacks);
 }
 
 }  // namespace

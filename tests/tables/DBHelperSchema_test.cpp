@@ -147,7 +147,7 @@ TEST(DBHelperSchema, ScriptCheckFollowsTheRowClassFields) {
   using Columns = std::vector<std::pair<std::string, std::string>>;
   const Columns fixture = {{"count", "int"},         {"rate", "float"},        {"enabled", "bool"},
                            {"kind", "enum_FixtureKind"}, {"tags", "list_string"}, {"values", "list_float"},
-                           {"tint", "Color"}};
+                           {"tint", "Color"},         {"clip", "AudioClip"}};
   const auto check = [](const Columns& columns) {
     std::vector<std::string> names = {"DB_FIELD_NAMES"};
     std::vector<std::string> types = {"DB_FIELD_TYPES"};

@@ -17,11 +17,11 @@ inline std::vector<XSheet> DesignSheets() {
       {"Fixture",
        {
            {"about", "", "", "", "", "DB_IGNORE"},
-           {"DB_FIELD_NAMES", "count", "rate", "enabled", "kind", "legacy", "tags", "values", "tint", ""},
+           {"DB_FIELD_NAMES", "count", "rate", "enabled", "kind", "legacy", "tags", "values", "tint", "", "clip"},
            {"DB_FIELD_TYPES", "int", "float", "bool", "enum_FixtureKind", "int", "list_string", "list_float",
-            "Color", "string"},
+            "Color", "string", "AudioClip"},
            {"UNIT_1", Num("3"), Num("0.5", 1), Bool(true), "flyer", Num("9"), "fast,light", "1.5,2",
-            "(255,0,0,255)", "a note"},
+            "(255,0,0,255)", "a note", "Sound/Hit"},
            {"DB_IGNORE", "a comment row"},
            {"UNIT_2", Num("12"), Num("0.30000000000000004"), Bool(false), "Runner"},
            {"", "no key"},
@@ -46,9 +46,9 @@ inline bool WriteDesignTexts(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   bool ok = platform::File::WriteAllText(folder / "Fixture.tsv",
                                "about\t\t\t\t\tDB_IGNORE\n"
-                               "DB_FIELD_NAMES\tcount\trate\tenabled\tkind\tlegacy\ttags\tvalues\ttint\n"
-                               "DB_FIELD_TYPES\tint\tfloat\tbool\tenum_FixtureKind\tint\tlist_string\tlist_float\tColor\tstring\n"
-                               "UNIT_1\t3\t0.50\tTRUE\tflyer\t9\tfast,light\t1.5,2\t(255,0,0,255)\ta note\n"
+                               "DB_FIELD_NAMES\tcount\trate\tenabled\tkind\tlegacy\ttags\tvalues\ttint\t\tclip\n"
+                               "DB_FIELD_TYPES\tint\tfloat\tbool\tenum_FixtureKind\tint\tlist_string\tlist_float\tColor\tstring\tAudioClip\n"
+                               "UNIT_1\t3\t0.50\tTRUE\tflyer\t9\tfast,light\t1.5,2\t(255,0,0,255)\ta note\tSound/Hit\n"
                                "DB_IGNORE\ta comment row\n"
                                "UNIT_2\t12\t0.3\tFALSE\tRunner\n"
                                "\tno key\n"
@@ -62,6 +62,14 @@ inline bool WriteDesignTexts(const std::filesystem::path& folder) {
       "ZindleLocalization_Toast_1\t두 줄\\n텍스트\tTab\\there\tUPPER\tback\\\\slash\t spaced \t\t\t\tконец\n"
       "ZindleLocalization_UICommon_1001\t중복\n").ok() && ok;
   return ok;
+}
+
+// The clip that the fixture's asset column names.
+inline bool WriteClip(const std::filesystem::path& resources) {
+  std::filesystem::create_directories(resources / "Sound");
+  return platform::File::WriteAllText(resources / "Sound" / "Hit.asset.json",
+                                      R"({"type": "AudioClip", "fields": {"length": 2.5}})")
+      .ok();
 }
 
 // A world whose content folder is <temp>/content, current while this lives.

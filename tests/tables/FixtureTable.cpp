@@ -2,7 +2,7 @@
 
 #include "platform/core/World.h"
 #include "tables/DBHelper.h"
-#include "tables/TableClasses.h"
+#include "platform/assets/ObjectFields.h"
 
 namespace Zindle::Table {
 
@@ -15,6 +15,7 @@ void BaseTableFixtureData::SetData(const CellList& cells) {
   _tags = DBHelper::GetStringList(CellAt(cells, 5), _tags);
   _values = DBHelper::GetFloatList(CellAt(cells, 6), _values);
   _tint = DBHelper::GetColor(CellAt(cells, 7), _tint);
+  _clip = DBHelper::GetAudioClip(CellAt(cells, 8), _clip);
 }
 
 void TableFixtureData::Initialize() {
@@ -22,6 +23,6 @@ void TableFixtureData::Initialize() {
   ++platform::World::Current().Slot<FixtureInitCount>().calls;
 }
 
-ZREGISTER_TABLE(TableFixture)
+ZREGISTER_OBJECT_TYPE(TableFixture, "Zindle.Table.TableFixture", ITable<>)
 
 }  // namespace Zindle::Table

@@ -1,11 +1,12 @@
 #pragma once
-// A small design table for the tests: one column of each common kind, and an
-// Initialize that counts its calls in the current world.
+// A small design table for the tests: one column of each common kind (an
+// asset column too), and an Initialize that counts its calls in the current world.
 #include <string>
 #include <vector>
 
 #include "framework/SerializeColor.h"
 #include "framework/SerializeDictionary.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/core/Enum.h"
 #include "tables/ITable.h"
 
@@ -28,6 +29,7 @@ class BaseTableFixtureData : public ITableData {
   const std::vector<std::string>& tags() const { return _tags; }
   const std::vector<float>& values() const { return _values; }
   const SerializeColor& tint() const { return _tint; }
+  const platform::Ref<platform::AudioClip>& clip() const { return _clip; }
 
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
@@ -42,6 +44,7 @@ class BaseTableFixtureData : public ITableData {
     v("_tags", _tags);
     v("_values", _values);
     v("_tint", _tint);
+    v("_clip", _clip);
   }
 
  private:
@@ -52,6 +55,7 @@ class BaseTableFixtureData : public ITableData {
   std::vector<std::string> _tags;
   std::vector<float> _values;
   SerializeColor _tint;
+  platform::Ref<platform::AudioClip> _clip;
 };
 
 class TableFixtureData : public BaseTableFixtureData {

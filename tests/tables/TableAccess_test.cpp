@@ -56,7 +56,7 @@ TEST(TableAccess, AnUnreadableAssetIsAnErrorAndNull) {
   test::ContentWorld w;
   ASSERT_TRUE(platform::Directory::Create(w.resources()).ok());
   ASSERT_TRUE(platform::File::WriteAllText(w.resources() / "TableZindleLocalization.asset.json",
-                                           R"({"_tableDatas": {"m_keys": 3}})")
+                                           R"({"type": "Zindle.Table.TableZindleLocalization", "fields": {"_tableDatas": {"m_keys": 3}}})")
                   .ok());
   platform::LogCapture capture;
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization(), nullptr);

@@ -30,6 +30,7 @@ TEST(TableImporter, AWorkbookWithMarkerRowsAnIgnoredSheetAndARepeatedKeyImports)
   test::ContentWorld w;
   const fs::path book = w.temp() / "Design.xlsx";
   ASSERT_TRUE(test::WriteXlsx(book, test::DesignSheets()));
+  ASSERT_TRUE(test::WriteClip(w.resources()));
 
   TableImporter::Outcome outcome = TableImporter::Run({book}, {w.resources(), false});
   ASSERT_TRUE(outcome.ok) << ::testing::PrintToString(outcome.lines);
@@ -74,12 +75,16 @@ TEST(TableImporter, AWorkbookWithMarkerRowsAnIgnoredSheetAndARepeatedKeyImports)
   EXPECT_EQ(unit1->values(), (std::vector<float>{1.5f, 2.0f}));
   EXPECT_FLOAT_EQ(unit1->tint().r, 1.0f);
   EXPECT_FLOAT_EQ(unit1->tint().a, 1.0f);
+  ASSERT_TRUE(unit1->clip());
+  EXPECT_FLOAT_EQ(unit1->clip()->length(), 2.5f);
+  EXPECT_NE(Read(w.resources() / "TableFixture.asset.json").find(R"("$asset": "Sound/Hit")"), std::string::npos);
   const TableFixtureData* unit2 = fixture->GetData("UNIT_2");
   EXPECT_EQ(unit2->count(), 12);
   EXPECT_FLOAT_EQ(unit2->rate(), 0.3f);
   EXPECT_FALSE(unit2->enabled());
   EXPECT_EQ(unit2->kind(), FixtureKind::Runner);
   EXPECT_TRUE(unit2->tags().empty());
+  EXPECT_FALSE(unit2->clip());
 }
 
 TEST(TableImporter, TheTextTwinReadsTheSameGridsAndGivesTheSameAssets) {
@@ -88,6 +93,7 @@ TEST(TableImporter, TheTextTwinReadsTheSameGridsAndGivesTheSameAssets) {
   const fs::path twin = w.temp() / "Design";
   ASSERT_TRUE(test::WriteXlsx(book, test::DesignSheets()));
   ASSERT_TRUE(test::WriteDesignTexts(twin));
+  ASSERT_TRUE(test::WriteClip(w.resources()));
 
   platform::Result<Workbook> fromXlsx = Workbook::Open(book);
   platform::Result<Workbook> fromText = Workbook::Open(twin);

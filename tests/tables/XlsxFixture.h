@@ -19,7 +19,7 @@ struct XCell {
   std::string text;
   int style = 0;
 
-  XCell(const char* s) : text(s) {}  // NOLINT: cells read best as plain strings
+  XCell(const char* s) : text(s) {}  // implicit, so that rows read as plain strings
   XCell(std::string s) : text(std::move(s)) {}
   XCell(Kind k, std::string t, int s = 0) : kind(k), text(std::move(t)), style(s) {}
 };

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PhysicsFixtures.h"
+#include "TestWorld.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+
+using namespace platform;
+
+TEST(Raycast, FirstHitWithPointNormalDistanceAndCollider) {
+  test::TestWorld w;
+  auto* near = test::MakeBox("near", {5, 0, 0}, {1, 1, 1});
+  test::MakeBox("far", {9, 0, 0}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {2, 0, 0}, hit));  // direction need not be unit
+  EXPECT_EQ(hit.collider(), near->GetComponent<Collider>());
+  EXPECT_EQ(hit.transform(), near->transform());
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+
+  auto all = Physics::RaycastAll({0, 0, 0}, {1, 0, 0});
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].transform()->name(), "near");
+  EXPECT_NEAR(all[1].distance, 8.5f, 1e-3f);
+}
+
+TEST(Raycast, FiltersAndLimits) {
+  test::TestWorld w;
+  int wall = LayerMask::NameToLayer("Wall"), ground = LayerMask::NameToLayer("Ground");
+  test::MakeBox("wall", {3, 0, 0}, {1, 1, 1}, wall);
+  test::MakeBox("ground", {6, 0, 0}, {1, 1, 1}, ground);
+  auto* trigger = test::MakeBox("trigger", {1.5f, 0, 0}, {1, 1, 1});
+  trigger->GetComponent<Collider>()->SetIsTrigger(true);
+  test::MakeBox("ignored", {0.5f, 0, 0}, {0.2f, 0.2f, 0.2f}, LayerMask::NameToLayer("Ignore Raycast"));
+
+  struct Case {
+    Vector3 origin, direction;
+    float maxDistance;
+    int mask;
+    QueryTriggerInteraction triggers;
+    const char* expected;  // nullptr: no hit
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "trigger"},
+      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "wall"},
+      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::Ignore, "ignored"},
+      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Ground"), QueryTriggerInteraction::Collide, "ground"},
+      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall", "Ground"), QueryTriggerInteraction::UseGlobal, "wall"},
+      {{0, 0, 0}, {1, 0, 0}, 2.4f, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, nullptr},
+      {{0, 0, 0}, {1, 0, 0}, 2.6f, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, "wall"},
+      {{0, 0, 0}, {-1, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
+      {{0, 0, 0}, {0, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
+      {{0, 0, 0}, {1, 0, 0}, -1.0f, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
+      {{3, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall", "Ground"), QueryTriggerInteraction::UseGlobal, "ground"},  // starts inside the wall
+      {{0, 0, 1000}, {0, 0, -1}, Physics::kInfinity, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, nullptr},
+      {{3, 0, 1000}, {0, 0, -1}, Physics::kInfinity, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, "wall"},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool found = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+    EXPECT_EQ(found, c.expected != nullptr) << "case " << i;
+    if (found && c.expected) {
+      EXPECT_EQ(hit.transform()->name(), c.expected) << "case " << i;
+    }
+    ++i;
+  }
+  RaycastHit far;
+  ASSERT_TRUE(Physics::Raycast({3, 0, 1000}, {0, 0, -1}, far, Physics::kInfinity, LayerMask::GetMask("Wall")));
+  EXPECT_NEAR(far.distance, 999.5f, 1e-2f);
+
+  Physics::SetQueriesHitTriggers(false);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.transform()->name(), "wall");
+}
+
+TEST(Raycast, SeesTransformsAsTheyAreNow) {
+  test::TestWorld w;
+  auto* box = test::MakeBox("box", {5, 0, 0}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  box->transform()->SetPosition({0, 0, 5});
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  box->transform()->SetLocalScale({1, 1, 4});  // now reaches to z = 3
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+  box->GetComponent<BoxCollider>()->SetCenter({0, 0, 0.25f});  // local, scaled: +1
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+  box->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+TEST(Raycast, GroundCheckUnderAUnit) {
+  // The racers' ground check: from 0.05 above the feet, 0.4 down, ground only.
+  test::TestWorld w;
+  int groundMask = LayerMask::GetMask("Ground");
+  test::MakeBox("ground", {0, -0.5f, 0}, {10, 1, 10}, LayerMask::NameToLayer("Ground"));
+  auto* unit = GameObject::Create("unit");
+  unit->SetLayer(LayerMask::NameToLayer("Ally"));
+  unit->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+  unit->AddComponent<Rigidbody>();
+  for (float feet : {0.0f, 0.3f, 0.5f}) {
+    unit->transform()->SetPosition({0, feet, 0});
+    bool grounded = Physics::Raycast(unit->transform()->position() + Vector3{0, 0.05f, 0}, Vector3::down(), 0.4f, groundMask);
+    EXPECT_EQ(grounded, feet < 0.35f) << feet;
+  }
+}
+
+TEST(SphereCast, IntoAWallReportsTheWallsNormal) {
+  struct Case {
+    float yaw;  // wall turned about Y
+    Vector3 normal;
+  };
+  const float s = std::sqrt(0.5f);
+  const Case cases[] = {{0, {-1, 0, 0}}, {45, {-s, 0, s}}, {-30, {-std::cos(0.5236f), 0, -0.5f}}};
+  for (const Case& c : cases) {
+    test::TestWorld w;
+    auto* wall = test::MakeBox("wall", {5, 0, 0}, {1, 4, 8}, LayerMask::NameToLayer("Wall"));
+    wall->transform()->SetRotation(Quaternion::Euler(0, c.yaw, 0));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 20.0f, LayerMask::GetMask("Wall"))) << c.yaw;
+    EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-3f) << c.yaw;
+    EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-3f) << c.yaw;
+    EXPECT_NEAR(hit.normal.z, c.normal.z, 1e-3f) << c.yaw;
+    EXPECT_EQ(hit.transform(), wall->transform());
+    // The point lies on the wall's face, one radius from the sphere's centre.
+    Vector3 centre = Vector3{1, 0, 0} * hit.distance;
+    EXPECT_NEAR(Vector3::Distance(centre, hit.point), 0.5f, 1e-2f) << c.yaw;
+  }
+}
+
+TEST(SphereCast, SlidingAlongAWallKeepsTheTangent) {
+  // The racers' move step: scale the velocity by (1 - |n|) per axis.
+  test::TestWorld w;
+  test::MakeBox("wall", {2, 1, 0}, {1, 4, 10}, LayerMask::NameToLayer("Wall"));
+  Vector3 d{1, 0, 1};
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({1, 1, 0}, 0.4f, d.normalized(), hit, d.magnitude(), LayerMask::GetMask("Wall")));
+  Vector3 slide{d.x * (1 - std::fabs(hit.normal.x)), 0, d.z * (1 - std::fabs(hit.normal.z))};
+  EXPECT_NEAR(slide.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(slide.z, 1.0f, 1e-3f);
+}
+
+TEST(SphereCast, AllHitsAndStartOverlaps) {
+  test::TestWorld w;
+  int wall = LayerMask::NameToLayer("Wall");
+  test::MakeBox("inside", {0, 0, 0}, {1, 1, 1}, wall);
+  test::MakeBox("second", {8, 0, 0}, {1, 1, 1}, wall);
+  test::MakeBox("first", {4, 0, 0}, {1, 1, 1}, wall);
+  test::MakeBox("aside", {4, 0, 3}, {1, 1, 1}, wall);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 1.0f, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.transform()->name(), "first");  // "inside" overlaps at the start
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-2f);
+
+  auto all = Physics::SphereCastAll({0, 0, 0}, 1.0f, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall"));
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].transform()->name(), "inside");
+  EXPECT_EQ(all[0].distance, 0.0f);
+  EXPECT_TRUE(all[0].point.ExactlyEquals(Vector3::zero()));
+  EXPECT_EQ(all[0].normal, Vector3(-1, 0, 0));
+  EXPECT_EQ(all[1].transform()->name(), "first");
+  EXPECT_EQ(all[2].transform()->name(), "second");
+  EXPECT_NEAR(all[2].distance, 6.5f, 1e-2f);
+
+  EXPECT_TRUE(Physics::SphereCastAll({0, 5, 0}, 1.0f, {0, 1, 0}).empty());
+}
+
+TEST(OverlapSphere, ListsByInstanceIdAndFilters) {
+  test::TestWorld w;
+  int wall = LayerMask::NameToLayer("Wall");
+  auto* c = test::MakeBox("c", {1.2f, 0, 0}, {1, 1, 1});  // made first, farthest
+  auto* a = test::MakeBall("a", {0, 0, 0.5f}, 0.5f, false, wall);
+  auto* b = test::MakeBox("b", {0, 0, -0.5f}, {1, 1, 1});
+  auto* t = test::MakeBox("t", {0, 1, 0}, {1, 1, 1});
+  t->GetComponent<Collider>()->SetIsTrigger(true);
+  test::MakeBox("out", {3, 0, 0}, {1, 1, 1});
+
+  auto names = [](const std::vector<Collider*>& list) {
+    std::vector<std::string> out;
+    for (auto* col : list) out.push_back(col->name());
+    return out;
+  };
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.0f)), (std::vector<std::string>{"c", "a", "b", "t"}));
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+            (std::vector<std::string>{"c", "a", "b"}));
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.0f, ~LayerMask::GetMask("Wall"))),
+            (std::vector<std::string>{"c", "b", "t"}));
+  EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1.0f).empty());
+  (void)a, (void)b, (void)c;
+}
+
+TEST(Colliders, BoundsFollowPoseAndScale) {
+  test::TestWorld w;
+  auto* box = test::MakeBox("box", {1, 2, 3}, {2, 2, 2});
+  box->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+  box->transform()->SetLocalScale({1, 3, 1});
+  Bounds b = box->GetComponent<Collider>()->bounds();
+  EXPECT_NEAR(b.center.x, 1, 1e-4f);
+  EXPECT_NEAR(b.extents.x, std::sqrt(2.0f), 1e-3f);
+  EXPECT_NEAR(b.extents.y, 3, 1e-3f);
+
+  auto* unit = GameObject::Create("unit");
+  auto* capsule = unit->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(2);
+  capsule->SetCenter({0, 1, 0});
+  unit->transform()->SetLocalScale({2, 1, 2});  // radius doubles, height stays (clamped to 2r)
+  b = capsule->bounds();
+  EXPECT_NEAR(b.extents.x, 1.0f, 1e-3f);
+  EXPECT_NEAR(b.extents.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(b.center.y, 1.0f, 1e-3f);
+
+  capsule->SetEnabled(false);
+  EXPECT_EQ(capsule->bounds(), Bounds());
+}
+
+TEST(Colliders, AttachedRigidbodyIsTheNearestBodyUpTheHierarchy) {
+  test::TestWorld w;
+  auto* root = GameObject::Create("root");
+  auto* rb = root->AddComponent<Rigidbody>();
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  auto* box = child->AddComponent<BoxCollider>();
+  EXPECT_EQ(box->attachedRigidbody(), rb);
+  DestroyImmediate(rb);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  auto* mesh = root->AddComponent<MeshCollider>();
+  root->AddComponent<Rigidbody>();
+  EXPECT_EQ(mesh->attachedRigidbody(), nullptr);  // meshes stay static
+}
+
+TEST(Colliders, ChildCollidersMoveWithTheirBody) {
+  test::TestWorld w;
+  auto* root = GameObject::Create("root");
+  auto* rb = root->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  child->transform()->SetLocalPosition({0, 0, 2});
+  child->AddComponent<SphereCollider>();
+  rb->SetVelocity({1, 0, 0});
+  w->StepSeconds(1.0);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1, 5, 2}, Vector3::down(), hit));
+  EXPECT_EQ(hit.transform(), child->transform());
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody(), rb);
+}
+
+TEST(MeshCollider, StaticTrianglesStopBodiesAndAnswerQueries) {
+  test::TestWorld w;
+  auto* floor = GameObject::Create("floor");
+  auto* mesh = floor->AddComponent<MeshCollider>();
+  // Two triangles, wound so their front faces look up.
+  mesh->SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1, 3, 1}, Vector3::down(), hit));
+  EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast({1, -3, 1}, Vector3::up()));  // back faces are not hit
+  EXPECT_NEAR(mesh->bounds().extents.x, 5.0f, 1e-4f);
+
+  auto* ball = test::MakeBall("ball", {0, 2, 0}, 0.5f, true);
+  w->StepSeconds(2.0);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+
+  LogCapture capture;
+  mesh->SetMesh({{0, 0, 0}}, {0, 0, 1});
+  Physics::SyncTransforms();
+  EXPECT_EQ(capture.Count(LogType::Error, "MeshCollider"), 1);
+  EXPECT_FALSE(Physics::Raycast({1, 3, 1}, Vector3::down()));
+}
