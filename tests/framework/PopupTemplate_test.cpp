@@ -17,10 +17,12 @@
 #include "framework/UIBasePopupParam.h"
 #include "framework/UIBasePopupState.h"
 #include "framework/UIStateManager.h"
-#include "platform/assets/MethodBinding.h"
 #include "platform/assets/MethodRegistry.h"
 #include "platform/assets/ObjectFields.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UITest.h"
 
 using namespace Zindle;
 
@@ -90,16 +92,6 @@ class NoticeScreen : public BaseUIState {
   }
 };
 
-// A stand-in for a button: a handler list bound in the template.
-class ClickTarget : public platform::Component {
- public:
-  platform::MethodBinding<> onClick;
-  template <class V>
-  void VisitFields(V& v) {
-    v("onClick", onClick);
-  }
-};
-
 // --- a global popup --------------------------------------------------------------
 class LinkParam : public BasePopupParam<LinkParam> {
  public:
@@ -137,7 +129,6 @@ class GlobalScreen : public BaseMainState {};
 }  // namespace popuptest
 
 ZREGISTER_OBJECT_TYPE(popuptest::NoticeView, "PopupTest.NoticeView", Zindle::UIBasePopupView<>)
-ZREGISTER_OBJECT_TYPE(popuptest::ClickTarget, "PopupTest.ClickTarget", platform::Component)
 ZREGISTER_OBJECT_TYPE(popuptest::LinkView, "PopupTest.LinkView", Zindle::BasePopupView<>)
 
 namespace {
@@ -148,18 +139,27 @@ using namespace popuptest;
 class PopupTemplateTest : public ::testing::Test {
  protected:
   PopupTemplateTest() : world_(Options()), scope_(world_) {
+    // Full-screen roots; the close button sits at the centre.
     Write("Resources/Popup/NoticePopup.prefab.json", R"({
+      "transform": {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                                        "sizeDelta": {"x": 0, "y": 0}}},
       "components": [{"type": "PopupTest.NoticeView", "fields": {"openSoundKey": "SND_POPUP_OPEN"}}],
-      "children": [{"name": "Body", "children": [
-        {"name": "CloseButton", "components": [{"type": "PopupTest.ClickTarget", "fields": {
-          "onClick": {"target": {"$ref": ""}, "method": "PopupTest.NoticeView.OnCloseClick"}}}]}]}]})");
+      "children": [{"name": "Body", "transform": {"type": "RectTransform"}, "children": [
+        {"name": "CloseButton", "transform": {"type": "RectTransform", "fields": {"sizeDelta": {"x": 120, "y": 60}}},
+         "components": [{"type": "Image"}, {"type": "Button", "fields": {"onClick": [
+           {"target": {"$ref": ""}, "method": "PopupTest.NoticeView.OnCloseClick"}]}}]}]}]})");
     Write("Resources/Popup/LinkPopup.prefab.json", R"({
+      "transform": {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                                        "sizeDelta": {"x": 0, "y": 0}}},
       "components": [{"type": "PopupTest.LinkView"}],
-      "children": [{"name": "CloseButton", "components": [{"type": "PopupTest.ClickTarget", "fields": {
-        "onClick": {"target": {"$ref": ""}, "method": "PopupTest.LinkView.OnCloseClick"}}}]}]})");
+      "children": [{"name": "CloseButton", "transform": {"type": "RectTransform",
+                                                         "fields": {"sizeDelta": {"x": 120, "y": 60}}},
+        "components": [{"type": "Image"}, {"type": "Button", "fields": {"onClick": [
+          {"target": {"$ref": ""}, "method": "PopupTest.LinkView.OnCloseClick"}]}}]}]})");
+    world_.application().screen.width = 1000;
+    world_.application().screen.height = 1000;
     SoundHook::Set([](std::string_view key) { J().lines.push_back("sound " + std::string(key)); });
-    root_ = platform::GameObject::Create("PopupRoot")->transform();
-    root_->SetLocalPosition(platform::Vector3(4, 5, 6));
+    root_ = MakeCanvas("Canvas", 0);
     ui_ = UIStateManager::Instance();
     ui_->SetNextStateImmediately<NoticeScreen>();
     screen_ = ui_->GetCurState();
@@ -170,12 +170,15 @@ class PopupTemplateTest : public ::testing::Test {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
-  // Clicks the close button of a view's clone.
-  static void ClickClose(platform::Component* view) {
-    platform::Transform* button = view->transform()->Find("Body/CloseButton");
-    if (!button) button = view->transform()->Find("CloseButton");
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->gameObject()->GetComponent<ClickTarget>()->onClick.Invoke());
+  static platform::Transform* MakeCanvas(const std::string& name, int sortingOrder) {
+    auto* canvas = platform::GameObject::CreateWith<platform::RectTransform>(name)->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    return canvas->transform();
+  }
+  // Clicks like a person: through the event system, at the button's centre.
+  static void Click(const std::string& path) {
+    auto clicked = platform::UITest::Click(path);
+    ASSERT_TRUE(clicked) << clicked.message();
   }
   std::shared_ptr<NoticeState> Notice() { return screen_->GetCurrentPopupState<NoticeState>(); }
   static int Idle() { return ObjectPoolManager<NoticeParam>::Instance()->GetPool().Count(); }
@@ -214,11 +217,12 @@ TEST_F(PopupTemplateTest, CloseButtonRunsTheCallersActionThenClosesAndReturnsThe
   EXPECT_EQ(view->gameObject()->name(), "NoticePopup(Clone)");
   EXPECT_EQ(view->transform()->parent(), root_);
   EXPECT_EQ(view->transform()->localPosition(), platform::Vector3::zero());
+  EXPECT_NE(dynamic_cast<platform::RectTransform*>(view->transform()), nullptr);
   EXPECT_EQ(view->shownTitle, "Hello");
   EXPECT_EQ(J().lines, (std::vector<std::string>{"sound SND_POPUP_OPEN"}));
   EXPECT_EQ(Idle(), 0);
 
-  ClickClose(view.get());
+  Click("/Canvas/NoticePopup(Clone)/Body/CloseButton");
   EXPECT_EQ(order, (std::vector<std::string>{"action while open"}));
   EXPECT_TRUE(screen_->IsEmptyPopup());  // the close action's "ClosePopup"
   EXPECT_EQ(state->View.get(), nullptr);
@@ -244,17 +248,17 @@ TEST_F(PopupTemplateTest, ALockedPopupsCloseButtonWaitsForTheLockToLift) {
   platform::Ref<NoticeView> view = state->View;
   J().lines.clear();
 
-  ClickClose(view.get());
-  ClickClose(view.get());
+  Click("/Canvas/NoticePopup(Clone)/Body/CloseButton");
+  Click("/Canvas/NoticePopup(Clone)/Body/CloseButton");
   EXPECT_EQ(closes, 0);  // refused: the caller's action has not run
   EXPECT_EQ(J().lines, (std::vector<std::string>{"Notice.OnBlockClosePopup", "Notice.OnBlockClosePopup"}));
   EXPECT_EQ(Notice(), state);
 
   param->isLockClose = false;
-  ClickClose(view.get());
+  Click("/Canvas/NoticePopup(Clone)/Body/CloseButton");
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(screen_->IsEmptyPopup());
-  ClickClose(view.get());  // the list is spent
+  view->OnCloseClick();  // the list is spent (the object goes at the end of the frame)
   EXPECT_EQ(closes, 1);
 }
 
@@ -298,12 +302,13 @@ TEST_F(PopupTemplateTest, ScreenExitClosesALockedPopupAndReturnsItsParameters) {
 TEST_F(PopupTemplateTest, AGlobalPopupsCloseButtonClosesTheGlobalTopOnly) {
   GlobalStateManager* global = GlobalStateManager::Instance();
   global->SetNextStateImmediately<GlobalScreen>();
-  UIStateManager::Send("Popup.Notice", NoticeParam::Create("screen"));
-  auto link = global->GetCurState()->AddPopup<LinkState>(CreateEventParam(LinkParam::Create()));
+  UIStateManager::Send("Popup.Notice", NoticeParam::Create("screen")->SetPoupRoot(root_));
+  platform::Transform* globalRoot = MakeCanvas("GlobalCanvas", 10);  // drawn over the screen's canvas
+  auto link = global->GetCurState()->AddPopup<LinkState>(CreateEventParam(LinkParam::Create()->SetPoupRoot(globalRoot)));
   ASSERT_NE(link, nullptr);
   ASSERT_NE(link->View.get(), nullptr);
 
-  ClickClose(link->View.get());
+  Click("/GlobalCanvas/LinkPopup(Clone)/CloseButton");
   EXPECT_TRUE(global->GetCurState()->IsEmptyPopup());
   EXPECT_NE(Notice(), nullptr);  // the screen popup stays open
   EXPECT_EQ(ObjectPoolManager<LinkParam>::Instance()->GetPool().Count(), 1);
