@@ -1,0 +1,79 @@
+// The table code generator: reads design workbooks (.xlsx files or folders of
+// sheet text files) and writes the C++ classes that read their tables.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tables/codegen/CodeGen.h"
+#include "tables/codegen/CodeGenWriter.h"
+#include "tables/importer/DBExcelDataHelper.h"
+#include "tables/importer/TableImporter.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Zindle table code generator: writes the classes that read the design tables"};
+  std::vector<std::string> workbooks;
+  std::string out = "tables";
+  std::string prefix;
+  std::map<std::string, std::string> enumHeaders;
+  Zindle::CodeGenOptions options;
+  bool noKeyWarning = false;
+  bool check = false;
+  cli.add_option("workbooks", workbooks, "workbooks: .xlsx files or folders of .tsv sheets")->required();
+  cli.add_option("--out", out, "the folder the classes go to")->capture_default_str();
+  cli.add_option("--prefix", prefix, "the prefix of the access and key classes (Zindle: ZindleTableAccess)");
+  cli.add_option("--include-prefix", options.includePrefix, "how generated files include each other")
+      ->capture_default_str();
+  cli.add_option("--enum-header", enumHeaders, "ENUM=HEADER: the header declaring an enum that a column names")
+      ->delimiter(',');
+  cli.add_flag("--no-key-warning", noKeyWarning, "key lookups that miss log nothing");
+  cli.add_flag("--check", check, "write nothing; fail when a generated file differs from a fresh generation");
+  CLI11_PARSE(cli, argc, argv);
+  options.enumHeaders = enumHeaders;
+  options.keyMissWarning = !noKeyWarning;
+
+  std::vector<Zindle::Table::SerializeTableSchema> sheets;
+  for (const std::string& path : workbooks) {
+    Zindle::Table::DBExcelDataHelper helper(path);
+    if (!helper.IsOpen()) {
+      std::fprintf(stderr, "error: %s\n", helper.openError().c_str());
+      return 1;
+    }
+    Zindle::Table::WorkbookTables tables = Zindle::Table::TableImporter::ReadWorkbook(helper);
+    for (const std::string& error : tables.errors) {
+      std::fprintf(stderr, "error: %s: %s\n", path.c_str(), error.c_str());
+    }
+    if (!tables.errors.empty()) return 1;
+    for (auto& sheet : tables.table.sheets) sheets.push_back(std::move(sheet));
+  }
+
+  platform::Result<Zindle::CodeGen::Files> files = Zindle::CodeGen::CodeGenTables(sheets, prefix, options);
+  if (!files) {
+    std::fprintf(stderr, "error: %s\n", files.message().c_str());
+    return 1;
+  }
+  if (check) {
+    auto differences = Zindle::CodeGenWriter::Differences(out, *files);
+    if (!differences) {
+      std::fprintf(stderr, "error: %s\n", differences.message().c_str());
+      return 1;
+    }
+    for (const std::string& name : *differences) std::printf("differs: %s\n", name.c_str());
+    return differences->empty() ? 0 : 1;
+  }
+  auto written = Zindle::CodeGenWriter::Write(out, *files);
+  if (!written) {
+    std::fprintf(stderr, "error: %s\n", written.message().c_str());
+    return 1;
+  }
+  int changed = 0;
+  for (const Zindle::WrittenFile& file : *written) {
+    if (file.outcome != Zindle::WriteOutcome::Written) continue;
+    std::printf("wrote %s\n", (std::filesystem::path(out) / file.fileName).string().c_str());
+    ++changed;
+  }
+  std::printf("%d file(s) written, %d unchanged or kept\n", changed, static_cast<int>(written->size()) - changed);
+  return 0;
+}
