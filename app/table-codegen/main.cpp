@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> workbooks;
   std::string out = "tables";
   std::string prefix;
-  std::map<std::string, std::string> enumHeaders;
+  std::vector<std::string> enumHeaders;
   Zindle::CodeGenOptions options;
   bool noKeyWarning = false;
   bool check = false;
@@ -27,11 +27,18 @@ int main(int argc, char** argv) {
   cli.add_option("--include-prefix", options.includePrefix, "how generated files include each other")
       ->capture_default_str();
   cli.add_option("--enum-header", enumHeaders, "ENUM=HEADER: the header declaring an enum that a column names")
-      ->delimiter(',');
+      ->allow_extra_args(false);
   cli.add_flag("--no-key-warning", noKeyWarning, "key lookups that miss log nothing");
   cli.add_flag("--check", check, "write nothing; fail when a generated file differs from a fresh generation");
   CLI11_PARSE(cli, argc, argv);
-  options.enumHeaders = enumHeaders;
+  for (const std::string& pair : enumHeaders) {
+    const std::size_t at = pair.find('=');
+    if (at == std::string::npos || at == 0 || at + 1 == pair.size()) {
+      std::fprintf(stderr, "error: --enum-header takes ENUM=HEADER, not \"%s\"\n", pair.c_str());
+      return 1;
+    }
+    options.enumHeaders[pair.substr(0, at)] = pair.substr(at + 1);
+  }
   options.keyMissWarning = !noKeyWarning;
 
   std::vector<Zindle::Table::SerializeTableSchema> sheets;
