@@ -2,6 +2,7 @@
 // Descriptor of an animation: length, frame rate, loop flag and the events it
 // fires (time in seconds, the receiving method's name and its parameters).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/Asset.h"
@@ -28,6 +29,8 @@ struct AnimationEvent {
 class AnimationClip : public Asset {
  public:
   AnimationClip() = default;
+  AnimationClip(float length, bool isLooping, std::vector<AnimationEvent> events = {}, float frameRate = 60.0f)
+      : length_(length), frameRate_(frameRate), isLooping_(isLooping), events_(std::move(events)) {}
 
   float length() const { return length_; }
   float frameRate() const { return frameRate_; }

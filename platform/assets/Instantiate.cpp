@@ -61,6 +61,9 @@ std::string Uncloneable(const std::vector<Transform*>& tree) {
   return {};
 }
 
+// The root is built detached with the original's local pose and placed once
+// its fields are in, so that a rect transform's anchored position is measured
+// against its new parent and a placement by world pose wins over the fields.
 void Place(GameObject& clone, const GameObject& original, const detail::Placement& placement) {
   using Kind = detail::Placement::Kind;
   Transform& t = *clone.transform();
@@ -81,10 +84,8 @@ void Place(GameObject& clone, const GameObject& original, const detail::Placemen
         t.SetLocalPositionAndRotation(from.position(), from.rotation());
         t.SetLocalScale(from.lossyScale());
         if (parent) t.SetParent(parent, true);
-      } else {
-        if (parent) t.SetParent(parent, false);
-        t.SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
-        t.SetLocalScale(from.localScale());
+      } else if (parent) {
+        t.SetParent(parent, false);  // keeps the local pose set at creation
       }
       break;
   }
@@ -131,7 +132,9 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
       copies.emplace_back(sourceTransform, clone->transform());
     }
     if (isRoot) {
-      Place(*clone, source, placement);
+      clone->transform()->SetLocalPositionAndRotation(sourceTransform->localPosition(),
+                                                       sourceTransform->localRotation());
+      clone->transform()->SetLocalScale(sourceTransform->localScale());
     } else {
       auto* parent = static_cast<Transform*>(context.counterparts.at(sourceTransform->parent()));
       clone->transform()->SetParent(parent, false);
@@ -160,6 +163,7 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
       return nullptr;
     }
   }
+  Place(*root, *original, placement);
   if (counterpart) {
     auto it = context.counterparts.find(counterpartOf);
     *counterpart = it == context.counterparts.end() ? nullptr : it->second;

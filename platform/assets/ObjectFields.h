@@ -1,8 +1,8 @@
 #pragma once
-// Field codecs of engine object types (components, transforms, assets) that
-// object files create by registered type name: each reads and writes the
-// fields its type lists in VisitFields. Process-wide like TypeRegistry (types
-// are code, not state): filled by ZREGISTER_OBJECT_TYPE at static init.
+// Field codecs of engine object types (components, transforms, assets) that object
+// files create by registered type name: each reads and writes the fields its type
+// lists in VisitFields, calling OnBeforeSerialize / OnAfterDeserialize when declared.
+// Process-wide like TypeRegistry: filled by ZREGISTER_OBJECT_TYPE at static init.
 #include <typeindex>
 
 #include "platform/core/JsonTraits.h"
@@ -44,12 +44,17 @@ class ObjectFields {
   static Result<void> ReadRecord(Object& object, const JsonValue& fields, ReadContext& ctx) {
     detail::JsonReadVisitor visitor{fields.get_ref<const JsonValue::object_t&>(), ctx};
     static_cast<T&>(object).VisitFields(visitor);
+    if constexpr (HasAfterDeserialize<T>) {
+      if (visitor.status) static_cast<T&>(object).OnAfterDeserialize();
+    }
     return visitor.status;
   }
   template <class T>
   static void WriteRecord(const Object& object, JsonValue& fields, WriteContext& ctx) {
+    T& record = const_cast<T&>(static_cast<const T&>(object));
+    if constexpr (HasBeforeSerialize<T>) record.OnBeforeSerialize();
     detail::JsonWriteVisitor visitor{fields, ctx};
-    const_cast<T&>(static_cast<const T&>(object)).VisitFields(visitor);
+    record.VisitFields(visitor);
   }
 };
 

@@ -4,22 +4,25 @@ namespace platform {
 
 SpriteAtlas::~SpriteAtlas() = default;
 
-Sprite* SpriteAtlas::GetSprite(std::string_view name) {
-  for (auto& made : made_)
-    if (made->name() == name) return made.get();
-  for (const Entry& entry : entries_) {
-    if (entry.name != name) continue;
-    auto sprite = std::make_unique<Sprite>(entry.rect, entry.pivot, entry.pixelsPerUnit);
-    sprite->SetName(entry.name);
-    made_.push_back(std::move(sprite));
-    return made_.back().get();
+Sprite* SpriteAtlas::CopyOf(size_t index) {
+  if (made_.size() < entries_.size()) made_.resize(entries_.size());
+  if (!made_[index]) {
+    const Entry& entry = entries_[index];
+    made_[index] = std::make_unique<Sprite>(entry.rect, entry.pivot, entry.pixelsPerUnit);
+    made_[index]->SetName(entry.name + "(Clone)");
   }
+  return made_[index].get();
+}
+
+Sprite* SpriteAtlas::GetSprite(std::string_view name) {
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].name == name) return CopyOf(i);
   return nullptr;
 }
 
 std::vector<Sprite*> SpriteAtlas::GetSprites() {
   std::vector<Sprite*> out;
-  for (const Entry& entry : entries_) out.push_back(GetSprite(entry.name));
+  for (size_t i = 0; i < entries_.size(); ++i) out.push_back(CopyOf(i));
   return out;
 }
 

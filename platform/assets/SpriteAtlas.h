@@ -1,7 +1,8 @@
 #pragma once
 // Descriptor of a sprite atlas: the sprites packed in it by name. GetSprite
-// hands out the atlas's own Sprite for a name (made on first ask, owned by the
-// atlas, so it reads null once the atlas is gone); null for an unknown name.
+// hands out a copy of the packed sprite named "<name>(Clone)", as the engine
+// does (one per entry, made on first ask and owned by the atlas, so it reads
+// null once the atlas is gone); null for an unknown name.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,9 @@ class SpriteAtlas : public Asset {
 
   int spriteCount() const { return static_cast<int>(entries_.size()); }
   const std::vector<Entry>& entries() const { return entries_; }
+  // The first entry of that name.
   Sprite* GetSprite(std::string_view name);
-  // Every sprite, in the atlas's order.
+  // Every entry's copy, in the atlas's order.
   std::vector<Sprite*> GetSprites();
 
   template <class V>
@@ -43,8 +45,10 @@ class SpriteAtlas : public Asset {
   }
 
  private:
+  Sprite* CopyOf(size_t index);
+
   std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<Sprite>> made_;
+  std::vector<std::unique_ptr<Sprite>> made_;  // by entry index
 };
 
 }  // namespace platform

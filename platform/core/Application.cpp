@@ -48,6 +48,10 @@ const std::string& SystemInfo::deviceUniqueIdentifier() { return A().deviceUniqu
 int Screen::width() { return A().screen.width; }
 int Screen::height() { return A().screen.height; }
 float Screen::dpi() { return A().screen.dpi; }
+Rect Screen::safeArea() {
+  const ScreenState& s = A().screen;
+  return s.safeArea ? *s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
 int Screen::sleepTimeout() { return A().screen.sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { A().screen.sleepTimeout = value; }
 

@@ -2,10 +2,12 @@
 // Application, device and screen facts of the current world. Everything the
 // device would report is a plain field of ApplicationState that tests set.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Rect.h"
 #include "platform/core/SystemLanguage.h"
 #include "platform/core/TimeSpan.h"
 
@@ -20,6 +22,7 @@ struct ScreenState {
   int height = 1920;
   float dpi = 440;
   int sleepTimeout = -2;  // SystemSetting (-2); NeverSleep is -1
+  std::optional<Rect> safeArea;  // in pixels; unset: the whole screen
 };
 
 struct ApplicationState {
@@ -90,6 +93,8 @@ struct Screen {
   static int width();
   static int height();
   static float dpi();
+  // The area clear of notches and rounded corners, in pixels.
+  static Rect safeArea();
   static int sleepTimeout();
   static void SetSleepTimeout(int value);
   static constexpr int NeverSleep = -1;

@@ -126,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  Transform* oldParent = parent_;
 
   Unlink();
   GameObject* object = gameObject();
@@ -145,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       SetLocalScale(worldScale);
     }
   }
+  ParentChanged(oldParent, worldPositionStays);
   Touch();
   object->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
   std::vector<Ref<Component>> notify;

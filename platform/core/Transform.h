@@ -92,6 +92,10 @@ class Transform : public Component {
   // Derived transforms (rect transforms) copy their own state when one
   // replaces another on the same object.
   virtual void CopyFrom(const Transform& other);
+  // After SetParent moved this transform (and applied worldPositionStays),
+  // before the activation and parent-change notices: rect transforms re-place
+  // themselves against the new parent's rectangle.
+  virtual void ParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
  private:
   friend class GameObject;

@@ -183,7 +183,7 @@ TEST(Resources, DescriptorAssetsCarryWhatCodeReads) {
   EXPECT_EQ(atlas->spriteCount(), 2);
   Sprite* gem = atlas->GetSprite("icon_gem");
   ASSERT_NE(gem, nullptr);
-  EXPECT_EQ(gem->name(), "icon_gem");
+  EXPECT_EQ(gem->name(), "icon_gem(Clone)");
   EXPECT_FLOAT_EQ(gem->size().x, 16.0f);
   EXPECT_FLOAT_EQ(gem->pivot().y, 1.0f);
   EXPECT_EQ(atlas->GetSprite("icon_gem"), gem);

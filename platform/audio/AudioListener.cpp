@@ -1,0 +1,21 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/assets/ObjectFields.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/World.h"
+
+ZREGISTER_OBJECT_TYPE(platform::AudioListener, "AudioListener", platform::Component)
+
+namespace platform {
+
+bool AudioListener::pause() { return AudioSystem::Current().listenerPaused(); }
+void AudioListener::SetPause(bool paused) { AudioSystem::Current().SetListenerPaused(paused); }
+float AudioListener::volume() { return AudioSystem::Current().listenerVolume(); }
+void AudioListener::SetVolume(float volume) { AudioSystem::Current().SetListenerVolume(volume); }
+
+void AudioListener::OnEnable() {
+  World* w = world() ? world() : World::CurrentOrNull();
+  if (w) AudioSystem::Of(*w).AddListener(this);
+}
+
+}  // namespace platform

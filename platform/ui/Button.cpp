@@ -1,0 +1,19 @@
+#include "platform/ui/Button.h"
+
+#include "platform/assets/ObjectFields.h"
+
+ZREGISTER_OBJECT_TYPE(platform::Button, "Button", platform::Selectable)
+
+namespace platform {
+
+void Button::Press() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick_.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.button != PointerEventData::InputButton::Left) return;
+  Press();
+}
+
+}  // namespace platform

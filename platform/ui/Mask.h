@@ -1,0 +1,25 @@
+#pragma once
+// A mask over its children's drawing. Data only: nothing is drawn, and
+// raycasts are not clipped by it.
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class Mask : public Component {
+ public:
+  bool showMaskGraphic() const { return showMaskGraphic_; }
+  void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("showMaskGraphic", showMaskGraphic_);
+  }
+
+ protected:
+  bool ReceivesFrameHooks() const override { return false; }
+
+ private:
+  bool showMaskGraphic_ = true;
+};
+
+}  // namespace platform
