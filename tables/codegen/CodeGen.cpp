@@ -274,6 +274,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
     local.insert(type.local.begin(), type.local.end());
     properties += Fill(type.byValue ? C::TableDataPropertyByValue : C::TableDataPropertyByReference,
                        {type.item, field.name});
+    if (field.isList || field.is2DList) properties += Fill(C::TableDataListProperty, {type.item, field.name});
     visits += Fill(C::TableDataVisitField, {field.name});
     members += Fill(C::TableDataVariableFormat, {type.item, field.name, type.initializer});
   }

@@ -64,6 +64,8 @@ struct CodeGenConstants {
   // {0}: the field's type, {1}: the column name (the field is "_" + name).
   static constexpr std::string_view TableDataPropertyByValue = "  {0} {1}() const {{ return _{1}; }\n";
   static constexpr std::string_view TableDataPropertyByReference = "  const {0}& {1}() const {{ return _{1}; }\n";
+  // Lists are handed out as the stored list, which callers may change.
+  static constexpr std::string_view TableDataListProperty = "  {0}& {1}() {{ return _{1}; }\n";
   static constexpr std::string_view TableDataMethods =
       "  void SetData(const CellList& cells) override;\n"
       "  virtual void Initialize() {}\n";

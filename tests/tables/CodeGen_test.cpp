@@ -91,6 +91,7 @@ class BaseTableSampleData : public ITableData {
 
   const std::string& name() const { return _name; }
   const std::vector<float>& values() const { return _values; }
+  std::vector<float>& values() { return _values; }
 
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
