@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "tables/authoring/ZindlePreference.h"
+
 namespace Zindle::Table {
+
+DBOAuth::DBOAuth(ISpreadsheetService& service)
+    : DBOAuth(service, ZindlePreference::DB_CLIENT_ID(), ZindlePreference::DB_SECRET()) {}
 
 DBOAuth::DBOAuth(ISpreadsheetService& service, std::string clientId, std::string clientSecret)
     : CLIENT_ID(std::move(clientId)), CLIENT_SECRET(std::move(clientSecret)), service_(&service) {

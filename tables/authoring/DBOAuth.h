@@ -24,6 +24,8 @@ class DBOAuth {
   std::string CLIENT_SECRET;
   OAuth2Parameters oauth2Params;
 
+  // The OAuth client of the project's preference (ZindlePreference).
+  explicit DBOAuth(ISpreadsheetService& service);
   DBOAuth(ISpreadsheetService& service, std::string clientId, std::string clientSecret);
 
   const std::string& AccessToken() const { return oauth2Params.accessToken; }
