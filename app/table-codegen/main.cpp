@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
   Zindle::CodeGenOptions options;
   bool noKeyWarning = false;
   bool check = false;
-  cli.add_option("workbooks", workbooks, "workbooks: .xlsx files or folders of .tsv sheets")->required();
+  std::vector<std::string> popups;
+  bool userContext = false;
+  cli.add_option("workbooks", workbooks, "workbooks: .xlsx files or folders of .tsv sheets");
   cli.add_option("--out", out, "the folder the classes go to")->capture_default_str();
   cli.add_option("--prefix", prefix, "the prefix of the access and key classes (Zindle: ZindleTableAccess)");
   cli.add_option("--include-prefix", options.includePrefix, "how generated files include each other")
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
   cli.add_option("--enum-header", enumHeaders, "ENUM=HEADER: the header declaring an enum that a column names")
       ->allow_extra_args(false);
   cli.add_flag("--no-key-warning", noKeyWarning, "key lookups that miss log nothing");
+  cli.add_option("--popup", popups, "NAME=PATH: a screen popup's classes, its template PATH + NAME")
+      ->allow_extra_args(false);
+  cli.add_flag("--user-context", userContext, "the game's user-context class ZindleUserContextClient");
   cli.add_flag("--check", check, "write nothing; fail when a generated file differs from a fresh generation");
   CLI11_PARSE(cli, argc, argv);
   for (const std::string& pair : enumHeaders) {
@@ -56,10 +61,26 @@ int main(int argc, char** argv) {
     for (auto& sheet : tables.table.sheets) sheets.push_back(std::move(sheet));
   }
 
-  platform::Result<Zindle::CodeGen::Files> files = Zindle::CodeGen::CodeGenTables(sheets, prefix, options);
-  if (!files) {
-    std::fprintf(stderr, "error: %s\n", files.message().c_str());
+  if (workbooks.empty() && popups.empty() && !userContext) {
+    std::fprintf(stderr, "error: nothing to generate: name workbooks, --popup or --user-context\n");
     return 1;
+  }
+  std::vector<platform::Result<Zindle::CodeGen::Files>> parts;
+  if (!sheets.empty()) parts.push_back(Zindle::CodeGen::CodeGenTables(sheets, prefix, options));
+  for (const std::string& popup : popups) {
+    const std::size_t at = popup.find('=');
+    parts.push_back(at == std::string::npos
+                        ? Zindle::CodeGen::CodeGenPopup(popup, "Popup/", options)
+                        : Zindle::CodeGen::CodeGenPopup(popup.substr(0, at), popup.substr(at + 1), options));
+  }
+  if (userContext) parts.push_back(Zindle::CodeGen::CodeGenZindleUserContextClient(options));
+  platform::Result<Zindle::CodeGen::Files> files = Zindle::CodeGen::Files{};
+  for (auto& part : parts) {
+    if (!part) {
+      std::fprintf(stderr, "error: %s\n", part.message().c_str());
+      return 1;
+    }
+    for (auto& file : *part) files->push_back(std::move(file));
   }
   if (check) {
     auto differences = Zindle::CodeGenWriter::Differences(out, *files);

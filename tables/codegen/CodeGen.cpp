@@ -514,6 +514,51 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenZindleUserContextClient(const C
   return Files{{HeaderName(name), std::move(header), false}, {SourceName(name), std::move(source), false}};
 }
 
+// ---- popups ----------------------------------------------------------------------
+
+platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view className, std::string_view popupPath,
+                                                       const CodeGenOptions& options) {
+  if (auto ok = Check(className, "the popup name"); !ok) return ok.error();
+  if (auto ok = CheckIncludePath(options.includePrefix, "the include prefix"); !ok) return ok.error();
+  const std::string name(className);
+  const std::string openUI = std::string("\n") + std::string(C::NameSpaceZindleUI) + "\n";
+  const std::string closeUI = "\n" + Fill(C::NameSpaceEnd, {"Zindle::UI"});
+  struct Piece {
+    std::string suffix;
+    std::string contract;
+    std::set<std::string> system;
+    std::set<std::string> local;
+    std::string_view format;
+  };
+  const Piece pieces[] = {
+      {"Param", "// The parameters of a screen popup, pooled: its template's name and path, its callbacks.\n",
+       {}, {"framework/UIBasePopupParam.h"}, C::PopupParamFormat},
+      {"Model", "// The model of an open screen popup: its parameters, typed.\n",
+       {}, {"framework/UIBasePopupModel.h", Local(options, name + "Param")}, C::PopupModelFormat},
+      {"View", "// The view component of a screen popup's template; it redraws from the model on entry.\n",
+       {"memory"}, {"framework/UIBasePopupView.h", Local(options, name + "Model")}, C::PopupViewFormat},
+      {"State", "// The state of a screen popup: its model from the opening message's parameters, its view\n"
+                "// loaded under the popup root.\n",
+       {}, {"framework/EventMessage.h", "framework/UIBasePopupState.h", Local(options, name + "View")},
+       C::PopupStateFormat},
+  };
+  Files files;
+  for (const Piece& piece : pieces) {
+    std::string header = FileHead(true, false) + piece.contract + Includes(piece.system, piece.local) + openUI;
+    header += Fill(piece.format, {name, CodeGenNames::StringLiteral(popupPath)});
+    header += closeUI;
+    files.push_back({HeaderName(name + piece.suffix), std::move(header), false});
+  }
+  const std::string view = name + "View";
+  std::string source = FileHead(false, false);
+  source += Fill(C::IncludeLocal, {Local(options, view)}) + "\n";
+  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"}) + "\n";
+  source += Fill(C::RegisterObjectType, {"Zindle::UI::" + view, CodeGenNames::StringLiteral("Zindle.UI." + view),
+                                         "Zindle::UIBasePopupView<>"});
+  files.push_back({SourceName(view), std::move(source), false});
+  return files;
+}
+
 // ---- a workbook's tables -------------------------------------------------------------
 
 platform::Result<CodeGen::Files> CodeGen::CodeGenTables(const std::vector<SerializeTableSchema>& sheets,

@@ -55,6 +55,10 @@ class CodeGen {
                                                          std::string_view prefix, const CodeGenOptions& options = {});
   // ZindleUserContextClient.h/.cpp, made once: the game's user context with empty overrides.
   static platform::Result<Files> CodeGenZindleUserContextClient(const CodeGenOptions& options = {});
+  // className + Param/Model/View/State .h (and View .cpp registering the view), made once: a screen
+  // popup in namespace Zindle::UI, its template popupPath + className in the resources folder.
+  static platform::Result<Files> CodeGenPopup(std::string_view className, std::string_view popupPath,
+                                              const CodeGenOptions& options = {});
   // Every file of the tables of these sheets (table "Table" + sheet name), the access class and the key
   // constants (prefix + "TableItemKeys"). Any refusal fails the whole set.
   static platform::Result<Files> CodeGenTables(const std::vector<Table::SerializeTableSchema>& sheets,

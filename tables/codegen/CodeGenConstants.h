@@ -163,6 +163,54 @@ struct CodeGenConstants {
   // {0}: the access class, {1}: its bases, one "public X" per line after the first.
   static constexpr std::string_view TableAccessClass = "class {0} : {1} {{}};\n";
 
+  // ---- popups -------------------------------------------------------------
+  // {0}: the popup, {1}: its template path as a literal.
+  static constexpr std::string_view PopupParamFormat =
+      "class {0}Param : public UIBasePopupParam<{0}Param> {{\n"
+      " public:\n"
+      "  void Initialize() override {{\n"
+      "    UIBasePopupParam::Initialize();\n"
+      "    popupRoot = nullptr;  // the caller places it with SetPoupRoot\n"
+      "    popupName = \"{0}\";\n"
+      "    popupPath = {1};\n"
+      "  }\n"
+      "  void OnExit() override {{\n"
+      "    UIBasePopupParam::OnExit();\n"
+      "    Dispose(this);\n"
+      "  }\n"
+      "};\n";
+  static constexpr std::string_view PopupModelFormat =
+      "class {0}Model : public UIBasePopupModel {{\n"
+      " public:\n"
+      "  {0}Param* Param() const {{ return dynamic_cast<{0}Param*>(BaseParam); }\n"
+      "};\n";
+  static constexpr std::string_view PopupViewFormat =
+      "class {0}View : public UIBasePopupView<{0}Model> {{\n"
+      " public:\n"
+      "  void OnEnter(const std::shared_ptr<{0}Model>& model) override {{\n"
+      "    UIBasePopupView::OnEnter(model);\n"
+      "    OnRefresh();\n"
+      "  }\n"
+      "  void OnRefresh() override {}\n"
+      "\n"
+      "  template <class V>\n"
+      "  void VisitFields(V& v) {{\n"
+      "    UIBasePopupView::VisitFields(v);\n"
+      "  }\n"
+      "};\n";
+  static constexpr std::string_view PopupStateFormat =
+      "class {0}State : public UIBasePopupState<{0}Model, {0}View> {{\n"
+      " public:\n"
+      "  void OnEnter() override {{ UIBasePopupState::OnEnter(); }\n"
+      "  void OnExit() override {{ UIBasePopupState::OnExit(); }\n"
+      "  void OnEvent(EventMessage& msg) override {{ UIBasePopupState::OnEvent(msg); }\n"
+      "  // The parameters the opening message carried, else a new {0}Param.\n"
+      "  void OnEnterModel() override {{\n"
+      "    UIBasePopupState::OnEnterModel();\n"
+      "    Model->OnEnter(ParamOrCreate<{0}Param>());\n"
+      "  }\n"
+      "};\n";
+
   // ---- user context -------------------------------------------------------
   static constexpr std::string_view ZindleUserContextClient =
       "class ZindleUserContextClient : public ZindleUserContext {\n"

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "framework/ObjectPoolManager.h"
+#include "gen/CodeGenFixturePopupState.h"
 #include "gen/CodeGenFixtureTableAccess.h"
 #include "gen/CodeGenFixtureTableItemKeys.h"
+#include "gen/ZindleUserContextClient.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "tables/importer/TableImporter.h"
 
 namespace Zindle::Table {
@@ -103,6 +107,27 @@ TEST(GeneratedTable, TheRowClassMatchesItsSheetAndTheLeftOutColumnIsNoField) {
   EXPECT_EQ(names, (std::vector<std::string>{"_name", "_values", "_count", "_big", "_small", "_ratio", "_on", "_kind",
                                              "_kinds", "_tint", "_pos", "_flat", "_quad", "_clip", "_tex", "_mat",
                                              "_prefab", "_tags", "_grid"}));
+}
+
+TEST(GeneratedTable, ThePopupAndUserContextSkeletonsAreUsable) {
+  test::TestWorld w;
+  using UI::CodeGenFixturePopupParam;
+  CodeGenFixturePopupParam* param = CodeGenFixturePopupParam::Create();
+  EXPECT_EQ(param->popupName, "CodeGenFixturePopup");
+  EXPECT_EQ(param->popupPath, "Popup/");
+  UI::CodeGenFixturePopupModel model;
+  model.OnEnter(param);
+  EXPECT_EQ(model.Param(), param);
+  model.OnExit();  // back to its pool
+  EXPECT_EQ(ObjectPoolManager<CodeGenFixturePopupParam>::Instance()->GetPool().Count(), 1);
+  UI::CodeGenFixturePopupState state;
+  EXPECT_FALSE(state.IsLockClose());
+  EXPECT_NE(platform::TypeRegistry::FindByName("Zindle.UI.CodeGenFixturePopupView"), nullptr);
+
+  auto context = platform::TypeRegistry::Create<ZindleUserContext>("Zindle.Table.ZindleUserContextClient");
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->TableLocalize(), nullptr);
+  EXPECT_EQ(context->Localize(), nullptr);
 }
 
 }  // namespace

@@ -241,6 +241,14 @@ TEST(CodeGen, LiteralsAreEscaped) {
   EXPECT_EQ(CodeGenNames::StringLiteral("a\"b\\c\nd\te"), "\"a\\\"b\\\\c\\nd\\te\"");
   EXPECT_EQ(CodeGenNames::StringLiteral(std::string("x\0y", 3)), "\"x\\000y\"");
   EXPECT_EQ(CodeGenNames::StringLiteral("\xED\x95\x9C"), "\"\\355\\225\\234\"");  // UTF-8 bytes, kept as bytes
+
+  // A popup's template path is the one free text that lands in generated code.
+  auto popup = CodeGen::CodeGenPopup("ShopPopup", "Popup/\");system(\"x\n");
+  ASSERT_TRUE(popup) << popup.message();
+  const GeneratedFile* param = Find(*popup, "ShopPopupParam.h");
+  ASSERT_NE(param, nullptr);
+  EXPECT_NE(param->text.find("    popupPath = \"Popup/\\\");system(\\\"x\\n\";\n"), std::string::npos) << param->text;
+  EXPECT_FALSE(CodeGen::CodeGenPopup("Shop Popup", "Popup/"));
 }
 
 TEST(CodeGen, TheFrameworkPrefixNamesTheAccessClassAndItsFiles) {
