@@ -1,5 +1,7 @@
 #include "framework/AssetSingleton.h"
 
+#include "platform/assets/Resources.h"
+
 namespace Zindle {
 namespace {
 
@@ -16,8 +18,7 @@ void SetSettingsAssetLoader(SettingsAssetLoader loader) {
 platform::Object* LoadSettingsAsset(const std::string& name) {
   auto& slot = platform::World::Current().Slot<LoaderSlot>();
   if (slot.loader) return slot.loader(name);
-  // The default goes through the engine's resources once that module is in.
-  return nullptr;
+  return platform::Resources::Load<platform::ScriptableObject>(name);
 }
 
 }  // namespace Zindle

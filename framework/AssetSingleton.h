@@ -1,11 +1,13 @@
 #pragma once
 // AssetSingleton<T>: the current world's settings-asset singleton, loaded on
-// first use by T's short name ("ZindleContext"), OnCreated() once; a failed
-// load is retried, a destroyed asset reloaded. IsValid() loads afresh and keeps
-// nothing. The loader (resources) owns the asset; the slot holds a Ref.
+// first use by T's short name ("ZindleContext") from the resources folder (or
+// an installed loader), OnCreated() once; a failed load is retried, a destroyed
+// asset reloaded. IsValid() loads afresh and keeps nothing. The loader owns the
+// asset; the slot holds a Ref.
 #include <functional>
 #include <string>
 
+#include "platform/assets/Asset.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
@@ -15,13 +17,13 @@ namespace Zindle {
 using SettingsAssetLoader = std::function<platform::Object*(const std::string& name)>;
 
 // The loader of the current world's asset singletons, for tests and tools;
-// an empty loader restores the default.
+// an empty loader restores the default, Resources::Load of the name.
 void SetSettingsAssetLoader(SettingsAssetLoader loader);
 // Loads through the current world's loader.
 platform::Object* LoadSettingsAsset(const std::string& name);
 
 template <class T>
-class AssetSingleton : public platform::Object {
+class AssetSingleton : public platform::ScriptableObject {
  public:
   static T* Instance() {
     auto& slot = platform::World::Current().template Slot<SlotData>();

@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "platform/assets/ObjectFields.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/World.h"
+
+ZREGISTER_OBJECT_TYPE(Zindle::BigNumSettingAsset, "Zindle.BigNumSetting", platform::ScriptableObject)
 
 namespace Zindle {
 
@@ -11,6 +15,12 @@ struct BigNumSettingSlot {
   BigNumSetting::Loader loader;
   std::optional<BigNumSetting> cached;
 };
+
+std::optional<BigNumSetting> LoadFromResources(std::string_view name) {
+  auto* asset = platform::Resources::Load<BigNumSettingAsset>(name);
+  if (asset == nullptr) return std::nullopt;
+  return asset->setting;
+}
 }  // namespace
 
 int BigNumSetting::GetIndex(char character) const {
@@ -20,7 +30,7 @@ int BigNumSetting::GetIndex(char character) const {
 
 const BigNumSetting* BigNumSetting::Instance() {
   BigNumSettingSlot& slot = platform::World::Current().Slot<BigNumSettingSlot>();
-  if (!slot.cached && slot.loader) slot.cached = slot.loader(BIGNUM_SETTING);
+  if (!slot.cached) slot.cached = slot.loader ? slot.loader(BIGNUM_SETTING) : LoadFromResources(BIGNUM_SETTING);
   return slot.cached ? &*slot.cached : nullptr;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Settings asset "BigNumSetting": the suffix alphabet of BigNum and its
-// formatting thresholds. Instance() is the current world's cached asset, found
-// through a loader that the resources layer installs; while none is found it
-// is null and asked again next time (BigNum then uses Defaults()).
+// formatting thresholds. Instance() is the current world's cached copy, read
+// by the installed loader, by default from the resources folder; while none is
+// found it is null and asked again next time (BigNum then uses Defaults()).
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/assets/Asset.h"
 
 namespace Zindle {
 
@@ -23,7 +25,8 @@ struct BigNumSetting {
 
   using Loader = std::function<std::optional<BigNumSetting>(std::string_view name)>;
   static const BigNumSetting* Instance();
-  static void SetLoader(Loader loader);  // current world; drops a cached asset
+  // Current world; drops a cached asset. An empty loader restores the default.
+  static void SetLoader(Loader loader);
   // A newly created asset's values.
   static const BigNumSetting& Defaults();
 
@@ -32,6 +35,17 @@ struct BigNumSetting {
     v("limitFullStringDigit", limitFullStringDigit);
     v("defaultDecimalPointDigit", defaultDecimalPointDigit);
     v("words", words);
+  }
+};
+
+// The asset file's type ("type": "BigNumSetting"): the settings as stored.
+class BigNumSettingAsset : public platform::ScriptableObject {
+ public:
+  BigNumSetting setting;
+
+  template <class V>
+  void VisitFields(V& v) {
+    setting.VisitFields(v);
   }
 };
 

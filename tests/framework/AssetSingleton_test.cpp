@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "TestWorld.h"
+#include "platform/assets/ObjectFields.h"
+#include "platform/core/File.h"
 
 namespace ZindleTests {
 
@@ -79,4 +81,36 @@ TEST_F(AssetSingletonTest, ADestroyedAssetIsLoadedAgain) {
   (void)first;
 }
 
+struct ResourceSetting : Zindle::AssetSingleton<ResourceSetting> {
+  int level = 0;
+  int created = 0;
+  void OnCreated() override { ++created; }
+  template <class V>
+  void VisitFields(V& v) {
+    v("level", level);
+  }
+};
+
+TEST(AssetSingletonResourcesTest, TheDefaultLoaderReadsTheResourcesFolder) {
+  test::TempDir data, content;
+  std::filesystem::create_directories(content.path() / "Resources");
+  platform::WorldOptions options = test::OptionsFor(data.path());
+  options.contentDirectory = content.path();
+  platform::World world(options);
+  platform::World::Scope scope(world);
+
+  EXPECT_EQ(ResourceSetting::Instance(), nullptr);
+  EXPECT_FALSE(ResourceSetting::IsValid());
+  ASSERT_TRUE(platform::File::WriteAllText(content.path() / "Resources/ResourceSetting.asset.json",
+                                           R"({"type": "ResourceSetting", "fields": {"level": 4}})"));
+  EXPECT_TRUE(ResourceSetting::IsValid());
+  ResourceSetting* setting = ResourceSetting::Instance();
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(setting->level, 4);
+  EXPECT_EQ(setting->created, 1);
+  EXPECT_EQ(ResourceSetting::Instance(), setting);
+}
+
 }  // namespace ZindleTests
+
+ZREGISTER_OBJECT_TYPE(ZindleTests::ResourceSetting, "ZindleTests.ResourceSetting", platform::ScriptableObject)

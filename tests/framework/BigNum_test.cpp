@@ -8,6 +8,7 @@
 
 #include "TestWorld.h"
 #include "framework/BigNumSetting.h"
+#include "platform/core/File.h"
 #include "platform/core/Json.h"
 
 namespace {
@@ -233,6 +234,30 @@ TEST_F(BigNumTest, SettingsAssetChangesLettersAndThresholds) {
     return std::optional<Zindle::BigNumSetting>(s);
   });
   EXPECT_EQ(BigNum::GetUnitStr(27), "aa");  // no letters to write with: the default ones
+}
+
+TEST(BigNumSettingTest, TheDefaultLoaderReadsTheSettingsAsset) {
+  test::TempDir data, content;
+  std::filesystem::create_directories(content.path() / "Resources");
+  platform::WorldOptions options = test::OptionsFor(data.path());
+  options.contentDirectory = content.path();
+  platform::World world(options);
+  platform::World::Scope scope(world);
+  EXPECT_EQ(Zindle::BigNumSetting::Instance(), nullptr);
+  ASSERT_TRUE(platform::File::WriteAllText(content.path() / "Resources/BigNumSetting.asset.json",
+                                           R"({"type": "BigNumSetting", "fields": {"words": "pq", "limitFullStringDigit": 4}})"));
+  const Zindle::BigNumSetting* setting = Zindle::BigNumSetting::Instance();
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(setting->words, "pq");
+  EXPECT_EQ(setting->limitFullStringDigit, 4);
+  EXPECT_EQ(setting->defaultDecimalPointDigit, 2);
+}
+
+TEST(BigNumSettingTest, TheShippedAssetHoldsTheDefaults) {
+  test::TestWorld w;
+  const Zindle::BigNumSetting* setting = Zindle::BigNumSetting::Instance();
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(setting->words, Zindle::BigNumSetting::Defaults().words);
 }
 
 }  // namespace

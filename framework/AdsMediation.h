@@ -1,0 +1,76 @@
+#pragma once
+// AdsMediation: the ad mediation kit behind one rewarded and one interstitial
+// unit, ids from the SDK settings (ZindleSDK::Mediation, Android fields). It
+// keeps both units loaded; a failed load is retried after a growing delay on
+// real time (1 s, doubling to 64 s), never at once. A rewarded show answers
+// its callback exactly once: false at once when nothing is ready, otherwise
+// (reward earned, ad info) when the ad closes or (false, ad info) when it
+// fails to display. Without an SDK key or unit id nothing ever loads.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdk/AdsKit.h"
+#include "platform/tasks/Timing.h"
+
+namespace Zindle {
+
+class AdsMediation {
+ public:
+  using RewardedCallback = std::function<void(bool rewarded, const std::optional<platform::AdInfo>& info)>;
+
+  static constexpr float kFirstRetryDelay = 1.0f;
+  static constexpr float kMaxRetryDelay = 64.0f;
+
+  // Reads the SDK key and unit ids of the current world's settings.
+  AdsMediation();
+
+  const std::string& mediationSdkID() const { return mediationSdkID_; }
+  const std::string& interstitialUnitID() const { return interstitialUnitID_; }
+  const std::string& rewardedUnitID() const { return rewardedUnitID_; }
+  bool checkRewardedWatch() const { return checkRewardedWatch_; }
+
+  void Initialize();
+  bool IsIntialized() const;
+
+  void LoadRewardedAd();
+  void LoadInterstitial();
+  void ShowRewardedAd(RewardedCallback onRewardedAd);
+  bool IsRewardedAdLoaded() const;
+  void ShowInterstitialAd();
+  bool IsInterstitialLoaded() const;
+
+ private:
+  struct Unit {
+    int failures = 0;  // in a row, for the retry delay
+    platform::TaskHandle retry;
+  };
+  // Runs `action` if this wrapper still exists (kit events and delayed calls
+  // may outlive it).
+  template <class F>
+  auto Guarded(F action) {
+    return [alive = std::weak_ptr<int>(alive_), action](auto&&... args) {
+      if (alive.lock()) action(std::forward<decltype(args)>(args)...);
+    };
+  }
+  void OnSdkInitialize(const platform::AdsSdkConfiguration& configuration);
+  void Initialize_Rewarded();
+  void Initialize_Interstitial();
+  void ScheduleRetry(Unit& unit, void (AdsMediation::*load)());
+  static platform::AdsKit& Kit();
+
+  std::string mediationSdkID_;
+  std::string interstitialUnitID_;
+  std::string rewardedUnitID_;
+  RewardedCallback onRewardedAd_;
+  bool checkRewardedWatch_ = false;
+  bool subscribedSdk_ = false;
+  bool subscribedRewarded_ = false;
+  bool subscribedInterstitial_ = false;
+  Unit rewarded_;
+  Unit interstitial_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace Zindle
