@@ -113,6 +113,18 @@ class MultiFiniteStateMachine : public FiniteStateMachine<TOwner> {
     DropQueuedAdditions(type);
   }
 
+  // Moves a current state to position `index` of CurrentStates (the popup
+  // stack inserts below its top this way); false, nothing moved, when the
+  // state is not current or the index lies outside the list.
+  bool MoveCurrentState(const State* state, size_t index) {
+    auto it = Find(currentStates_, state);
+    if (it == currentStates_.end() || index >= currentStates_.size()) return false;
+    StatePtr moving = *it;
+    currentStates_.erase(it);
+    currentStates_.insert(currentStates_.begin() + static_cast<std::ptrdiff_t>(index), std::move(moving));
+    return true;
+  }
+
   // The first queued addition of the type or a subclass, else the first such
   // current state; null when that one is queued for removal.
   StatePtr GetCurrState(const StateType& type) override {

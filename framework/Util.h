@@ -1,10 +1,14 @@
 #pragma once
 // The framework's static helpers: range tests, bits and 16-bit halves, random
 // tests and weighted picks (RandomSource), growth formulas, shared text, object
-// copies, vector, angle, view and spawn arithmetic. The text builder and the
+// copies, vector, angle, view and spawn arithmetic, waits on the world's Timing,
+// templates, poses and object trees. The text builder and the
 // ProbabilityDivision list are the world's, reused by the next call.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -13,18 +17,21 @@
 #include <vector>
 
 #include "framework/RayCaster.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Bounds.h"
 #include "platform/core/CompositeFormat.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/JsonTraits.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector2Int.h"
 #include "platform/core/Vector3.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
+#include "platform/tasks/Routine.h"
+#include "platform/tasks/Timing.h"
 
 namespace Zindle {
 
@@ -226,7 +233,201 @@ class Util {
   static platform::Vector3 GetRandomSpawnPosition(const platform::Transform* heroTransform,
                                                   float radius, int mask, const RayCaster& rays);
 
+  // --- waits (frame-stepped routines on the world's Timing) -----------------
+  // The started forms run the routine's first step inside the call; the
+  // *Routine forms and WaitCount hand the routine back unstarted. Absent
+  // actions and callbacks are skipped.
+  // `action` after `frame` steps of the segment (frame <= 0: in the first step).
+  static platform::TaskHandle WaitFrame(std::function<void()> action, int frame = 1,
+                                        platform::Segment segment = platform::Segment::Update);
+  static platform::Routine WaitFrameRoutine(std::function<void()> action, int frame);
+  // `action` after `second` seconds on the segment's clock (scaled for Update,
+  // real time for RealtimeUpdate).
+  static platform::TaskHandle WaitSecond(std::function<void()> action, float second,
+                                         platform::Segment segment = platform::Segment::Update,
+                                         std::string tag = {});
+  static platform::Routine WaitSecondRoutine(std::function<void()> action, float second);
+  // Tests `func` every step from the first; `complete` once it holds (an
+  // absent `func` counts as holding).
+  static platform::TaskHandle WaitFunc(std::function<bool()> func, std::function<void()> complete,
+                                       platform::Segment segment = platform::Segment::Update);
+  static platform::Routine WaitFuncRoutine(std::function<bool()> func, std::function<void()> complete);
+  // Counts source towards destination at (destination - source) / duration per
+  // unscaled second, reporting each value to `callback`; once more than
+  // `duration` seconds of wall-clock time have passed, reports destination
+  // exactly (to `complete`, else to `callback`) and ends. A duration that is
+  // not above 0 ends in the first step with destination.
+  static platform::Routine WaitCount(float source, float destination, float duration,
+                                     std::function<void(float)> callback,
+                                     std::function<void(float)> complete = {});
+
+  // --- elapsed-time tests and time scale ----------------------------------------
+  // Scaled game time - startTime > duration.
+  static bool IsPassTime(float startTime, float duration);
+  static bool IsPassUnscaledTime(float startTime, float duration);
+  // Local wall-clock now - time, in seconds, > duration.
+  static bool IsPassTime(const platform::DateTime& time, float duration);
+  // The world's addition to every time scale set here; 0 until set.
+  static float AddTimeScale();
+  static void SetAddTimeScale(float add);
+  static float timeScale();
+  // The engine's time scale becomes value + AddTimeScale().
+  static void SetTimeScale(float value);
+
+  // --- templates and clones ----------------------------------------------------
+  // The template at that path; null for an empty path or any other resource.
+  static platform::GameObject* LoadTemplate(const std::string& fullName);
+  // A clone of the template at that path; null for an empty path or no template.
+  static platform::GameObject* LoadInstantiate(const std::string& fullName);
+  // A clone of the T at that path (a component: of its template); null for an
+  // empty path or nothing found.
+  template <class T>
+  static T* LoadInstantiate(const std::string& fullName) {
+    if (fullName.empty()) return nullptr;
+    T* original = platform::Resources::Load<T>(fullName);
+    if (original == nullptr) return nullptr;
+    return Clone<T>(original);
+  }
+  // A copy at the world origin with no rotation; null for none or a failed copy.
+  static platform::GameObject* Clone(const platform::GameObject* original);
+  // The transform of a copy of the template's object at that pose; null for a
+  // null template or a failed copy.
+  static platform::Transform* Clone(const platform::Transform* original, const platform::Vector3& position,
+                                    const platform::Quaternion& rotation);
+  static platform::Transform* Clone(const platform::Transform* original);
+  // A copy of a game object or component (its object's tree); null on failure.
+  template <class T>
+    requires std::is_base_of_v<platform::Component, T> || std::is_same_v<T, platform::GameObject>
+  static T* Clone(const T* original) {
+    if (platform::IsNull(original)) return nullptr;
+    return platform::Instantiate(original);
+  }
+  // Under parent with its local pose, local scale one, every "(Clone)" removed
+  // from its name; nothing unless both are present.
+  static void SetInstancingObject(platform::GameObject* go, platform::Transform* parent);
+  static void Destroy(platform::GameObject* go);
+  static void Destroy(platform::GameObject* go, float duration);
+
+  // --- poses ---------------------------------------------------------------------
+  // Under parent (keeping the world pose, except for a UI rect transform), then
+  // world position, world rotation and local scale. Null trans: nothing.
+  static void TransformIdentity(platform::Transform* parent, platform::Transform* trans,
+                                const platform::Vector3& position = platform::Vector3::zero(),
+                                const platform::Quaternion& rotate = platform::Quaternion::identity(),
+                                const platform::Vector3& scale = platform::Vector3::one());
+  // The same with local position and local rotation.
+  static void TransformIdentityLocal(platform::Transform* parent, platform::Transform* trans,
+                                     const platform::Vector3& position = platform::Vector3::zero(),
+                                     const platform::Quaternion& rotate = platform::Quaternion::identity(),
+                                     const platform::Vector3& scale = platform::Vector3::one());
+  // Local position, rotation and scale from src to dest, when both are present.
+  static void CopyTransform(const platform::Transform* src, platform::Transform* dest);
+
+  // --- object trees -------------------------------------------------------------
+  // "/Root/Panel/Button"; empty for none.
+  static std::string GetPathFromSceneObject(const platform::GameObject* obj);
+  // An active scene object by name or path; null when none.
+  static platform::GameObject* GetSceneObjectFromPath(const std::string& path);
+  // child is pivot or lies below it; false when either is absent.
+  static bool IsDirectLine(const platform::Transform* child, const platform::Transform* pivot);
+  // The first descendant with that name: depth first, children in order, a
+  // parent before its children; null when none (or no transform to search).
+  static platform::Transform* FindChild(const platform::Transform* searchTransform, std::string_view name);
+  static void SetActive(platform::GameObject* go, bool act);
+  template <class T>
+    requires std::is_base_of_v<platform::Component, T>
+  static void SetActive(T* component, bool act) {
+    if (!platform::IsNull(component)) SetActive(component->gameObject(), act);
+  }
+  static void SetParentActive(platform::GameObject* go, bool act);
+  template <class T>
+    requires std::is_base_of_v<platform::Component, T>
+  static void SetParentActive(T* component, bool act) {
+    if (!platform::IsNull(component)) SetParentActive(component->gameObject(), act);
+  }
+  static void SetActiveRecursively(platform::GameObject* go, bool isActive);
+  static void SetLayer(platform::GameObject* go, int layer);
+  // Rewrites the material render queues of the renderers on go and its active
+  // descendants: the first to renderQueue, later ones to renderQueue plus (with
+  // update) the first's old queue minus their own; a positive sorting order is
+  // then folded into the queue and cleared.
+  static void SetRenderInfo(platform::GameObject* go, int renderQueue, bool update = true);
+
+  // --- nearest and farthest (first of equal distances wins) -----------------------
+  // The element of smallest distance; the element type's default (null) when empty.
+  template <std::ranges::range C, class F>
+  static std::ranges::range_value_t<C> GetNear(const C& collection, F&& distance) {
+    std::ranges::range_value_t<C> best{};
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& element : collection) {
+      float d = static_cast<float>(distance(element));
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = element;
+      }
+    }
+    return best;
+  }
+  // The element of largest distance above 0; the default (null) when none.
+  template <std::ranges::range C, class F>
+  static std::ranges::range_value_t<C> GetFar(const C& collection, F&& distance) {
+    std::ranges::range_value_t<C> best{};
+    float bestDistance = 0.0f;
+    for (const auto& element : collection) {
+      float d = static_cast<float>(distance(element));
+      if (d > bestDistance) {
+        bestDistance = d;
+        best = element;
+      }
+    }
+    return best;
+  }
+  // Distances from trans's position (read once) to each component's position.
+  template <std::ranges::range C>
+  static std::ranges::range_value_t<C> GetNear(const platform::Transform& trans, const C& components) {
+    return GetNear(components, Distance(trans, [](const platform::Vector3& a, const platform::Vector3& b) {
+                     return platform::Vector3::Distance(a, b);
+                   }));
+  }
+  template <std::ranges::range C>
+  static std::ranges::range_value_t<C> GetFar(const platform::Transform& trans, const C& components) {
+    return GetFar(components, Distance(trans, [](const platform::Vector3& a, const platform::Vector3& b) {
+                    return platform::Vector3::Distance(a, b);
+                  }));
+  }
+  template <std::ranges::range C>
+  static std::ranges::range_value_t<C> GetNearX(const platform::Transform& trans, const C& components) {
+    return GetNear(components, Distance(trans, [](const platform::Vector3& a, const platform::Vector3& b) {
+                     return std::abs(a.x - b.x);
+                   }));
+  }
+  template <std::ranges::range C>
+  static std::ranges::range_value_t<C> GetFarX(const platform::Transform& trans, const C& components) {
+    return GetFar(components, Distance(trans, [](const platform::Vector3& a, const platform::Vector3& b) {
+                    return std::abs(a.x - b.x);
+                  }));
+  }
+  template <std::ranges::range C>
+  static std::ranges::range_value_t<C> GetNearY(const platform::Transform& trans, const C& components) {
+    return GetNear(components, Distance(trans, [](const platform::Vector3& a, const platform::Vector3& b) {
+                     return std::abs(a.y - b.y);
+                   }));
+  }
+  template <std::ranges::range C>
+  static std::ranges::range_value_t<C> GetFarY(const platform::Transform& trans, const C& components) {
+    return GetFar(components, Distance(trans, [](const platform::Vector3& a, const platform::Vector3& b) {
+                    return std::abs(a.y - b.y);
+                  }));
+  }
+
  private:
+  // Measure from trans's position to an element's (a component pointer).
+  template <class M>
+  static auto Distance(const platform::Transform& trans, M measure) {
+    platform::Vector3 from = trans.position();
+    return [from, measure](const auto& component) { return measure(from, component->transform()->position()); };
+  }
+
   template <class T>
   static int ToInt32(T value) {
     if constexpr (std::is_enum_v<T>) {

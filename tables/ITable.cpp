@@ -1,6 +1,7 @@
 #include "tables/ITable.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Zindle::Table {
 
@@ -59,5 +60,7 @@ void ITable<void>::RepeatedKey(const SerializeTableSchema& schema, int row, int 
     platform::Debug::LogWarning("[Zindle Table] " + issue.message);
   }
 }
+
+ZREGISTER_TYPE(ITable<>, "Zindle.Table.ITable", platform::ScriptableObject)
 
 }  // namespace Zindle::Table

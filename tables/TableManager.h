@@ -1,11 +1,15 @@
 #pragma once
 // The importer's settings: which spreadsheet, where assets and generated
-// classes go, the prefixes of the access classes, and the table assets by
-// table name ("Unit" for TableUnit). The table handles are weak: the assets
-// belong to whoever loaded or made them.
+// classes go, the prefixes of the access classes, the table assets by table
+// name ("Unit" for TableUnit; weak handles) and the spreadsheet sign-in, whose
+// tokens are only ever stored sealed (Secret). A file holding clear tokens is
+// rewritten sealed as soon as it is loaded.
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "framework/Secret.h"
 #include "framework/SerializeDictionary.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
@@ -32,10 +36,10 @@ class TableManager : public platform::ScriptableObject {
   std::string corePrefixName;  // "Zindle": ZindleTableAccess, ZindleTableItemKeys
   std::string prefixName;      // "": TableAccess, TableItemKeys
   SerializeDictionaryString<platform::Ref<ITable<>>> tables;
-  // The spreadsheet service's sign-in; secrets, so never stored in clear.
-  std::string accessToken;
-  std::string refreshToken;
-  std::string accessTokenTimeout;
+  // The spreadsheet service's sign-in; the tokens are secrets, never stored in clear.
+  Secret accessToken;
+  Secret refreshToken;
+  std::string accessTokenTimeout;  // Unix seconds of the sign-in or the last renewal
 
   SerializeDictionaryString<platform::Ref<ITable<>>>& GetSchemaAll() { return tables; }
 
@@ -50,8 +54,13 @@ class TableManager : public platform::ScriptableObject {
     return it == tables.end() ? nullptr : dynamic_cast<T*>(it->second.get());
   }
 
-  // Stored fields; the table handles wait for the engine's asset references
-  // and the tokens for a protected store, so neither is written here.
+  // The settings in an asset file of this type (the authoring tool keeps it
+  // in its data folder). LoadFile: an error for a missing or bad file.
+  platform::Result<void> SaveFile(const std::filesystem::path& file) const;
+  static platform::Result<std::unique_ptr<TableManager>> LoadFile(const std::filesystem::path& file);
+
+  // Stored fields; the table handles wait for the engine's asset references,
+  // so they are not written here.
   template <class V>
   void VisitFields(V& v) {
     v("spreadSheetName", spreadSheetName);
@@ -60,6 +69,8 @@ class TableManager : public platform::ScriptableObject {
     v("code", code);
     v("corePrefixName", corePrefixName);
     v("prefixName", prefixName);
+    v("accessToken", accessToken);
+    v("refreshToken", refreshToken);
     v("accessTokenTimeout", accessTokenTimeout);
   }
 

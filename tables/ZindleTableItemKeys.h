@@ -1,6 +1,8 @@
 #pragma once
-// The keys of the framework's localisation table, in sheet order; each
-// constant's value is its own name.
+// Zindle Code Gen
+// OverWrite : True
+// The row keys of the sheets, in sheet order; each constant's value is its own name.
+
 namespace Zindle::Table {
 
 struct ZindleTableItemKeys {

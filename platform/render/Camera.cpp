@@ -6,11 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/GeometryUtility.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/assets/ObjectFields.h"
 
 namespace platform {
 
-ZREGISTER_TYPE(Camera, "Camera", Component);
+ZREGISTER_OBJECT_TYPE(Camera, "Camera", Component)
 
 Camera* Camera::main() {
   for (Camera* c : FindObjectsOfType<Camera>())

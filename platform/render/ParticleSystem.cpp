@@ -2,11 +2,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/assets/ObjectFields.h"
 
 namespace platform {
 
-ZREGISTER_TYPE(ParticleSystem, "ParticleSystem", Component);
+ZREGISTER_OBJECT_TYPE(ParticleSystem, "ParticleSystem", Component)
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {

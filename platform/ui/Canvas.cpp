@@ -20,7 +20,7 @@ struct CanvasSet {
   std::vector<Ref<Canvas>> enabled;
 };
 
-CanvasSet& Canvases() { return World::Current().Slot<CanvasSet>(); }
+CanvasSet& Canvases(World& world) { return world.Slot<CanvasSet>(); }
 
 Canvas* ParentCanvasOf(const Canvas& canvas) {
   Transform* parent = canvas.transform()->parent();
@@ -46,7 +46,7 @@ void Canvas::SetPlaneDistance(float d) {
 
 float Canvas::scaleFactor() const {
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
-    const ScreenState& screen = World::Current().application().screen;
+    const ScreenState& screen = world()->application().screen;
     return scaler->ScaleFor(static_cast<float>(screen.width), static_cast<float>(screen.height));
   }
   return scaleFactor_;
@@ -87,7 +87,7 @@ int Canvas::effectiveSortingOrder() const {
 void Canvas::UpdateRootRect() {
   if (!gameObject() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
   RectTransform* rt = RectTransform::Require(gameObject());
-  const ScreenState& screen = World::Current().application().screen;
+  const ScreenState& screen = world()->application().screen;
   const auto w = static_cast<float>(screen.width);
   const auto h = static_cast<float>(screen.height);
   const float s = std::max(scaleFactor(), 1e-5f);
@@ -102,19 +102,20 @@ void Canvas::UpdateRootRect() {
   Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
   if (camera) {
     Transform* ct = camera->transform();
-    const float frustumHeight =
-        camera->orthographic()
-            ? 2.0f * camera->orthographicSize()
-            : 2.0f * planeDistance_ * std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float frustumHeight = camera->orthographic()
+                                    ? 2.0f * camera->orthographicSize()
+                                    : 2.0f * planeDistance_ * std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
     worldScale = h > 0 ? frustumHeight * s / h : 1.0f;
     position = ct->position() + ct->forward() * planeDistance_;
     rotation = ct->rotation();
   }
-  rt->SetPosition(position);
-  rt->SetRotation(rotation);
+  // Set only what changed: the canvas is re-placed every frame.
+  if (!(rt->position() == position)) rt->SetPosition(position);
+  if (!(rt->rotation() == rotation)) rt->SetRotation(rotation);
   Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
   auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-  rt->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)});
+  const Vector3 scale{div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)};
+  if (!rt->localScale().ExactlyEquals(scale)) rt->SetLocalScale(scale);
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -124,7 +125,7 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
   std::vector<Canvas*> out;
-  auto& set = Canvases().enabled;
+  auto& set = Canvases(World::Current()).enabled;
   std::erase_if(set, [](const Ref<Canvas>& c) { return !c; });
   for (auto& c : set) out.push_back(c.get());
   return out;
@@ -134,12 +135,12 @@ void Canvas::Awake() { RectTransform::Require(gameObject()); }
 
 void Canvas::OnEnable() {
   EventSystem::current();  // the world's UI input runs from now on
-  Canvases().enabled.emplace_back(this);
+  Canvases(*world()).enabled.emplace_back(this);
   UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
-  std::erase_if(Canvases().enabled, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+  std::erase_if(Canvases(*world()).enabled, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
 }  // namespace platform

@@ -28,12 +28,12 @@ struct Hit {
 
 struct RaycastWalk {
   Vector2 screen;
-  const Camera* camera;
-  bool overlay;
-  float cameraDepth;
-  int rootOrder;
+  const Camera* camera = nullptr;
+  bool overlay = true;
+  float cameraDepth = 0;
+  int rootOrder = 0;
   int drawIndex = 0;
-  std::vector<Hit>* hits;
+  std::vector<Hit>* hits = nullptr;
 
   void Visit(GameObject* object, int sortingOrder, bool blocks, bool isRoot) {
     if (!object->activeInHierarchy()) return;
@@ -117,13 +117,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
   for (Canvas* canvas : Canvas::ActiveCanvases()) {
     if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled()) continue;
     const Camera* camera = canvas->eventCamera();
-    RaycastWalk walk{screenPoint,
-                     camera,
-                     camera == nullptr,
-                     camera ? camera->depth() : 0.0f,
-                     canvas->GetInstanceID(),
-                     0,
-                     &hits};
+    RaycastWalk walk;
+    walk.screen = screenPoint;
+    walk.camera = camera;
+    walk.overlay = camera == nullptr;
+    walk.cameraDepth = camera ? camera->depth() : 0.0f;
+    walk.rootOrder = canvas->GetInstanceID();
+    walk.hits = &hits;
     walk.Visit(canvas->gameObject(), canvas->sortingOrder(), true, true);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.rank > b.rank; });
@@ -172,7 +172,8 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo) {
 }
 
 void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, PointerOutcome& outcome) {
-  GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.get();
+  // Handlers may destroy objects at once: every object is read back through its handle.
+  auto over = [&data] { return data.pointerCurrentRaycast.gameObject.get(); };
   if (pressed) {
     data.eligibleForClick = true;
     data.delta = Vector2::zero();
@@ -180,26 +181,26 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    DeselectIfSelectionChanged(currentOverGo);
+    DeselectIfSelectionChanged(over());
 
-    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        currentOverGo, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Ref<GameObject> newPressed(ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); }));
     // Nothing took the press: whatever would take the click counts as pressed.
-    if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+    if (!newPressed) newPressed.Reset(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over()));
 
     const auto now = static_cast<float>(Time::unscaledTime());
-    if (newPressed && newPressed == data.lastPress.get()) {
+    if (newPressed && newPressed == data.lastPress) {
       data.clickCount = now - data.clickTime < 0.3f ? data.clickCount + 1 : 1;
     } else {
       data.clickCount = 1;
     }
-    data.pointerPress.Reset(newPressed);
-    data.rawPointerPress.Reset(currentOverGo);
-    data.lastPress.Reset(newPressed);
+    data.pointerPress = newPressed;
+    data.rawPointerPress = data.pointerCurrentRaycast.gameObject;
+    data.lastPress = newPressed;
     data.clickTime = now;
-    outcome.pressed.Reset(newPressed);
+    outcome.pressed = newPressed;
 
-    data.pointerDrag.Reset(ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo));
+    data.pointerDrag.Reset(ExecuteEvents::GetEventHandler<IDragHandler>(over()));
     if (GameObject* drag = data.pointerDrag.get()) {
       ExecuteEvents::Execute<IInitializePotentialDragHandler>(
           drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
@@ -207,13 +208,14 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
   }
 
   if (released) {
-    GameObject* press = data.pointerPress.get();
-    ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Ref<GameObject> press = data.pointerPress;
+    ExecuteEvents::Execute<IPointerUpHandler>(press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     // A click only when let go over the object that took the press.
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
-    if (press && press == clickHandler && data.eligibleForClick) {
-      outcome.clicked.Reset(press);
-      ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over());
+    if (press && press.get() == clickHandler && data.eligibleForClick) {
+      outcome.clicked = press;
+      ExecuteEvents::Execute<IPointerClickHandler>(press.get(),
+                                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
     data.eligibleForClick = false;
     data.pointerPress.Reset();
@@ -227,12 +229,12 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
-  GameObject* drag = data.pointerDrag.get();
-  if (!data.IsPointerMoving() || !drag) return;
+  if (!data.IsPointerMoving() || !data.pointerDrag) return;
   if (!data.dragging) {
     const float threshold = static_cast<float>(pixelDragThreshold_);
     if (!data.useDragThreshold || (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold) {
-      ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+      ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(),
+                                                [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
       data.dragging = true;
     }
   }

@@ -1,9 +1,8 @@
 #pragma once
-// The UI event system of a world: it hooks into the frame start (after input
-// sampling), keeps root canvases sized to the screen, and routes each pointer
-// (touches by finger id, the mouse as -1) to the topmost raycast target under
-// it, delivering down, up, click and drag events to the handlers there,
-// bubbling up to the first object that takes them. It also holds the selection.
+// The UI event system of a world, run at each frame start after input sampling:
+// it sizes root canvases to the screen and routes each pointer (fingers by id,
+// the mouse as -1) to the topmost raycast target, delivering down, up, click and
+// drag to the first object up from it that handles them. It holds the selection.
 #include <map>
 #include <memory>
 #include <vector>

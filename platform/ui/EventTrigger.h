@@ -1,9 +1,8 @@
 #pragma once
-// Runs handler lists per pointer event type on its object: each entry names
-// an event (PointerDown, Drag, ...) and a list of handlers taking the event
-// data (or nothing). Like the engine's, it takes every pointer event on its
-// object, so nothing bubbles past it. Entries are values: copies call the
-// same handlers.
+// Handler lists per pointer event type on its object: each entry names an event
+// (PointerDown, Drag, ...) and handlers taking the event data (or nothing). Like
+// the engine's, it takes every pointer event of its object, so none bubbles past
+// it. Entries are values: copies call the same handlers.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,8 +12,8 @@
 
 namespace platform {
 
-ZENUM(EventTriggerType, int32_t, PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3,
-      PointerClick = 4, Drag = 5, Drop = 6, Scroll = 7, UpdateSelected = 8, Select = 9, Deselect = 10, Move = 11,
+ZENUM(EventTriggerType, int32_t, PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4,
+      Drag = 5, Drop = 6, Scroll = 7, UpdateSelected = 8, Select = 9, Deselect = 10, Move = 11,
       InitializePotentialDrag = 12, BeginDrag = 13, EndDrag = 14, Submit = 15, Cancel = 16)
 
 class EventTrigger : public Component,

@@ -1,9 +1,8 @@
 #pragma once
-// A one-line (or multi-line) text input. Setting text runs onValueChanged
-// when it changes; while focused, typed characters go in at the caret,
-// filtered by the content type and the character limit. An edit ends once,
-// with onEndEdit, when focus is lost (deactivation, a press elsewhere,
-// submit, cancel, disable); submit (the Enter key) runs onSubmit first.
+// A text input. Setting text runs onValueChanged when it changes; while focused,
+// typed characters go in at the caret, filtered by content type and limit. An
+// edit ends once, with onEndEdit, when the focus goes (deactivation, a press
+// elsewhere, submit, cancel, disable); submit (Enter) runs onSubmit first.
 #include <string>
 
 #include "platform/assets/ObjectReference.h"

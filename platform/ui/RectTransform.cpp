@@ -42,9 +42,7 @@ Vector2 RectTransform::anchoredPosition() const {
   return Vector2{p.x, p.y} - ReferencePoint(ParentRectOf(parent()));
 }
 
-void RectTransform::SetAnchoredPosition(const Vector2& v) {
-  SetLocalXY(ReferencePoint(ParentRectOf(parent())) + v);
-}
+void RectTransform::SetAnchoredPosition(const Vector2& v) { SetLocalXY(ReferencePoint(ParentRectOf(parent())) + v); }
 
 Vector3 RectTransform::anchoredPosition3D() const {
   Vector2 a = anchoredPosition();

@@ -139,8 +139,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
   pointerStartLocalCursor_ = Vector2::zero();
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), eventData.position,
-                                                           eventData.pressEventCamera(), pointerStartLocalCursor_);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), eventData.position, eventData.pressEventCamera(),
+                                                           pointerStartLocalCursor_);
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
@@ -193,8 +193,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType_ == MovementType::Elastic && offset[axis] != 0) {
         float speed = velocity_[axis];
-        position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_,
-                                           Mathf::Infinity, dt);
+        position[axis] =
+            Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, Mathf::Infinity, dt);
         if (std::fabs(speed) < 1) speed = 0;
         velocity_[axis] = speed;
       } else if (inertia_) {

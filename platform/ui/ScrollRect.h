@@ -1,9 +1,8 @@
 #pragma once
-// A scroll view: dragging moves the content inside the viewport on the
-// enabled axes; after release it glides with inertia and, when elastic,
-// springs back inside, or is held inside when clamped. The normalized
-// position is 0..1 per axis (0 = left / bottom). onValueChanged runs in the
-// late update of a frame in which the content moved.
+// A scroll view: a drag moves the content in the viewport on the enabled axes;
+// let go, it glides with inertia and springs back inside (elastic) or stays in
+// (clamped). The normalized position is 0..1 per axis (0: left, bottom);
+// onValueChanged runs in the late update of a frame in which the content moved.
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"

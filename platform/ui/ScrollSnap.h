@@ -1,9 +1,8 @@
 #pragma once
-// A carousel on a ScrollRect (same object): the content's active children
-// are panels, laid side by side (optional) so each can sit at the viewport's
-// centre. After a drag it snaps to the nearest panel (or the next one for a
-// quick swipe); GoToPanel snaps to a panel. onPanelChanged runs with the new
-// current panel whenever it changes (while dragging: the nearest one).
+// A carousel on a ScrollRect (same object): the content's active children are
+// panels, laid side by side (optional) to sit one at a time in the viewport's
+// centre. A drag ends snapping to the nearest (a quick swipe: the next) panel;
+// onPanelChanged runs with the current panel when it changes (dragging: nearest).
 #include <vector>
 
 #include "platform/core/Component.h"

@@ -189,8 +189,9 @@ void Scroller::RefreshActive() {
     Place(*cell);
     active_.emplace_back(cell);
   }
-  std::sort(active_.begin(), active_.end(),
-            [](const Ref<ScrollerCellView>& a, const Ref<ScrollerCellView>& b) { return a->dataIndex_ < b->dataIndex_; });
+  std::sort(active_.begin(), active_.end(), [](const Ref<ScrollerCellView>& a, const Ref<ScrollerCellView>& b) {
+    return a->dataIndex_ < b->dataIndex_;
+  });
 }
 
 void Scroller::RefreshActiveCellViews() {
@@ -202,9 +203,8 @@ void Scroller::RefreshActiveCellViews() {
 
 ScrollerCellView* Scroller::GetCellView(ScrollerCellView* cellTemplate) {
   if (IsNull(cellTemplate)) return nullptr;
-  const std::string key = cellTemplate->cellIdentifier.empty()
-                              ? "#" + std::to_string(cellTemplate->GetInstanceID())
-                              : cellTemplate->cellIdentifier;
+  const std::string key = cellTemplate->cellIdentifier.empty() ? "#" + std::to_string(cellTemplate->GetInstanceID())
+                                                               : cellTemplate->cellIdentifier;
   std::erase_if(recycled_, [](const Ref<ScrollerCellView>& c) { return !c; });
   for (auto it = recycled_.begin(); it != recycled_.end(); ++it) {
     if ((*it)->poolKey_ != key) continue;
@@ -257,8 +257,8 @@ void Scroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOf
     }
     cellOffsetPosition = cellSize * cellOffset;
   }
-  float target = GetScrollPositionForDataIndex(dataIndex, CellViewPosition::Before) - scrollerOffset * ScrollRectSize() +
-                 cellOffsetPosition;
+  float target = GetScrollPositionForDataIndex(dataIndex, CellViewPosition::Before) -
+                 scrollerOffset * ScrollRectSize() + cellOffsetPosition;
   if (useSpacing) target -= spacing_;
   target = Mathf::Clamp(target, 0.0f, ScrollSize());
 

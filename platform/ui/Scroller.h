@@ -1,9 +1,8 @@
 #pragma once
-// A recycling list view on a ScrollRect (same object): a delegate tells the
-// number of cells, each cell's size and the cell view for a data index; only
-// the cells in view exist, made from one template and recycled as they leave
-// it. Scroll position 0 is the start (top, or left); the content is laid out
-// by the scroller itself (spacing, padding). Jumps may tween.
+// A recycling list view on a ScrollRect (same object): a delegate gives the cell
+// count, each cell's size and the cell view for a data index; only cells in view
+// exist, made from one template and recycled as they leave. Position 0 is the
+// start (top or left); the scroller lays the content out itself. Jumps may tween.
 #include <functional>
 #include <vector>
 

@@ -14,9 +14,7 @@ int Slider::axis() const {
   return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::reversed() const {
-  return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
+bool Slider::reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
 
 float Slider::Clamped(float v) const {
   float out = Mathf::Clamp(v, minValue_, maxValue_);

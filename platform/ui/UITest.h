@@ -1,9 +1,8 @@
 #pragma once
-// Presses canvas UI the way a person does, for tests and a scripted player:
-// each call finds the active object by path ("/Canvas/Popup/Body/OkButton"),
-// takes the screen point at its rect's centre and sends the pointer through
-// the event system's routing at once, so whatever lies on top there gets it.
-// A path that finds nothing, or an object outside any canvas, is an error.
+// Presses canvas UI as a person does, for tests and a scripted player: a call finds
+// the active object by path ("/Canvas/Popup/Body/OkButton") and sends the pointer
+// at its rect's centre through the event system's routing at once, so whatever is
+// on top there gets it. A path finding nothing, or no canvas above it, is an error.
 #include <string_view>
 
 #include "platform/core/GameObject.h"

@@ -36,14 +36,20 @@ Tweener<Vector3> TweenAnchorPos3D(RectTransform* rect, const Vector3& end, float
 Tweener<float> TweenAnchorPosX(RectTransform* rect, float end, float duration, bool snapping) {
   return On<float>(
              rect, [](RectTransform& r) { return r.anchoredPosition().x; },
-             [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.anchoredPosition().y}); }, end, duration)
+             [](RectTransform& r, float x) {
+               r.SetAnchoredPosition({x, r.anchoredPosition().y});
+             },
+             end, duration)
       .SetSnapping(snapping);
 }
 
 Tweener<float> TweenAnchorPosY(RectTransform* rect, float end, float duration, bool snapping) {
   return On<float>(
              rect, [](RectTransform& r) { return r.anchoredPosition().y; },
-             [](RectTransform& r, float y) { r.SetAnchoredPosition({r.anchoredPosition().x, y}); }, end, duration)
+             [](RectTransform& r, float y) {
+               r.SetAnchoredPosition({r.anchoredPosition().x, y});
+             },
+             end, duration)
       .SetSnapping(snapping);
 }
 

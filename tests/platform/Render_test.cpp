@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "platform/assets/Instantiate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GeometryUtility.h"
 #include "platform/render/Camera.h"
@@ -107,4 +108,17 @@ TEST(ParticleSystem, OneShotStopsAfterItsDurationAndChildrenFollow) {
   EXPECT_FLOAT_EQ(parent->time(), 0.0f);
   parent->Stop();
   EXPECT_TRUE(sparks->isStopped());
+}
+
+TEST(Renderer, ClonesKeepTheirSerialisedFields) {
+  test::TestWorld w;
+  GameObject* go = GameObject::Create("fx");
+  go->AddComponent<MeshRenderer>()->SetSortingOrder(7);
+  go->AddComponent<ParticleSystem>()->main().duration = 2.5f;
+  go->AddComponent<Camera>()->SetFieldOfView(40);
+  GameObject* clone = Instantiate(go);
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->GetComponent<MeshRenderer>()->sortingOrder(), 7);
+  EXPECT_FLOAT_EQ(clone->GetComponent<ParticleSystem>()->main().duration, 2.5f);
+  EXPECT_FLOAT_EQ(clone->GetComponent<Camera>()->fieldOfView(), 40);
 }

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 const fs::path kContent = fs::path(ZINDLE_SOURCE_DIR) / "content";
 
 TEST(ContentTables, TheCommittedAssetsEqualAFreshImportOfTheirSheets) {
+  test::TestWorld w;  // asset cells (the sound clips) resolve in the content folder
   TableImporter::Options options;
   options.resourcesRoot = kContent / "Resources";
   options.check = true;
@@ -29,7 +30,7 @@ TEST(ContentTables, TheCommittedAssetsEqualAFreshImportOfTheirSheets) {
   TableImporter::Outcome outcome = TableImporter::Run(workbooks, options);
   EXPECT_TRUE(outcome.ok) << ::testing::PrintToString(outcome.lines)
                           << "\nrun `cmake --build <build> --target import-tables` after changing a sheet";
-  EXPECT_GE(outcome.unchanged, 1);
+  EXPECT_EQ(outcome.unchanged, 23);  // the framework table and the 22 design tables
 }
 
 TEST(ContentTables, EveryFrameworkKeyHasATextInEveryLanguage) {

@@ -11,7 +11,9 @@
 #include "platform/assets/MethodRegistry.h"
 #include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
@@ -202,6 +204,15 @@ TEST_F(EventSystemTest, DragOnEventTriggerDeliversDownDragAndUpWithScreenPositio
                     std::to_string(static_cast<int>(pointer->position.y)));
     };
   };
+  // Pointer data carry the main camera's world point for the screen position.
+  GameObject* eye = GameObject::Create("Eye");
+  eye->SetTag("MainCamera");
+  Camera* camera = eye->AddComponent<Camera>();
+  eye->transform()->SetPosition({0, 0, -10});
+  Vector3 pressedAt;
+  trigger->EntryFor(EventTriggerType::PointerDown).AddListener([&](BaseEventData* data) {
+    pressedAt = static_cast<PointerEventData*>(data)->pointerCurrentRaycast.worldPosition;
+  });
   trigger->EntryFor(EventTriggerType::PointerDown).AddListener(record("down"));
   trigger->EntryFor(EventTriggerType::Drag).AddListener(record("drag"));
   trigger->EntryFor(EventTriggerType::PointerUp).AddListener(record("up"));
@@ -210,8 +221,12 @@ TEST_F(EventSystemTest, DragOnEventTriggerDeliversDownDragAndUpWithScreenPositio
   auto dragged = UITest::Drag("/Canvas/Stick", {100, 40}, 2);
   ASSERT_TRUE(dragged);
   EXPECT_EQ(*dragged, area->gameObject());
-  EXPECT_EQ(log, (std::vector<std::string>{"down 200,200", "drag 250,220", "drag 300,240", "up 300,240",
-                                           "end 300,240"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"down 200,200", "drag 250,220", "drag 300,240", "up 300,240", "end 300,240"}));
+  const Vector3 expected = camera->ScreenToWorldPoint({200, 200, 0});
+  EXPECT_FLOAT_EQ(pressedAt.x, expected.x);
+  EXPECT_FLOAT_EQ(pressedAt.y, expected.y);
+  EXPECT_FLOAT_EQ(pressedAt.z, expected.z);
 
   // The same with a finger over frames; moves below the drag threshold are no drag.
   log.clear();
@@ -266,4 +281,48 @@ TEST(UITemplate, ButtonHandlerNamedInTemplateRunsWhenClickedByPath) {
   EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1);
   button->onClick().Invoke();
   EXPECT_EQ(view->confirms, 2);
+}
+
+TEST(UIScene, SceneButtonsClickByPathAfterLoading) {
+  assettest::ContentWorld w;
+  uitest::SetScreen(w.world());
+  w.Write("Scenes/MenuScene.scene.json", R"({"roots": [
+    {"name": "Canvas", "transform": {"type": "RectTransform"},
+     "components": [{"type": "Canvas", "fields": {"sortingOrder": 2}}, {"type": "UITest.ConfirmView"}],
+     "children": [{"name": "Start", "transform": {"type": "RectTransform"},
+       "components": [{"type": "Image"}, {"type": "Button", "fields": {"onClick": [
+           {"target": {"$ref": "Canvas"}, "method": "UITest.ConfirmView.OnConfirmClick"}]}}]}]}]})");
+  ASSERT_TRUE(SceneManager::LoadScene("MenuScene"));
+  auto clicked = UITest::Click("/Canvas/Start");
+  ASSERT_TRUE(clicked) << clicked.message();
+  EXPECT_EQ((*clicked)->name(), "Start");
+  EXPECT_EQ(FindObjectOfType<ConfirmView>()->confirms, 1);
+}
+
+TEST(UICameraCanvas, CameraCanvasSitsBeforeItsCameraBelowOverlays) {
+  test::TestWorld w;
+  uitest::SetScreen(w.world());
+  GameObject* eye = GameObject::Create("UICamera");
+  Camera* camera = eye->AddComponent<Camera>();
+  Canvas* world = uitest::MakeCanvas("WorldCanvas", 100);
+  world->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  world->SetWorldCamera(camera);
+  Button* far = MakeButton(world->transform(), "Far", {200, 0});
+
+  // A plane 100 in front of the camera, scaled to fill its view.
+  EXPECT_NEAR(world->transform()->position().z, 100.0f, 1e-3f);
+  auto hits = EventSystem::current().RaycastAll({700, 500});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject.get(), far->gameObject());
+  EXPECT_EQ(hits[0].eventCamera.get(), camera);
+  EXPECT_NEAR(hits[0].worldPosition.z, 100.0f, 1e-3f);
+  EXPECT_EQ(UITest::Raycast({550, 500}), nullptr);
+  auto center = UITest::ScreenCenter(far->gameObject());
+  ASSERT_TRUE(center);
+  EXPECT_NEAR(center->x, 700.0f, 0.01f);
+
+  // An overlay canvas is on top whatever the orders.
+  Canvas* overlay = uitest::MakeCanvas("Overlay", -5);
+  Button* near = MakeButton(overlay->transform(), "Near", {200, 0});
+  EXPECT_EQ(UITest::ClickAt({700, 500}), near->gameObject());
 }

@@ -132,6 +132,7 @@ TEST_F(ScrollerTest, DragScrollsAndReentersTheRightData) {
   ASSERT_TRUE(UITest::Drag("/Canvas/List", {0, 230}, 23));
   w->Step();
   EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 220.0f);
+  EXPECT_FLOAT_EQ(scrollRect->verticalNormalizedPosition(), 1.0f - 220.0f / 9500.0f);
   ExpectConsistent(2, 7);
 
   // A finger over frames, the other way.

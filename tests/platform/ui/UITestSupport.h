@@ -24,8 +24,7 @@ inline platform::Canvas* MakeCanvas(const std::string& name = "Canvas", int sort
 
 // A centre-anchored child rect.
 inline platform::RectTransform* MakeRect(platform::Transform* parent, const std::string& name,
-                                         platform::Vector2 anchoredPosition = {},
-                                         platform::Vector2 size = {100, 100}) {
+                                         platform::Vector2 anchoredPosition = {}, platform::Vector2 size = {100, 100}) {
   platform::GameObject* go = platform::GameObject::CreateWith<platform::RectTransform>(name);
   auto* rt = static_cast<platform::RectTransform*>(go->transform());
   rt->SetParent(parent, false);

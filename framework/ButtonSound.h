@@ -1,0 +1,31 @@
+#pragma once
+// ButtonSound: a click on an interactable button hands soundKey to the
+// framework context, whose game side plays it; a non-interactable button, a
+// missing button or a missing context makes no sound.
+#include <string>
+
+#include "platform/assets/ObjectReference.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventHandlers.h"
+
+namespace Zindle {
+
+class ButtonSound : public platform::Component, public platform::IPointerClickHandler {
+ public:
+  platform::Ref<platform::Button> button;
+  std::string soundKey;
+
+  void OnPointerClick(platform::PointerEventData& eventData) override;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("button", button);
+    v("soundKey", soundKey);
+  }
+
+ protected:
+  bool ReceivesFrameHooks() const override { return false; }
+};
+
+}  // namespace Zindle

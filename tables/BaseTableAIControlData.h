@@ -1,0 +1,41 @@
+#pragma once
+// Row base of the AIControl table (timings for computer racers), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <string>
+#include <utility>
+
+#include "tables/ITableData.h"
+
+namespace Zindle::Table {
+
+class BaseTableAIControlData : public ITableData {
+ public:
+  BaseTableAIControlData() = default;
+  explicit BaseTableAIControlData(std::string key) : ITableData(std::move(key)) {}
+
+  float coolTimeSecond() const { return _coolTimeSecond; }
+  float minSecond() const { return _minSecond; }
+  float maxSecond() const { return _maxSecond; }
+  float successRate() const { return _successRate; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_coolTimeSecond", _coolTimeSecond);
+    v("_minSecond", _minSecond);
+    v("_maxSecond", _maxSecond);
+    v("_successRate", _successRate);
+  }
+
+ private:
+  float _coolTimeSecond = 0.0f;
+  float _minSecond = 0.0f;
+  float _maxSecond = 0.0f;
+  float _successRate = 0.0f;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,89 @@
+#pragma once
+// Row base of the Ability table (a character's base stats), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <string>
+#include <utility>
+
+#include "tables/ITableData.h"
+
+namespace Zindle::Table {
+
+class BaseTableAbilityData : public ITableData {
+ public:
+  BaseTableAbilityData() = default;
+  explicit BaseTableAbilityData(std::string key) : ITableData(std::move(key)) {}
+
+  float MoveSpeed() const { return _MoveSpeed; }
+  float Mass() const { return _Mass; }
+  float Radius() const { return _Radius; }
+  float AtkRange() const { return _AtkRange; }
+  float AtkDuration() const { return _AtkDuration; }
+  float AtkDotDuration() const { return _AtkDotDuration; }
+  float NormalRunSpeedRate() const { return _NormalRunSpeedRate; }
+  float NormalRunDuration() const { return _NormalRunDuration; }
+  float NormarBoosterSpeedRate() const { return _NormarBoosterSpeedRate; }
+  float NormalBoosterDuration() const { return _NormalBoosterDuration; }
+  float NormalInvincibleSpeedRate() const { return _NormalInvincibleSpeedRate; }
+  float NormalInvincibleDuration() const { return _NormalInvincibleDuration; }
+  float NormalScaleRate() const { return _NormalScaleRate; }
+  float NormalDuration() const { return _NormalDuration; }
+  float AbnormalMoveSpeedRate() const { return _AbnormalMoveSpeedRate; }
+  float AbnormalDuration() const { return _AbnormalDuration; }
+  float JumpPower() const { return _JumpPower; }
+  float KnockbackPower() const { return _KnockbackPower; }
+  float BouncePower() const { return _BouncePower; }
+  float ReactionMoveDuration() const { return _ReactionMoveDuration; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_MoveSpeed", _MoveSpeed);
+    v("_Mass", _Mass);
+    v("_Radius", _Radius);
+    v("_AtkRange", _AtkRange);
+    v("_AtkDuration", _AtkDuration);
+    v("_AtkDotDuration", _AtkDotDuration);
+    v("_NormalRunSpeedRate", _NormalRunSpeedRate);
+    v("_NormalRunDuration", _NormalRunDuration);
+    v("_NormarBoosterSpeedRate", _NormarBoosterSpeedRate);
+    v("_NormalBoosterDuration", _NormalBoosterDuration);
+    v("_NormalInvincibleSpeedRate", _NormalInvincibleSpeedRate);
+    v("_NormalInvincibleDuration", _NormalInvincibleDuration);
+    v("_NormalScaleRate", _NormalScaleRate);
+    v("_NormalDuration", _NormalDuration);
+    v("_AbnormalMoveSpeedRate", _AbnormalMoveSpeedRate);
+    v("_AbnormalDuration", _AbnormalDuration);
+    v("_JumpPower", _JumpPower);
+    v("_KnockbackPower", _KnockbackPower);
+    v("_BouncePower", _BouncePower);
+    v("_ReactionMoveDuration", _ReactionMoveDuration);
+  }
+
+ private:
+  float _MoveSpeed = 0.0f;
+  float _Mass = 0.0f;
+  float _Radius = 0.0f;
+  float _AtkRange = 0.0f;
+  float _AtkDuration = 0.0f;
+  float _AtkDotDuration = 0.0f;
+  float _NormalRunSpeedRate = 0.0f;
+  float _NormalRunDuration = 0.0f;
+  float _NormarBoosterSpeedRate = 0.0f;
+  float _NormalBoosterDuration = 0.0f;
+  float _NormalInvincibleSpeedRate = 0.0f;
+  float _NormalInvincibleDuration = 0.0f;
+  float _NormalScaleRate = 0.0f;
+  float _NormalDuration = 0.0f;
+  float _AbnormalMoveSpeedRate = 0.0f;
+  float _AbnormalDuration = 0.0f;
+  float _JumpPower = 0.0f;
+  float _KnockbackPower = 0.0f;
+  float _BouncePower = 0.0f;
+  float _ReactionMoveDuration = 0.0f;
+};
+
+}  // namespace Zindle::Table

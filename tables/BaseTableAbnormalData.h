@@ -1,0 +1,86 @@
+#pragma once
+// Row base of the Abnormal table (status effects, keyed by status name), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <string>
+#include <utility>
+
+#include "platform/core/Color.h"
+#include "platform/core/ValueJson.h"
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableAbnormalData : public ITableData {
+ public:
+  BaseTableAbnormalData() = default;
+  explicit BaseTableAbnormalData(std::string key) : ITableData(std::move(key)) {}
+
+  AbnormalApplyType applyType() const { return _applyType; }
+  AbnormalStatusType statusType() const { return _statusType; }
+  StatType sourStatType() const { return _sourStatType; }
+  StatType destStatType() const { return _destStatType; }
+  AbnormalActuationType actuationType() const { return _actuationType; }
+  StatType durationStatType() const { return _durationStatType; }
+  const std::string& animationName() const { return _animationName; }
+  bool isMovable() const { return _isMovable; }
+  bool isRotatable() const { return _isRotatable; }
+  float cameraZoom() const { return _cameraZoom; }
+  const std::string& soundKey() const { return _soundKey; }
+  const std::string& effectName() const { return _effectName; }
+  UnitPointType effectPointType() const { return _effectPointType; }
+  const platform::Color& effectColor() const { return _effectColor; }
+  float effectColorPhase() const { return _effectColorPhase; }
+  bool isEffectColorPingpong() const { return _isEffectColorPingpong; }
+  const std::string& iconName() const { return _iconName; }
+  bool isAccumulated() const { return _isAccumulated; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_applyType", _applyType);
+    v("_statusType", _statusType);
+    v("_sourStatType", _sourStatType);
+    v("_destStatType", _destStatType);
+    v("_actuationType", _actuationType);
+    v("_durationStatType", _durationStatType);
+    v("_animationName", _animationName);
+    v("_isMovable", _isMovable);
+    v("_isRotatable", _isRotatable);
+    v("_cameraZoom", _cameraZoom);
+    v("_soundKey", _soundKey);
+    v("_effectName", _effectName);
+    v("_effectPointType", _effectPointType);
+    v("_effectColor", _effectColor);
+    v("_effectColorPhase", _effectColorPhase);
+    v("_isEffectColorPingpong", _isEffectColorPingpong);
+    v("_iconName", _iconName);
+    v("_isAccumulated", _isAccumulated);
+  }
+
+ private:
+  AbnormalApplyType _applyType{};
+  AbnormalStatusType _statusType{};
+  StatType _sourStatType{};
+  StatType _destStatType{};
+  AbnormalActuationType _actuationType{};
+  StatType _durationStatType{};
+  std::string _animationName;
+  bool _isMovable = false;
+  bool _isRotatable = false;
+  float _cameraZoom = 0.0f;
+  std::string _soundKey;
+  std::string _effectName;
+  UnitPointType _effectPointType{};
+  platform::Color _effectColor;
+  float _effectColorPhase = 0.0f;
+  bool _isEffectColorPingpong = false;
+  std::string _iconName;
+  bool _isAccumulated = false;
+};
+
+}  // namespace Zindle::Table

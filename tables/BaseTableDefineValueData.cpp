@@ -1,0 +1,12 @@
+#include "tables/BaseTableDefineValueData.h"
+
+#include "tables/DBHelper.h"
+
+namespace Zindle::Table {
+
+void BaseTableDefineValueData::SetData(const CellList& cells) {
+  _key = DBHelper::GetString(CellAt(cells, 0), _key);
+  _value = DBHelper::GetFloat(CellAt(cells, 1), _value);
+}
+
+}  // namespace Zindle::Table

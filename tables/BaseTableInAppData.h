@@ -1,0 +1,39 @@
+#pragma once
+// Row base of the InApp table (store products), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <string>
+#include <utility>
+
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableInAppData : public ITableData {
+ public:
+  BaseTableInAppData() = default;
+  explicit BaseTableInAppData(std::string key) : ITableData(std::move(key)) {}
+
+  platform::ProductType productType() const { return _productType; }
+  const std::string& googleID() const { return _googleID; }
+  const std::string& appleID() const { return _appleID; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_productType", _productType);
+    v("_googleID", _googleID);
+    v("_appleID", _appleID);
+  }
+
+ private:
+  platform::ProductType _productType{};
+  std::string _googleID;
+  std::string _appleID;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,53 @@
+#pragma once
+// Row base of the Localize table (user-interface texts in eight languages), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <string>
+#include <utility>
+
+#include "tables/ITableData.h"
+
+namespace Zindle::Table {
+
+class BaseTableLocalizeData : public ITableData {
+ public:
+  BaseTableLocalizeData() = default;
+  explicit BaseTableLocalizeData(std::string key) : ITableData(std::move(key)) {}
+
+  const std::string& ko() const { return _ko; }
+  const std::string& en() const { return _en; }
+  const std::string& jp() const { return _jp; }
+  const std::string& tw() const { return _tw; }
+  const std::string& pt() const { return _pt; }
+  const std::string& fr() const { return _fr; }
+  const std::string& es() const { return _es; }
+  const std::string& de() const { return _de; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_ko", _ko);
+    v("_en", _en);
+    v("_jp", _jp);
+    v("_tw", _tw);
+    v("_pt", _pt);
+    v("_fr", _fr);
+    v("_es", _es);
+    v("_de", _de);
+  }
+
+ private:
+  std::string _ko;
+  std::string _en;
+  std::string _jp;
+  std::string _tw;
+  std::string _pt;
+  std::string _fr;
+  std::string _es;
+  std::string _de;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,43 @@
+#pragma once
+// Row base of the Reward table (reward kinds with a weighted pick), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableRewardData : public ITableData {
+ public:
+  BaseTableRewardData() = default;
+  explicit BaseTableRewardData(std::string key) : ITableData(std::move(key)) {}
+
+  const std::vector<RewardType>& rewardTypeList() const { return _rewardTypeList; }
+  std::vector<RewardType>& rewardTypeList() { return _rewardTypeList; }
+  const std::vector<float>& rewardProbabilityList() const { return _rewardProbabilityList; }
+  std::vector<float>& rewardProbabilityList() { return _rewardProbabilityList; }
+  const std::vector<std::string>& rewardItemKeyList() const { return _rewardItemKeyList; }
+  std::vector<std::string>& rewardItemKeyList() { return _rewardItemKeyList; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_rewardTypeList", _rewardTypeList);
+    v("_rewardProbabilityList", _rewardProbabilityList);
+    v("_rewardItemKeyList", _rewardItemKeyList);
+  }
+
+ private:
+  std::vector<RewardType> _rewardTypeList;
+  std::vector<float> _rewardProbabilityList;
+  std::vector<std::string> _rewardItemKeyList;
+};
+
+}  // namespace Zindle::Table

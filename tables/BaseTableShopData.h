@@ -1,0 +1,67 @@
+#pragma once
+// Row base of the Shop table (shop offers), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableShopData : public ITableData {
+ public:
+  BaseTableShopData() = default;
+  explicit BaseTableShopData(std::string key) : ITableData(std::move(key)) {}
+
+  const std::string& logName() const { return _logName; }
+  PriceType priceType() const { return _priceType; }
+  AdProductType adProductType() const { return _adProductType; }
+  const std::string& inappKey() const { return _inappKey; }
+  float price() const { return _price; }
+  ShopType shopType() const { return _shopType; }
+  int32_t purchaseCount() const { return _purchaseCount; }
+  int32_t purchaseCoolSecond() const { return _purchaseCoolSecond; }
+  const std::string& iconName() const { return _iconName; }
+  const std::vector<std::string>& rewardKeyList() const { return _rewardKeyList; }
+  std::vector<std::string>& rewardKeyList() { return _rewardKeyList; }
+  const std::vector<float>& amountList() const { return _amountList; }
+  std::vector<float>& amountList() { return _amountList; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_logName", _logName);
+    v("_priceType", _priceType);
+    v("_adProductType", _adProductType);
+    v("_inappKey", _inappKey);
+    v("_price", _price);
+    v("_shopType", _shopType);
+    v("_purchaseCount", _purchaseCount);
+    v("_purchaseCoolSecond", _purchaseCoolSecond);
+    v("_iconName", _iconName);
+    v("_rewardKeyList", _rewardKeyList);
+    v("_amountList", _amountList);
+  }
+
+ private:
+  std::string _logName;
+  PriceType _priceType{};
+  AdProductType _adProductType{};
+  std::string _inappKey;
+  float _price = 0.0f;
+  ShopType _shopType{};
+  int32_t _purchaseCount = 0;
+  int32_t _purchaseCoolSecond = 0;
+  std::string _iconName;
+  std::vector<std::string> _rewardKeyList;
+  std::vector<float> _amountList;
+};
+
+}  // namespace Zindle::Table

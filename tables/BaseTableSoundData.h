@@ -1,0 +1,46 @@
+#pragma once
+// Row base of the Sound table (music and sound effects), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/ObjectReference.h"
+#include "platform/core/Object.h"
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableSoundData : public ITableData {
+ public:
+  BaseTableSoundData() = default;
+  explicit BaseTableSoundData(std::string key) : ITableData(std::move(key)) {}
+
+  int32_t table() const { return _table; }
+  SoundPlayType playType() const { return _playType; }
+  const platform::Ref<platform::AudioClip>& clip() const { return _clip; }
+  float volum() const { return _volum; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_table", _table);
+    v("_playType", _playType);
+    v("_clip", _clip);
+    v("_volum", _volum);
+  }
+
+ private:
+  int32_t _table = 0;
+  SoundPlayType _playType{};
+  platform::Ref<platform::AudioClip> _clip;
+  float _volum = 0.0f;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,67 @@
+#pragma once
+// Row base of the Tutorial table (tutorial pages), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableTutorialData : public ITableData {
+ public:
+  BaseTableTutorialData() = default;
+  explicit BaseTableTutorialData(std::string key) : ITableData(std::move(key)) {}
+
+  TutorialType tutorialType() const { return _tutorialType; }
+  int32_t pageNum() const { return _pageNum; }
+  int32_t exceptionNum() const { return _exceptionNum; }
+  const std::string& systemScriptKey() const { return _systemScriptKey; }
+  bool isSystemStartAnim() const { return _isSystemStartAnim; }
+  int32_t missionCount() const { return _missionCount; }
+  float duration() const { return _duration; }
+  TutorialFocusType focusType() const { return _focusType; }
+  const std::string& focusObjectKey() const { return _focusObjectKey; }
+  float nextDelay() const { return _nextDelay; }
+  const std::string& battle_ability_desc_localize_key() const { return _battle_ability_desc_localize_key; }
+  const std::string& sling_ability_desc_localize_key() const { return _sling_ability_desc_localize_key; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_tutorialType", _tutorialType);
+    v("_pageNum", _pageNum);
+    v("_exceptionNum", _exceptionNum);
+    v("_systemScriptKey", _systemScriptKey);
+    v("_isSystemStartAnim", _isSystemStartAnim);
+    v("_missionCount", _missionCount);
+    v("_duration", _duration);
+    v("_focusType", _focusType);
+    v("_focusObjectKey", _focusObjectKey);
+    v("_nextDelay", _nextDelay);
+    v("_battle_ability_desc_localize_key", _battle_ability_desc_localize_key);
+    v("_sling_ability_desc_localize_key", _sling_ability_desc_localize_key);
+  }
+
+ private:
+  TutorialType _tutorialType{};
+  int32_t _pageNum = 0;
+  int32_t _exceptionNum = 0;
+  std::string _systemScriptKey;
+  bool _isSystemStartAnim = false;
+  int32_t _missionCount = 0;
+  float _duration = 0.0f;
+  TutorialFocusType _focusType{};
+  std::string _focusObjectKey;
+  float _nextDelay = 0.0f;
+  std::string _battle_ability_desc_localize_key;
+  std::string _sling_ability_desc_localize_key;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,78 @@
+#pragma once
+// Row base of the Unit table (the racing characters), in the generated shape:
+// one stored field per sheet column in column order, a read-only property
+// per column, and SetData reading cell i into column i (cell 0 the key).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables/ITableData.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class BaseTableUnitData : public ITableData {
+ public:
+  BaseTableUnitData() = default;
+  explicit BaseTableUnitData(std::string key) : ITableData(std::move(key)) {}
+
+  const std::string& nameKey() const { return _nameKey; }
+  const std::string& roleDescKey() const { return _roleDescKey; }
+  UnitClassType classType() const { return _classType; }
+  float firstCoolSecond() const { return _firstCoolSecond; }
+  float repeatCoolTime() const { return _repeatCoolTime; }
+  const std::string& abilityKey() const { return _abilityKey; }
+  const std::string& abilityIncraceKey() const { return _abilityIncraceKey; }
+  const std::vector<std::string>& actionKeyList() const { return _actionKeyList; }
+  std::vector<std::string>& actionKeyList() { return _actionKeyList; }
+  const std::string& projectileKey() const { return _projectileKey; }
+  const std::string& actionAnimationName() const { return _actionAnimationName; }
+  const std::string& bootserKey() const { return _bootserKey; }
+  const std::string& invincibleKey() const { return _invincibleKey; }
+  int32_t skillButtonIndex() const { return _skillButtonIndex; }
+  const std::string& viewPrefabName() const { return _viewPrefabName; }
+  IndicatorType indicatorType() const { return _indicatorType; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_nameKey", _nameKey);
+    v("_roleDescKey", _roleDescKey);
+    v("_classType", _classType);
+    v("_firstCoolSecond", _firstCoolSecond);
+    v("_repeatCoolTime", _repeatCoolTime);
+    v("_abilityKey", _abilityKey);
+    v("_abilityIncraceKey", _abilityIncraceKey);
+    v("_actionKeyList", _actionKeyList);
+    v("_projectileKey", _projectileKey);
+    v("_actionAnimationName", _actionAnimationName);
+    v("_bootserKey", _bootserKey);
+    v("_invincibleKey", _invincibleKey);
+    v("_skillButtonIndex", _skillButtonIndex);
+    v("_viewPrefabName", _viewPrefabName);
+    v("_indicatorType", _indicatorType);
+  }
+
+ private:
+  std::string _nameKey;
+  std::string _roleDescKey;
+  UnitClassType _classType{};
+  float _firstCoolSecond = 0.0f;
+  float _repeatCoolTime = 0.0f;
+  std::string _abilityKey;
+  std::string _abilityIncraceKey;
+  std::vector<std::string> _actionKeyList;
+  std::string _projectileKey;
+  std::string _actionAnimationName;
+  std::string _bootserKey;
+  std::string _invincibleKey;
+  int32_t _skillButtonIndex = 0;
+  std::string _viewPrefabName;
+  IndicatorType _indicatorType{};
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,57 @@
+#pragma once
+// Zindle Code Gen
+// OverWrite : True
+// A table's row base: one stored field per sheet column, filled by SetData from an
+// imported row (cell 0 the key, then the columns in sheet order).
+#include <string>
+#include <utility>
+
+#include "tables/ITableData.h"
+
+namespace Zindle::Table {
+
+class BaseTableZindleLocalizationData : public ITableData {
+ public:
+  BaseTableZindleLocalizationData() = default;
+  explicit BaseTableZindleLocalizationData(std::string key) : ITableData(std::move(key)) {}
+
+  const std::string& ko() const { return _ko; }
+  const std::string& en() const { return _en; }
+  const std::string& jp() const { return _jp; }
+  const std::string& tw() const { return _tw; }
+  const std::string& de() const { return _de; }
+  const std::string& fr() const { return _fr; }
+  const std::string& pt() const { return _pt; }
+  const std::string& es() const { return _es; }
+  const std::string& ru() const { return _ru; }
+
+  void SetData(const CellList& cells) override;
+  virtual void Initialize() {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITableData::VisitFields(v);
+    v("_ko", _ko);
+    v("_en", _en);
+    v("_jp", _jp);
+    v("_tw", _tw);
+    v("_de", _de);
+    v("_fr", _fr);
+    v("_pt", _pt);
+    v("_es", _es);
+    v("_ru", _ru);
+  }
+
+ private:
+  std::string _ko;
+  std::string _en;
+  std::string _jp;
+  std::string _tw;
+  std::string _de;
+  std::string _fr;
+  std::string _pt;
+  std::string _es;
+  std::string _ru;
+};
+
+}  // namespace Zindle::Table

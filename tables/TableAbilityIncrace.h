@@ -1,0 +1,45 @@
+#pragma once
+// The AbilityIncrace table (a character's per-level stat increase) and its
+// asset "TableAbilityIncrace". A row's Initialize, run once when TableAccess
+// loads the table, puts its one growing stat (type1, value1) in statDic; a
+// type1 of None grows nothing. statDic is not stored in the asset.
+#include <unordered_map>
+
+#include "framework/EnumCompare.h"
+#include "framework/SerializeDictionary.h"
+#include "tables/BaseTableAbilityIncraceData.h"
+#include "tables/ITable.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class TableAbilityIncraceData : public BaseTableAbilityIncraceData {
+ public:
+  using RowBase = BaseTableAbilityIncraceData;
+  using BaseTableAbilityIncraceData::BaseTableAbilityIncraceData;
+
+  std::unordered_map<StatType, float, Zindle::EnumCompare<StatType>, Zindle::EnumCompare<StatType>> statDic;
+
+  void Initialize() override;
+
+  // False for None or a stat already present; a 0 increase is stored.
+  bool AddStat(StatType type, float value);
+  // The increase per level; 0 for any stat but type1.
+  float GetValue(StatType statType) const;
+};
+
+class TableAbilityIncrace : public ITable<TableAbilityIncraceData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableAbilityIncraceData> _tableDatas;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,33 @@
+#pragma once
+// The DefineNameList table (named lists of keys or names (keys "DNL_" + name)): its row class, whose rows carry no
+// behaviour beyond their columns, and its asset "TableDefineNameList", read through
+// TableAccess.
+#include "framework/SerializeDictionary.h"
+#include "tables/BaseTableDefineNameListData.h"
+#include "tables/ITable.h"
+
+namespace Zindle::Table {
+
+class TableDefineNameListData : public BaseTableDefineNameListData {
+ public:
+  using RowBase = BaseTableDefineNameListData;
+  using BaseTableDefineNameListData::BaseTableDefineNameListData;
+
+  void Initialize() override { BaseTableDefineNameListData::Initialize(); }
+};
+
+class TableDefineNameList : public ITable<TableDefineNameListData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableDefineNameListData> _tableDatas;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,33 @@
+#pragma once
+// The Localize table (user-interface texts in eight languages): its row class, whose rows carry no
+// behaviour beyond their columns, and its asset "TableLocalize", read through
+// TableAccess.
+#include "framework/SerializeDictionary.h"
+#include "tables/BaseTableLocalizeData.h"
+#include "tables/ITable.h"
+
+namespace Zindle::Table {
+
+class TableLocalizeData : public BaseTableLocalizeData {
+ public:
+  using RowBase = BaseTableLocalizeData;
+  using BaseTableLocalizeData::BaseTableLocalizeData;
+
+  void Initialize() override { BaseTableLocalizeData::Initialize(); }
+};
+
+class TableLocalize : public ITable<TableLocalizeData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableLocalizeData> _tableDatas;
+};
+
+}  // namespace Zindle::Table

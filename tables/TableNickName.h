@@ -1,0 +1,33 @@
+#pragma once
+// The NickName table (names for computer-played racers): its row class, whose rows carry no
+// behaviour beyond their columns, and its asset "TableNickName", read through
+// TableAccess.
+#include "framework/SerializeDictionary.h"
+#include "tables/BaseTableNickNameData.h"
+#include "tables/ITable.h"
+
+namespace Zindle::Table {
+
+class TableNickNameData : public BaseTableNickNameData {
+ public:
+  using RowBase = BaseTableNickNameData;
+  using BaseTableNickNameData::BaseTableNickNameData;
+
+  void Initialize() override { BaseTableNickNameData::Initialize(); }
+};
+
+class TableNickName : public ITable<TableNickNameData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableNickNameData> _tableDatas;
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,27 @@
+#include "tables/TableReward.h"
+
+#include "framework/Util.h"
+#include "platform/assets/ObjectFields.h"
+
+namespace Zindle::Table {
+
+TableRewardData& TableRewardData::Refresh() {
+  rewardIndex = Util::Probability01Index(rewardProbabilityList());
+  return *this;
+}
+
+RewardType TableRewardData::rewardType() const {
+  // The type list may be shorter than the probability list it runs beside.
+  if (Util::OutOfRange(rewardIndex, rewardTypeList())) return RewardType::None;
+  return rewardTypeList()[static_cast<std::size_t>(rewardIndex)];
+}
+
+const std::string& TableRewardData::rewardItemKey() const {
+  static const std::string none;  // a constant, shared by every world
+  if (Util::OutOfRange(rewardIndex, rewardItemKeyList())) return none;
+  return rewardItemKeyList()[static_cast<std::size_t>(rewardIndex)];
+}
+
+ZREGISTER_OBJECT_TYPE(TableReward, "Zindle.Table.TableReward", ITable<>)
+
+}  // namespace Zindle::Table

@@ -1,0 +1,45 @@
+#pragma once
+// The Reward table (reward kinds with a weighted pick) and its asset "TableReward". Refresh draws an
+// outcome from rewardProbabilityList (fractions of 1, not normalised) into the row itself, shared by all
+// holders: read rewardType and rewardItemKey right after their Refresh. A list too short for the drawn
+// index reads as RewardType::None or "".
+#include <string>
+
+#include "framework/SerializeDictionary.h"
+#include "tables/BaseTableRewardData.h"
+#include "tables/ITable.h"
+#include "tables/TableEnums.h"
+
+namespace Zindle::Table {
+
+class TableRewardData : public BaseTableRewardData {
+ public:
+  using RowBase = BaseTableRewardData;
+  using BaseTableRewardData::BaseTableRewardData;
+
+  void Initialize() override { BaseTableRewardData::Initialize(); }
+
+  // Draws from the engine's generator (RandomSource::Engine).
+  TableRewardData& Refresh();
+  RewardType rewardType() const;
+  const std::string& rewardItemKey() const;
+
+ private:
+  int rewardIndex = 0;
+};
+
+class TableReward : public ITable<TableRewardData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableRewardData> _tableDatas;
+};
+
+}  // namespace Zindle::Table

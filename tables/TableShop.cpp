@@ -1,0 +1,17 @@
+#include "tables/TableShop.h"
+
+#include "framework/Util.h"
+#include "platform/assets/ObjectFields.h"
+
+namespace Zindle::Table {
+
+const std::string& TableShopData::rewardKey() const {
+  static const std::string none;  // a constant, shared by every world
+  return Util::IsNullOrEmpty(rewardKeyList()) ? none : rewardKeyList().front();
+}
+
+float TableShopData::amount() const { return Util::IsNullOrEmpty(amountList()) ? 0.0f : amountList().front(); }
+
+ZREGISTER_OBJECT_TYPE(TableShop, "Zindle.Table.TableShop", ITable<>)
+
+}  // namespace Zindle::Table

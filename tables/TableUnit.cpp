@@ -1,0 +1,24 @@
+#include "tables/TableUnit.h"
+
+#include "framework/Util.h"
+#include "platform/assets/ObjectFields.h"
+#include "tables/TableAccess.h"
+
+namespace Zindle::Table {
+
+::Zindle::Table::TableAbilityData* TableUnitData::TableAbilityData() const {
+  return TableAccess::GetTableAbilityData(abilityKey());
+}
+
+::Zindle::Table::TableActionData* TableUnitData::GetTableActionData(int index) const {
+  if (Util::OutOfRange(index, actionKeyList())) return nullptr;
+  return TableAccess::GetTableActionData(actionKeyList()[static_cast<std::size_t>(index)]);
+}
+
+::Zindle::Table::TableProjectileData* TableUnitData::TableProjectileData() const {
+  return TableAccess::GetTableProjectileData(projectileKey());
+}
+
+ZREGISTER_OBJECT_TYPE(TableUnit, "Zindle.Table.TableUnit", ITable<>)
+
+}  // namespace Zindle::Table

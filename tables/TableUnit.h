@@ -1,0 +1,47 @@
+#pragma once
+// The Unit table (the racing characters) and its asset "TableUnit". A row
+// links to the rows it names, looked up again through TableAccess at every
+// call: null for an empty key or a key without a row, and for an action
+// index outside actionKeyList.
+#include "framework/SerializeDictionary.h"
+#include "tables/BaseTableUnitData.h"
+#include "tables/ITable.h"
+
+namespace Zindle::Table {
+
+class TableAbilityData;
+class TableActionData;
+class TableProjectileData;
+
+class TableUnitData : public BaseTableUnitData {
+ public:
+  using RowBase = BaseTableUnitData;
+  using BaseTableUnitData::BaseTableUnitData;
+
+  void Initialize() override { BaseTableUnitData::Initialize(); }
+
+  // The Ability row of abilityKey.
+  ::Zindle::Table::TableAbilityData* TableAbilityData() const;
+  // The Action row of actionKeyList[index].
+  ::Zindle::Table::TableActionData* GetTableActionData(int index) const;
+  ::Zindle::Table::TableActionData* TableActionData1() const { return GetTableActionData(0); }
+  ::Zindle::Table::TableActionData* TableActionData2() const { return GetTableActionData(1); }
+  // The Projectile row of projectileKey.
+  ::Zindle::Table::TableProjectileData* TableProjectileData() const;
+};
+
+class TableUnit : public ITable<TableUnitData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    ITable<>::VisitFields(v);
+    v("_tableDatas", _tableDatas);
+  }
+
+ private:
+  SerializeDictionaryString<TableUnitData> _tableDatas;
+};
+
+}  // namespace Zindle::Table
