@@ -57,7 +57,8 @@ void DefineSymbolHelper::ApplySymbol(std::string_view list) {
 std::string DefineSymbolHelper::GetSymbolNames() { return platform::World::Current().Slot<BuildSymbols>().list; }
 
 bool DefineSymbolHelper::IsSymbolName(std::string_view name) {
-  const std::vector<std::string_view> symbols = Split(GetSymbolNames());
+  const std::string list = GetSymbolNames();  // the views below point into it
+  const std::vector<std::string_view> symbols = Split(list);
   return !name.empty() && std::find(symbols.begin(), symbols.end(), name) != symbols.end();
 }
 

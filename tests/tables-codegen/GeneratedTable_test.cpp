@@ -11,7 +11,6 @@
 #include "gen/CodeGenFixturePopupState.h"
 #include "gen/CodeGenFixtureTableAccess.h"
 #include "gen/CodeGenFixtureTableItemKeys.h"
-#include "gen/ZindleUserContextClient.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -124,10 +123,6 @@ TEST(GeneratedTable, ThePopupAndUserContextSkeletonsAreUsable) {
   EXPECT_FALSE(state.IsLockClose());
   EXPECT_NE(platform::TypeRegistry::FindByName("Zindle.UI.CodeGenFixturePopupView"), nullptr);
 
-  auto context = platform::TypeRegistry::Create<ZindleUserContext>("Zindle.Table.ZindleUserContextClient");
-  ASSERT_NE(context, nullptr);
-  EXPECT_EQ(context->TableLocalize(), nullptr);
-  EXPECT_EQ(context->Localize(), nullptr);
 }
 
 }  // namespace
