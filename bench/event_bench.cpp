@@ -10,11 +10,11 @@
 #include <new>
 #include <string_view>
 
-#include "framework/EventMessageManager.h"
-#include "framework/EventName.h"
-#include "framework/IEventParamExtensions.h"
-#include "framework/MultiFiniteStateMachine.h"
-#include "framework/SingleFiniteStateMachine.h"
+#include "framework/events/EventMessageManager.h"
+#include "framework/events/EventName.h"
+#include "framework/events/IEventParamExtensions.h"
+#include "framework/states/MultiFiniteStateMachine.h"
+#include "framework/states/SingleFiniteStateMachine.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

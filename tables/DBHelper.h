@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/SerializeColor.h"
-#include "framework/SerializeVector2.h"
-#include "framework/SerializeVector3.h"
-#include "framework/SerializeVector4.h"
+#include "framework/serialisation/SerializeColor.h"
+#include "framework/serialisation/SerializeVector2.h"
+#include "framework/serialisation/SerializeVector3.h"
+#include "framework/serialisation/SerializeVector4.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Resources.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/SerializableDictionary.h"
+#include "framework/serialisation/SerializableDictionary.h"
 #include "platform/assets/Asset.h"
 #include "platform/core/Fields.h"
 #include "platform/core/OrderedMap.h"

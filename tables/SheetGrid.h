@@ -3,8 +3,8 @@
 // to the row's cell texts, one per column from column A, "" for an empty cell.
 #include <string>
 
-#include "framework/SerializeDictionary.h"
-#include "framework/SerializeList.h"
+#include "framework/serialisation/SerializeDictionary.h"
+#include "framework/serialisation/SerializeList.h"
 
 namespace Zindle::Table {
 

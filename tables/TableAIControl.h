@@ -2,7 +2,7 @@
 // The AIControl table (timings for computer racers): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableAIControl", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableAIControlData.h"
 #include "tables/ITable.h"
 

@@ -4,7 +4,7 @@
 // NormarBoosterSpeedRate is NormalBoosterSpeedRate); the racers copy it into a character's stats.
 #include <unordered_map>
 
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableAbilityData.h"
 #include "tables/ITable.h"
 #include "tables/TableEnums.h"

@@ -2,7 +2,7 @@
 // The Abnormal table (status effects, keyed by status name): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableAbnormal", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableAbnormalData.h"
 #include "tables/ITable.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "framework/RandomSource.h"
+#include "framework/utilities/RandomSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "tables/TableLoader.h"

@@ -2,7 +2,7 @@
 // The Action table (skill and hit actions) and its asset "TableAction". A row
 // turns its targetMask bits (Ally 1, Opponent 2) into the physics layer mask
 // of the units it may hit, for the current race and layers (ActionTargetHook).
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/ActionTargetHook.h"
 #include "tables/BaseTableActionData.h"
 #include "tables/ITable.h"

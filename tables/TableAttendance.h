@@ -2,7 +2,7 @@
 // The Attendance table (the daily login rewards of a seven-day cycle): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableAttendance", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableAttendanceData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // The DefineNameList table (named lists of keys or names (keys "DNL_" + name)): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableDefineNameList", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableDefineNameListData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // The DefineValue table (named tuning numbers (keys "DV_" + name)): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableDefineValue", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableDefineValueData.h"
 #include "tables/ITable.h"
 

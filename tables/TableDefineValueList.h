@@ -2,7 +2,7 @@
 // The DefineValueList table (named number lists (keys "DVL_" + name)): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableDefineValueList", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableDefineValueListData.h"
 #include "tables/ITable.h"
 

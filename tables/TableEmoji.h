@@ -2,7 +2,7 @@
 // The Emoji table (in-race emotes): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableEmoji", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableEmojiData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // The InApp table (store products): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableInApp", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableInAppData.h"
 #include "tables/ITable.h"
 

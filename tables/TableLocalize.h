@@ -2,7 +2,7 @@
 // The Localize table (user-interface texts in eight languages): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableLocalize", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableLocalizeData.h"
 #include "tables/ITable.h"
 

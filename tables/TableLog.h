@@ -2,7 +2,7 @@
 // The Log table (analytics event names): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableLog", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableLogData.h"
 #include "tables/ITable.h"
 

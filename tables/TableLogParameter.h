@@ -2,7 +2,7 @@
 // The LogParameter table (analytics parameter names): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableLogParameter", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableLogParameterData.h"
 #include "tables/ITable.h"
 

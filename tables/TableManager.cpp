@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/ProtectedStore.h"
+#include "framework/save/ProtectedStore.h"
 #include "platform/assets/ObjectFields.h"
 #include "platform/core/File.h"
 #include "platform/core/Json.h"

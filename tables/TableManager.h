@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Secret.h"
-#include "framework/SerializeDictionary.h"
+#include "framework/save/Secret.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 #include "tables/ITable.h"

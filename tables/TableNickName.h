@@ -2,7 +2,7 @@
 // The NickName table (names for computer-played racers): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableNickName", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableNickNameData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // The Projectile table (projectiles fired by actions): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableProjectile", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableProjectileData.h"
 #include "tables/ITable.h"
 

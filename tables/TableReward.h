@@ -5,7 +5,7 @@
 // index reads as RewardType::None or "".
 #include <string>
 
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableRewardData.h"
 #include "tables/ITable.h"
 #include "tables/TableEnums.h"

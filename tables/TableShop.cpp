@@ -1,6 +1,6 @@
 #include "tables/TableShop.h"
 
-#include "framework/Util.h"
+#include "framework/utilities/Util.h"
 #include "platform/assets/ObjectFields.h"
 
 namespace Zindle::Table {

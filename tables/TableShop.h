@@ -4,7 +4,7 @@
 // title data may replace whole rows at login (TableAccess::ImportTableShop).
 #include <string>
 
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableShopData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // The Sound table (music and sound effects): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableSound", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableSoundData.h"
 #include "tables/ITable.h"
 

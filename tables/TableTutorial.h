@@ -2,7 +2,7 @@
 // The Tutorial table (tutorial pages): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableTutorial", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableTutorialData.h"
 #include "tables/ITable.h"
 

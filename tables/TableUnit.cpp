@@ -1,6 +1,6 @@
 #include "tables/TableUnit.h"
 
-#include "framework/Util.h"
+#include "framework/utilities/Util.h"
 #include "platform/assets/ObjectFields.h"
 #include "tables/TableAccess.h"
 

@@ -3,7 +3,7 @@
 // links to the rows it names, looked up again through TableAccess at every
 // call: null for an empty key or a key without a row, and for an action
 // index outside actionKeyList.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableUnitData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // The UnitLevel table (a character's upgrade cost per level): its row class, whose rows carry no
 // behaviour beyond their columns, and its asset "TableUnitLevel", read through
 // TableAccess.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableUnitLevelData.h"
 #include "tables/ITable.h"
 

@@ -3,7 +3,7 @@
 // OverWrite : True
 // A table asset of the resources folder, named like its class: the rows of its sheet by
 // key, as the importer made them.
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "tables/ITable.h"
 #include "tables/TableZindleLocalizationData.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/ZindleUserContext.h"
+#include "framework/settings/ZindleUserContext.h"
 
 namespace Zindle::Table {
 

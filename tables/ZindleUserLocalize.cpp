@@ -1,6 +1,6 @@
 #include "tables/ZindleUserLocalize.h"
 
-#include "framework/ZindleContext.h"
+#include "framework/settings/ZindleContext.h"
 #include "tables/TableAccess.h"
 
 namespace Zindle::Table {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/ILocalize.h"
+#include "framework/localisation/ILocalize.h"
 
 namespace Zindle::Table {
 

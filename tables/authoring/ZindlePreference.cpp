@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "framework/IOHelper.h"
-#include "framework/ProtectedStore.h"
+#include "framework/save/IOHelper.h"
+#include "framework/save/ProtectedStore.h"
 #include "platform/core/Json.h"
 #include "platform/core/World.h"
 

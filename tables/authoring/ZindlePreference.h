@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Secret.h"
+#include "framework/save/Secret.h"
 #include "platform/core/Result.h"
 
 namespace Zindle {

@@ -361,7 +361,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view cl
   std::string header = FileHead(true, true);
   header += "// A table asset of the resources folder, named like its class: the rows of its sheet by\n";
   header += "// key, as the importer made them.\n";
-  header += Includes({}, {"framework/SerializeDictionary.h", "tables/ITable.h", Local(options, row)});
+  header += Includes({}, {"framework/serialisation/SerializeDictionary.h", "tables/ITable.h", Local(options, row)});
   header += OpenTableNamespace();
   header += Fill(C::ClassTableAssetInheritITableSchemaGeneric, {name, row});
   header += CloseTableNamespace();
@@ -499,7 +499,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenZindleUserContextClient(const C
   std::string header = FileHead(true, false);
   header += "// The game's user context (settings asset \"" + name + "\", create-asset menu\n";
   header += "// \"Zindle/" + name + "\"): its localisation table, localiser and button sound.\n";
-  header += Includes({"string"}, {"framework/ILocalize.h", "framework/ZindleUserContext.h", "platform/core/Object.h"});
+  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h", "platform/core/Object.h"});
   header += OpenTableNamespace();
   header += C::ZindleUserContextClient;
   header += CloseTableNamespace();
@@ -532,14 +532,14 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view classNam
   };
   const Piece pieces[] = {
       {"Param", "// The parameters of a screen popup, pooled: its template's name and path, its callbacks.\n",
-       {}, {"framework/UIBasePopupParam.h"}, C::PopupParamFormat},
+       {}, {"framework/popups/UIBasePopupParam.h"}, C::PopupParamFormat},
       {"Model", "// The model of an open screen popup: its parameters, typed.\n",
-       {}, {"framework/UIBasePopupModel.h", Local(options, name + "Param")}, C::PopupModelFormat},
+       {}, {"framework/popups/UIBasePopupModel.h", Local(options, name + "Param")}, C::PopupModelFormat},
       {"View", "// The view component of a screen popup's template; it redraws from the model on entry.\n",
-       {"memory"}, {"framework/UIBasePopupView.h", Local(options, name + "Model")}, C::PopupViewFormat},
+       {"memory"}, {"framework/popups/UIBasePopupView.h", Local(options, name + "Model")}, C::PopupViewFormat},
       {"State", "// The state of a screen popup: its model from the opening message's parameters, its view\n"
                 "// loaded under the popup root.\n",
-       {}, {"framework/EventMessage.h", "framework/UIBasePopupState.h", Local(options, name + "View")},
+       {}, {"framework/events/EventMessage.h", "framework/popups/UIBasePopupState.h", Local(options, name + "View")},
        C::PopupStateFormat},
   };
   Files files;

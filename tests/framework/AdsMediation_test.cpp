@@ -1,4 +1,4 @@
-#include "framework/AdsMediationManager.h"
+#include "framework/services/AdsMediationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/ZindleSDK.h"
+#include "framework/services/ZindleSDK.h"
 #include "platform/core/Time.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/AssetSingleton.h"
+#include "framework/singletons/AssetSingleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/BigNum.h"
+#include "framework/utilities/BigNum.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/BigNumSetting.h"
+#include "framework/utilities/BigNumSetting.h"
 #include "platform/core/File.h"
 #include "platform/core/Json.h"
 

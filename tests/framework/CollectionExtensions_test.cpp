@@ -7,10 +7,10 @@
 
 #include "ScriptedRandom.h"
 #include "TestWorld.h"
-#include "framework/ArrayExtensions.h"
-#include "framework/DictionayExtensions.h"
-#include "framework/ListExtensions.h"
-#include "framework/SerializeDictionary.h"
+#include "framework/utilities/ArrayExtensions.h"
+#include "framework/utilities/DictionayExtensions.h"
+#include "framework/utilities/ListExtensions.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "platform/core/OrderedMap.h"
 
 namespace {

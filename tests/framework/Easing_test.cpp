@@ -1,4 +1,4 @@
-#include "framework/Easing.h"
+#include "framework/utilities/Easing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "framework/EventMessage.h"
+#include "framework/events/EventMessage.h"
 
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "framework/EventMessageManager.h"
-#include "framework/EventName.h"
-#include "framework/IEventParamExtensions.h"
+#include "framework/events/EventMessageManager.h"
+#include "framework/events/EventName.h"
+#include "framework/events/IEventParamExtensions.h"
 
 using namespace Zindle;
 

@@ -1,4 +1,4 @@
-#include "framework/EventName.h"
+#include "framework/events/EventName.h"
 
 #include <gtest/gtest.h>
 

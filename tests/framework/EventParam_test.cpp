@@ -1,10 +1,10 @@
-#include "framework/EventParam.h"
+#include "framework/events/EventParam.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "framework/IEventParamExtensions.h"
+#include "framework/events/IEventParamExtensions.h"
 #include "platform/core/Vector3.h"
 
 using namespace Zindle;

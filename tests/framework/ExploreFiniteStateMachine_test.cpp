@@ -1,4 +1,4 @@
-#include "framework/ExploreFiniteStateMachine.h"
+#include "framework/states/ExploreFiniteStateMachine.h"
 
 #include <gtest/gtest.h>
 

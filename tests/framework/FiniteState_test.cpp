@@ -1,9 +1,9 @@
-#include "framework/FiniteState.h"
+#include "framework/states/FiniteState.h"
 
 #include <gtest/gtest.h>
 
 #include "StateProbe.h"
-#include "framework/SingleFiniteStateMachine.h"
+#include "framework/states/SingleFiniteStateMachine.h"
 
 using namespace Zindle;
 using namespace fsmtest;

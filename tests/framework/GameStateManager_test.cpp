@@ -1,13 +1,13 @@
-#include "framework/GameStateManager.h"
+#include "framework/states/GameStateManager.h"
 
 #include <gtest/gtest.h>
 
 #include "ManagerProbes.h"
 #include "TestWorld.h"
-#include "framework/EventStateManager.h"
-#include "framework/IEventParamExtensions.h"
-#include "framework/GlobalStateManager.h"
-#include "framework/UIStateManager.h"
+#include "framework/states/EventStateManager.h"
+#include "framework/events/IEventParamExtensions.h"
+#include "framework/states/GlobalStateManager.h"
+#include "framework/states/UIStateManager.h"
 
 using namespace Zindle;
 using namespace mgrtest;

@@ -1,4 +1,4 @@
-#include "framework/IOHelper.h"
+#include "framework/save/IOHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/ProtectedStore.h"
+#include "framework/save/ProtectedStore.h"
 #include "platform/core/OrderedMap.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/LocalSave.h"
+#include "framework/save/LocalSave.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/LocalizeHook.h"
+#include "framework/localisation/LocalizeHook.h"
 
 namespace {
 

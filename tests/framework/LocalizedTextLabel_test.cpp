@@ -4,10 +4,10 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/LocalizeHook.h"
-#include "framework/LocalizedTextLabel.h"
-#include "framework/ZindleContext.h"
-#include "framework/ZindleLocalizationSource.h"
+#include "framework/localisation/LocalizeHook.h"
+#include "framework/localisation/LocalizedTextLabel.h"
+#include "framework/settings/ZindleContext.h"
+#include "framework/localisation/ZindleLocalizationSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 

@@ -1,11 +1,11 @@
-#include "framework/MonoSingleton.h"
+#include "framework/singletons/MonoSingleton.h"
 
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "framework/MonoSingletonDontDestory.h"
-#include "framework/MonoSingletonWithCreate.h"
-#include "framework/MonoSingletonWithCreateDontDestory.h"
+#include "framework/singletons/MonoSingletonDontDestory.h"
+#include "framework/singletons/MonoSingletonWithCreate.h"
+#include "framework/singletons/MonoSingletonWithCreateDontDestory.h"
 #include "platform/core/Scene.h"
 
 // A manager outside any namespace: its created object ends in the bare name.

@@ -1,4 +1,4 @@
-#include "framework/MultiFiniteStateMachine.h"
+#include "framework/states/MultiFiniteStateMachine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ObjectPool.h"
+#include "framework/pools/ObjectPool.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/ObjectPoolManager.h"
+#include "framework/pools/ObjectPoolManager.h"
 
 using namespace Zindle;
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/AnalyticsServiceManager.h"
-#include "framework/BillingServiceManager.h"
-#include "framework/GameServiceManager.h"
-#include "framework/IDFAManager.h"
-#include "framework/SocialManager.h"
+#include "framework/services/AnalyticsServiceManager.h"
+#include "framework/services/BillingServiceManager.h"
+#include "framework/services/GameServiceManager.h"
+#include "framework/services/IDFAManager.h"
+#include "framework/services/SocialManager.h"
 #include "platform/sdk/JsonLines.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ContentTestWorld.h"
-#include "framework/IPooler.h"
-#include "framework/Pool.h"
-#include "framework/Spawner.h"
-#include "framework/Util.h"
+#include "framework/pools/IPooler.h"
+#include "framework/pools/Pool.h"
+#include "framework/pools/Spawner.h"
+#include "framework/utilities/Util.h"
 #include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"

@@ -5,8 +5,8 @@
 
 #include "ManagerProbes.h"
 #include "TestWorld.h"
-#include "framework/IEventParamExtensions.h"
-#include "framework/UIStateManager.h"
+#include "framework/events/IEventParamExtensions.h"
+#include "framework/states/UIStateManager.h"
 
 using namespace Zindle;
 using namespace mgrtest;

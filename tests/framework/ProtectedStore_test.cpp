@@ -1,4 +1,4 @@
-#include "framework/ProtectedStore.h"
+#include "framework/save/ProtectedStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/Secret.h"
+#include "framework/save/Secret.h"
 #include "platform/core/File.h"
 #include "platform/core/Json.h"
 

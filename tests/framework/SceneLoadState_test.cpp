@@ -1,9 +1,9 @@
-#include "framework/SceneLoadState.h"
+#include "framework/states/SceneLoadState.h"
 
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "framework/GameStateManager.h"
+#include "framework/states/GameStateManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"
 

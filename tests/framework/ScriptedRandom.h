@@ -6,7 +6,7 @@
 #include <deque>
 #include <memory>
 
-#include "framework/RandomSource.h"
+#include "framework/utilities/RandomSource.h"
 
 namespace fwtest {
 

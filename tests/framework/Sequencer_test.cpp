@@ -5,14 +5,14 @@
 
 #include "ContentTestWorld.h"
 #include "ScriptedRandom.h"
-#include "framework/SequenceDelay.h"
-#include "framework/SequenceJump.h"
-#include "framework/SequenceMoveCurve.h"
-#include "framework/SequenceMoveStraight.h"
-#include "framework/SequenceObject.h"
-#include "framework/SequenceScale.h"
-#include "framework/Sequencer.h"
-#include "framework/Util.h"
+#include "framework/sequences/SequenceDelay.h"
+#include "framework/sequences/SequenceJump.h"
+#include "framework/sequences/SequenceMoveCurve.h"
+#include "framework/sequences/SequenceMoveStraight.h"
+#include "framework/sequences/SequenceObject.h"
+#include "framework/sequences/SequenceScale.h"
+#include "framework/sequences/Sequencer.h"
+#include "framework/utilities/Util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/SerializableDictionary.h"
+#include "framework/serialisation/SerializableDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/EnumCompare.h"
-#include "framework/KeyValueList.h"
-#include "framework/SerializeDictionary.h"
-#include "framework/SerializeList.h"
+#include "framework/utilities/EnumCompare.h"
+#include "framework/serialisation/KeyValueList.h"
+#include "framework/serialisation/SerializeDictionary.h"
+#include "framework/serialisation/SerializeList.h"
 #include "platform/core/Json.h"
 
 namespace {

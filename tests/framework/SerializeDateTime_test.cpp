@@ -1,4 +1,4 @@
-#include "framework/SerializeDateTime.h"
+#include "framework/serialisation/SerializeDateTime.h"
 
 #include <gtest/gtest.h>
 

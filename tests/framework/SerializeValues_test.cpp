@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "framework/SerializeColor.h"
-#include "framework/SerializeQuaternion.h"
-#include "framework/SerializeRengeInt.h"
-#include "framework/SerializeVector2.h"
-#include "framework/SerializeVector2Int.h"
-#include "framework/SerializeVector3.h"
-#include "framework/SerializeVector3Int.h"
-#include "framework/SerializeVector4.h"
+#include "framework/serialisation/SerializeColor.h"
+#include "framework/serialisation/SerializeQuaternion.h"
+#include "framework/serialisation/SerializeRengeInt.h"
+#include "framework/serialisation/SerializeVector2.h"
+#include "framework/serialisation/SerializeVector2Int.h"
+#include "framework/serialisation/SerializeVector3.h"
+#include "framework/serialisation/SerializeVector3Int.h"
+#include "framework/serialisation/SerializeVector4.h"
 #include "platform/core/Json.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/SingleFiniteStateMachine.h"
+#include "framework/states/SingleFiniteStateMachine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "framework/SingletonDontCreate.h"
+#include "framework/singletons/SingletonDontCreate.h"
 
 namespace ZindleTests {
 

@@ -1,4 +1,4 @@
-#include "framework/SoundPlayer.h"
+#include "framework/sound/SoundPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "framework/SpriteFader.h"
+#include "framework/sequences/SpriteFader.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/IEventParamExtensions.h"
-#include "framework/FiniteState.h"
+#include "framework/events/IEventParamExtensions.h"
+#include "framework/states/FiniteState.h"
 
 namespace fsmtest {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/DateTimeExtensions.h"
-#include "framework/LocalizeHook.h"
-#include "framework/TimeSpanExtensions.h"
+#include "framework/utilities/DateTimeExtensions.h"
+#include "framework/localisation/LocalizeHook.h"
+#include "framework/utilities/TimeSpanExtensions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/TimeSpan.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/UIBaseMenuTab.h"
-#include "framework/UISelectorGroup.h"
-#include "framework/UISelectorGroupMenuTab.h"
+#include "framework/widgets/UIBaseMenuTab.h"
+#include "framework/widgets/UISelectorGroup.h"
+#include "framework/widgets/UISelectorGroupMenuTab.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

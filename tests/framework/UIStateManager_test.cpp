@@ -1,11 +1,11 @@
-#include "framework/UIStateManager.h"
+#include "framework/states/UIStateManager.h"
 
 #include <gtest/gtest.h>
 
 #include "ManagerProbes.h"
 #include "TestWorld.h"
-#include "framework/GlobalStateManager.h"
-#include "framework/IEventParamExtensions.h"
+#include "framework/states/GlobalStateManager.h"
+#include "framework/events/IEventParamExtensions.h"
 #include "platform/input/Input.h"
 
 using namespace Zindle;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/TransformExtensions.h"
-#include "framework/Util.h"
+#include "framework/utilities/TransformExtensions.h"
+#include "framework/utilities/Util.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/Util.h"
+#include "framework/utilities/Util.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/tasks/Timing.h"

@@ -1,4 +1,4 @@
-#include "framework/Util.h"
+#include "framework/utilities/Util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ZindleContext.h"
+#include "framework/settings/ZindleContext.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/ZindleLocalizationSource.h"
-#include "framework/ZindleUserContextAdmin.h"
+#include "framework/localisation/ZindleLocalizationSource.h"
+#include "framework/settings/ZindleUserContextAdmin.h"
 #include "platform/core/File.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "TestWorld.h"
-#include "framework/ZindleSDK.h"
-#include "framework/ZindleTheme.h"
-#include "framework/ZindleVersion.h"
+#include "framework/services/ZindleSDK.h"
+#include "framework/settings/ZindleTheme.h"
+#include "framework/settings/ZindleVersion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/ZipHelper.h"
+#include "framework/save/ZipHelper.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/ObjectPoolManager.h"
+#include "framework/pools/ObjectPoolManager.h"
 #include "gen/CodeGenFixturePopupState.h"
 #include "gen/CodeGenFixtureTableAccess.h"
 #include "gen/CodeGenFixtureTableItemKeys.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/IOHelper.h"
+#include "framework/save/IOHelper.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
 #include "tables/TableManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/SerializeColor.h"
-#include "framework/SerializeDictionary.h"
+#include "framework/serialisation/SerializeColor.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/core/Enum.h"
 #include "tables/ITable.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "framework/ZindleContext.h"
+#include "framework/settings/ZindleContext.h"
 #include "platform/assets/Resources.h"
 #include "tables/TableAccess.h"
 #include "tables/ZindleUserContextClient.h"

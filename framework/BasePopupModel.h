@@ -1,9 +1,0 @@
-#pragma once
-// BasePopupModel: the model of an open global popup, the twin of UIBasePopupModel.
-#include "framework/BasePopupParam.h"
-
-namespace Zindle {
-
-class BasePopupModel : public detail::PopupModel<BasePopupParam<>> {};
-
-}  // namespace Zindle

@@ -1,7 +1,0 @@
-#include "framework/BasePopupView.h"
-
-#include "platform/assets/MethodRegistry.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::BasePopupView<>, "Zindle.BasePopupView", platform::Component)
-ZREGISTER_METHOD(Zindle::BasePopupView<>, OnCloseClick)

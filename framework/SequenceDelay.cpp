@@ -1,5 +1,0 @@
-#include "framework/SequenceDelay.h"
-
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SequenceDelay, "Zindle.SequenceDelay", Zindle::Sequence)

@@ -1,5 +1,0 @@
-#include "framework/UIBaseAttendanceElement.h"
-
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::UIBaseAttendanceElement, "Zindle.UIBaseAttendanceElement", platform::Component)

@@ -1,5 +1,0 @@
-#include "framework/ZindleSDK.h"
-
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::ZindleSDK, "Zindle.ZindleSDK", platform::ScriptableObject)

@@ -1,0 +1,13 @@
+#pragma once
+// SequenceMoveStraight: a step that moves the object along a line from its
+// start to its destination.
+#include "framework/sequences/Sequence.h"
+
+namespace Zindle {
+
+class SequenceMoveStraight : public Sequence {
+ public:
+  void DoProcess() override { MoveStraight(startPosition, destPosition); }
+};
+
+}  // namespace Zindle

@@ -1,0 +1,73 @@
+#include "framework/services/BillingServiceManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Zindle {
+
+namespace {
+platform::BillingKit& Kit() { return platform::BillingKit::Get(); }
+}  // namespace
+
+BillingServiceManager::BillingServiceManager() {
+  if (!Kit().IsAvailable()) return;
+  billingService = std::make_unique<BillingService>();
+  std::weak_ptr<int> alive = alive_;
+  initializedHandler_ = Kit().OnInitializeStoreComplete.Add(
+      [this, alive](const platform::BillingInitializeResult& result, const std::string& error) {
+        if (alive.lock()) billingService->OnInitializeStoreComplete(result, error);
+      });
+  transactionHandler_ =
+      Kit().OnTransactionStateChange.Add([this, alive](const std::vector<platform::BillingTransaction>& transactions) {
+        if (alive.lock()) billingService->OnTransactionStateChange(transactions);
+      });
+  restoreHandler_ = Kit().OnRestorePurchasesComplete.Add(
+      [this, alive](const platform::BillingRestoreResult& result, const std::string& error) {
+        if (alive.lock()) billingService->OnRestorePurchasesComplete(result, error);
+      });
+}
+
+void BillingServiceManager::Clear() {
+  if (billingService) {
+    Kit().OnInitializeStoreComplete.Remove(initializedHandler_);
+    Kit().OnTransactionStateChange.Remove(transactionHandler_);
+    Kit().OnRestorePurchasesComplete.Remove(restoreHandler_);
+  }
+  Singleton<BillingServiceManager>::Clear();
+}
+
+void BillingServiceManager::Initialize(std::vector<platform::BillingProductDefinition> products) {
+  Kit().InitializeStore(std::move(products));
+}
+
+bool BillingServiceManager::CanPurchase() const { return Kit().CanMakePayments(); }
+
+const platform::BillingProduct* BillingServiceManager::GetProduct(const std::string& key) const {
+  const auto& products = Kit().Products();
+  auto it = std::find_if(products.begin(), products.end(), [&](const platform::BillingProduct& p) { return p.Id == key; });
+  return it == products.end() ? nullptr : &*it;
+}
+
+bool BillingServiceManager::IsPurchased(const std::string& key) const {
+  const platform::BillingProduct* product = GetProduct(key);
+  return product != nullptr && product->IsPurchased;
+}
+
+std::string BillingServiceManager::GetProductLocalizePrice(const std::string& key) const {
+  const platform::BillingProduct* product = GetProduct(key);
+  return product ? product->LocalizedPrice : std::string();
+}
+
+void BillingServiceManager::OnPurchase(const std::string& productID, BillingService::PurchaseCallback onPurchase) {
+  if (!billingService) {
+    if (onPurchase) onPurchase(false);
+    return;
+  }
+  billingService->OnPurchase(productID, std::move(onPurchase));
+}
+
+void BillingServiceManager::OnRestore(BillingService::RestoreCallback onRestore) {
+  if (billingService) billingService->OnRestore(std::move(onRestore));
+}
+
+}  // namespace Zindle

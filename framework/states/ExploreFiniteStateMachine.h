@@ -1,0 +1,244 @@
+#pragma once
+// ExploreFiniteStateMachine<TOwner>: one current state plus an ordered history
+// of the states entered with their parameters: "Set" requests start it anew,
+// "Add" extend it, "AddSingle" first drop that type's record; Rollback(type)
+// drops its record and returns to the last one left. Switching as the single machine.
+#include <memory>
+#include <vector>
+
+#include "framework/states/FiniteStateMachine.h"
+
+namespace Zindle {
+
+// Like the single machine, a request from inside the OnExit of a switch in
+// progress only replaces the pending state, which that switch then enters.
+template <class TOwner>
+class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
+  using Base = FiniteStateMachine<TOwner>;
+
+ public:
+  using typename Base::State;
+  using typename Base::StatePtr;
+  using Base::IsCurrentState;
+  using Base::IsNextState;
+  using Base::IsPreState;
+  using Base::SetNextState;
+  using Base::SetNextStateImmediately;
+  using Base::SetNextStateImmediatelyWithoutOnEnter;
+
+  explicit ExploreFiniteStateMachine(TOwner* owner) : Base(owner) {}
+
+  // Oldest first; the last record normally describes the current state.
+  const std::vector<ChangeStateInfo>& StateInfoList() const { return stateInfoList_; }
+  const StatePtr& CurrentState() const { return currentState_; }
+  const StatePtr& NextState() const { return nextState_; }
+  const std::vector<StatePtr>& StoredStates() const { return storedStates_; }
+  bool IsRunPush() const { return isRunPush_; }
+
+  // Exits and forgets the current state (not stored), forgets the pending one;
+  // the history stays.
+  void Clear() override {
+    StatePtr current = currentState_;
+    if (current && current.get() != exiting_) {
+      ExitScope scope(*this, current.get());
+      current->OnExit();
+    }
+    currentState_ = nullptr;
+    nextState_ = nullptr;
+  }
+  void Update() override {
+    ChangeState();
+    if (StatePtr s = currentState_) s->OnUpdate();
+  }
+  void LateUpdate() override {
+    if (StatePtr s = currentState_) s->OnLateUpdate();
+  }
+  void FixedUpdate() override {
+    if (StatePtr s = currentState_) s->OnFixedUpdate();
+  }
+  void DrawGizmos() override {
+    if (StatePtr s = currentState_) s->OnDrawGizmos();
+  }
+  void GUI() override {
+    if (StatePtr s = currentState_) s->OnGUI();
+  }
+
+  // --- "Set": a new history ----------------------------------------------------
+  StatePtr SetNextState(const StateType& type, EventParamPtr nextParams) override {
+    stateInfoList_.clear();
+    return Request(type, std::move(nextParams), Switch::Deferred);
+  }
+  StatePtr SetNextStateImmediately(const StateType& type, EventParamPtr nextParams) override {
+    stateInfoList_.clear();
+    return Request(type, std::move(nextParams), Switch::Now);
+  }
+  StatePtr SetNextStateImmediatelyWithoutOnEnter(const StateType& type, EventParamPtr nextParams) override {
+    stateInfoList_.clear();
+    return Request(type, std::move(nextParams), Switch::NowWithoutOnEnter);
+  }
+
+  // --- "Add": the history grows --------------------------------------------------
+  StatePtr AddNextState(const StateType& type, EventParamPtr nextParams) {
+    return Request(type, std::move(nextParams), Switch::Deferred);
+  }
+  StatePtr AddNextStateImmediately(const StateType& type, EventParamPtr nextParams) {
+    return Request(type, std::move(nextParams), Switch::Now);
+  }
+  StatePtr AddNextStateImmediatelyWithoutOnEnter(const StateType& type, EventParamPtr nextParams) {
+    return Request(type, std::move(nextParams), Switch::NowWithoutOnEnter);
+  }
+
+  // --- "AddSingle": the earlier record of that exact type goes first -------------
+  StatePtr AddSingleNextState(const StateType& type, EventParamPtr nextParams) {
+    RemoveFirstRecord(type);
+    return Request(type, std::move(nextParams), Switch::Deferred);
+  }
+  StatePtr AddSingleNextStateImmediately(const StateType& type, EventParamPtr nextParams) {
+    RemoveFirstRecord(type);
+    return Request(type, std::move(nextParams), Switch::Now);
+  }
+
+  // Drops the first record of exactly `type` and requests the state of the
+  // last remaining record with its parameters (at once when immediately),
+  // without recording. False when the history is or becomes empty.
+  bool Rollback(const StateType& type, bool immediately) {
+    if (stateInfoList_.empty()) return false;
+    RemoveFirstRecord(type);
+    if (stateInfoList_.empty()) return false;
+    ChangeStateInfo info = stateInfoList_.back();
+    isRunPush_ = false;
+    SetNextStateParams(info.StateType, info.StateParams);
+    if (immediately) ChangeState();
+    return true;
+  }
+  bool Rollback(const StateType& type) { return Rollback(type, false); }
+  bool RollbackImmediately(const StateType& type) { return Rollback(type, true); }
+
+  // The first record of exactly the type; null when none.
+  const ChangeStateInfo* FindStateInfo(const StateType& type) const {
+    for (const auto& info : stateInfoList_)
+      if (info.StateType == type) return &info;
+    return nullptr;
+  }
+
+  bool IsCurrentState(const StateType& type) const override { return type.IsSameOrSubclassOf(currentState_.get()); }
+  bool IsNextState(const StateType& type) const override { return type.IsSameOrSubclassOf(nextState_.get()); }
+  StateType GetNextState() const { return nextState_ ? nextState_->GetStateType() : StateType(); }
+  bool IsPreState(const StateType& type) const override {
+    return !stateInfoList_.empty() && stateInfoList_.back().StateType == type;
+  }
+  StateType GetPrevState() const { return stateInfoList_.empty() ? StateType() : stateInfoList_.back().StateType; }
+
+  // --- typed forms -----------------------------------------------------------
+  template <class T>
+  std::shared_ptr<T> AddNextState(EventParamPtr p = nullptr) {
+    return std::dynamic_pointer_cast<T>(AddNextState(Base::template RequestTypeOf<T>(), std::move(p)));
+  }
+  template <class T>
+  std::shared_ptr<T> AddNextStateImmediately(EventParamPtr p = nullptr) {
+    return std::dynamic_pointer_cast<T>(AddNextStateImmediately(Base::template RequestTypeOf<T>(), std::move(p)));
+  }
+  template <class T>
+  std::shared_ptr<T> AddNextStateImmediatelyWithoutOnEnter(EventParamPtr p = nullptr) {
+    return std::dynamic_pointer_cast<T>(
+        AddNextStateImmediatelyWithoutOnEnter(Base::template RequestTypeOf<T>(), std::move(p)));
+  }
+  template <class T>
+  std::shared_ptr<T> AddSingleNextState(EventParamPtr p = nullptr) {
+    return std::dynamic_pointer_cast<T>(AddSingleNextState(Base::template RequestTypeOf<T>(), std::move(p)));
+  }
+  template <class T>
+  std::shared_ptr<T> AddSingleNextStateImmediately(EventParamPtr p = nullptr) {
+    return std::dynamic_pointer_cast<T>(AddSingleNextStateImmediately(Base::template RequestTypeOf<T>(), std::move(p)));
+  }
+  template <class T>
+  bool Rollback(bool immediately = false) {
+    return Rollback(Base::template TypeOf<T>(), immediately);
+  }
+  template <class T>
+  bool RollbackImmediately() {
+    return Rollback(Base::template TypeOf<T>(), true);
+  }
+  template <class T>
+  const ChangeStateInfo* FindStateInfo() const {
+    return FindStateInfo(Base::template TypeOf<T>());
+  }
+
+ private:
+  enum class Switch { Deferred, Now, NowWithoutOnEnter };
+
+  struct ExitScope {
+    ExitScope(ExploreFiniteStateMachine& m, State* s) : machine(m), previous(m.exiting_) { m.exiting_ = s; }
+    ~ExitScope() { machine.exiting_ = previous; }
+    ExploreFiniteStateMachine& machine;
+    State* previous;
+  };
+
+  StatePtr Request(const StateType& type, EventParamPtr nextParams, Switch when) {
+    isRunPush_ = true;
+    StatePtr state;
+    if (when == Switch::NowWithoutOnEnter) {
+      state = GetState(type);
+      state->IsOnEnter = false;
+      nextState_ = state;
+      state->SetParams(std::move(nextParams));
+    } else {
+      state = SetNextStateParams(type, std::move(nextParams));
+    }
+    if (when != Switch::Deferred) ChangeState();
+    return state;
+  }
+
+  void RemoveFirstRecord(const StateType& type) {
+    for (auto it = stateInfoList_.begin(); it != stateInfoList_.end(); ++it)
+      if (it->StateType == type) {
+        stateInfoList_.erase(it);
+        return;
+      }
+  }
+
+  StatePtr GetState(const StateType& type) {
+    for (auto it = storedStates_.begin(); it != storedStates_.end(); ++it)
+      if (type.IsExactTypeOf(it->get())) {
+        StatePtr state = *it;
+        storedStates_.erase(it);
+        return state;
+      }
+    if (type.IsExactTypeOf(nextState_.get())) return std::exchange(nextState_, nullptr);
+    return this->CreateState(type);
+  }
+
+  StatePtr SetNextStateParams(const StateType& type, EventParamPtr nextParams) {
+    StatePtr state = GetState(type);
+    nextState_ = state;
+    state->SetParams(std::move(nextParams));
+    return state;
+  }
+
+  void ChangeState() {
+    if (!nextState_ || exiting_) return;  // inside an OnExit the switch in progress enters the pending state
+    if (StatePtr old = currentState_) {
+      {
+        ExitScope scope(*this, old.get());
+        old->OnExit();
+      }
+      storedStates_.push_back(old);
+    }
+    currentState_ = std::exchange(nextState_, nullptr);
+    if (StatePtr entered = currentState_) {
+      if (isRunPush_) stateInfoList_.emplace_back(entered->GetStateType(), entered->StateParams);
+      if (entered->IsOnEnter) entered->OnEnter();
+    }
+    if (StatePtr now = currentState_) now->OnReset();
+    isRunPush_ = false;
+  }
+
+  std::vector<ChangeStateInfo> stateInfoList_;
+  StatePtr currentState_;
+  StatePtr nextState_;
+  std::vector<StatePtr> storedStates_;
+  bool isRunPush_ = false;
+  State* exiting_ = nullptr;
+};
+
+}  // namespace Zindle

@@ -1,0 +1,16 @@
+#include "framework/widgets/ButtonSound.h"
+
+#include "framework/settings/ZindleContext.h"
+#include "platform/assets/ObjectFields.h"
+
+ZREGISTER_OBJECT_TYPE(Zindle::ButtonSound, "Zindle.ButtonSound", platform::Component)
+
+namespace Zindle {
+
+void ButtonSound::OnPointerClick(platform::PointerEventData&) {
+  const platform::Button* b = button.get();
+  if (b == nullptr || !b->interactable()) return;
+  if (const ZindleContext* context = ZindleContext::Instance()) context->OnButtonSound(soundKey);
+}
+
+}  // namespace Zindle

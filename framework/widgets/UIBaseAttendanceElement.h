@@ -1,0 +1,20 @@
+#pragma once
+// UIBaseAttendanceElement: base component of one day of an attendance list;
+// the sample application's element fills OnEnter (empty here). The day record
+// belongs to the samples layer and is only passed through.
+#include "framework/singletons/ZindleBehaviour.h"
+
+namespace Zindle {
+namespace UserData {
+class ExampleUserAttendanceData;
+}  // namespace UserData
+
+class UIBaseAttendanceElement : public ZindleBehaviour {
+ public:
+  virtual void OnEnter(UserData::ExampleUserAttendanceData* /*data*/) {}
+
+  template <class V>
+  void VisitFields(V&) {}
+};
+
+}  // namespace Zindle

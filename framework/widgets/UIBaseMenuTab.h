@@ -1,0 +1,32 @@
+#pragma once
+// UIBaseMenuTab: base of a selectable menu tab with a rect transform (its own
+// unless the template names one). The selection notices are empty here:
+// concrete tabs show their selected look in OnSelectChange(isSelect, isAnimation).
+#include "framework/widgets/IUISelector.h"
+#include "framework/widgets/IUISelectorRectTransform.h"
+#include "framework/singletons/ZindleBehaviour.h"
+#include "platform/assets/ObjectReference.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Zindle {
+
+class UIBaseMenuTab : public ZindleBehaviour, public IUISelectorRectTransform, public IUISelector {
+ public:
+  platform::RectTransform* rectTransform() const override { return rectTransform_.get(); }
+  // Animated.
+  void OnSelectChange(bool isSelect) override { OnSelectChange(isSelect, true); }
+  void OnSelectChange(bool, bool) override {}
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("rectTransform", rectTransform_);
+  }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  platform::Ref<platform::RectTransform> rectTransform_;
+};
+
+}  // namespace Zindle
