@@ -10,9 +10,7 @@
 
 namespace Zindle {
 
-// Switching, passes and the exit-once rule are the shared one-state
-// machine's; a request from inside the OnExit of a switch in progress only
-// replaces the pending state, which that switch then enters.
+// Switching, passes and the exit-once rule are the shared one-state machine's.
 template <class TOwner>
 class ExploreFiniteStateMachine : public OneStateFiniteStateMachine<TOwner> {
   using Base = OneStateFiniteStateMachine<TOwner>;
