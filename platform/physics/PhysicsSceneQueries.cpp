@@ -178,7 +178,6 @@ float PhysicsScene::ClipToWorld(const Vector3& origin, const Vector3& direction,
   return enter <= exit ? exit : -1.0f;
 }
 
-
 std::vector<RaycastHit> PhysicsScene::RayQueryHits(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                    int layerMask, QueryTriggerInteraction triggers, bool all) {
   std::vector<RaycastHit> out;
