@@ -105,12 +105,6 @@ platform::Result<HarnessWorld*> GameHarness::AddWorld(WorldSpec spec) {
   return worlds_.back().get();
 }
 
-HarnessWorld* GameHarness::Find(std::string_view name) {
-  for (auto& w : worlds_)
-    if (w->name() == name) return w.get();
-  return nullptr;
-}
-
 uint16_t GameHarness::tcpPort() const { return wire_ ? wire_->port() : 0; }
 
 void GameHarness::StepRound() {

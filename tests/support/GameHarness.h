@@ -124,13 +124,11 @@ class GameHarness {
 
   size_t size() const { return worlds_.size(); }
   HarnessWorld& world(size_t index) { return *worlds_.at(index); }
-  HarnessWorld* Find(std::string_view name);
 
   RoomWire wire() const { return options_.wire; }
   uint16_t tcpPort() const;  // 0 in-process
   platform::room::RoomServer& roomServer() { return *roomServer_; }
   platform::GameBackend& backend() { return *backend_; }
-  const std::shared_ptr<platform::GameBackend>& backendService() const { return backend_; }
 
   // --- driver ----------------------------------------------------------------
   // One frame of every world, in order (over TCP after the wire settled).
