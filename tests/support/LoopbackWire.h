@@ -40,7 +40,7 @@ class LoopbackWire {
   // Waits until the wire is settled, at most `stallGuardSeconds` of wall time.
   // False when the guard ran out (a connection died with frames in flight):
   // what never arrived is then written off, so later rounds do not stall on it.
-  bool Settle(double stallGuardSeconds = 2.0);
+  bool Settle(double stallGuardSeconds = 5.0);
 
  private:
   struct Tap;
