@@ -146,9 +146,8 @@ bool RegisterClass() {
   static_assert(std::is_same_v<ClassOf<T>, Decl>, "ZCLASS goes in the namespace of its class");
   if constexpr (!std::is_void_v<Base>) {
     static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "ZCLASS: the base is not a base class of T");
-    static_assert(DeclaredClass<Base> || kClassRoot<Base>,
-                  "ZCLASS: the base must be declared with ZCLASS too, or be an engine root");
   }
+  static_assert(ClassBase<T, Base>, "ZCLASS: the base must be declared with ZCLASS too, or be an engine root");
   static_assert(!MemberFieldRecord<T>, "ZCLASS: list the fields in FIELDS, not in a member VisitFields");
   const std::string name = Decl::kName != nullptr ? std::string(Decl::kName) : DefaultClassName(typeid(T));
   bool registered = false;
