@@ -1,30 +1,25 @@
 #pragma once
 // One declaration per class, written once after the class in its own namespace:
 //   ZCLASS(T, Base, FIELDS(...), METHODS(...), RPCS(...))
-// gives the type registry T's name, base and factory; gives JSON, object files,
-// FieldsOf and the sheet importer T's fields (the base's first, read through the
-// base's own declaration); registers T's handler methods and remote calls. It
-// replaces ZREGISTER_TYPE / ZREGISTER_OBJECT_TYPE / ZREGISTER_METHOD and member
-// VisitFields, which stay only for code not moved over yet.
-//
-//   ZCLASS(Button, Selectable, FIELDS(FIELD("onClick", onClick_)), METHODS(Press))
+// registers T's name, base and factory, the fields that JSON, object files,
+// FieldsOf and the sheet importer read (the base's first, through the base's own
+// declaration), its handler methods and its remote calls. It replaces member
+// VisitFields and ZREGISTER_TYPE / ZREGISTER_OBJECT_TYPE / ZREGISTER_METHOD,
+// which stay only for code not moved over yet.
+//   ZCLASS(AlertView, BaseView, FIELDS(title, FIELD("m_ok", ok_)), METHODS(OnConfirmClick))
 //   ZCLASS(UserMain, FIELDS(level, nickName))          // a record: no base
 //   ZCLASS_NAMED(ITable<void>, "Zindle.Table.ITable", ScriptableObject, FIELDS(sheetName))
-//   ZCLASS(RaceCountdown, Zindle::ZindleBehaviour, FIELDS(label, seconds),
-//          METHODS(OnSkipClick), RPCS(RPC("Countdown", &RaceCountdown::OnCountdown)))
-//
 // - Name: the C++ name with "::" as "." minus a leading "platform." or
-//   "platform.room." ("Zindle.Table.TableUnit", "Button"); ZCLASS_NAMED gives another.
-// - Base: a base class declared with ZCLASS itself, or an engine root (Object,
-//   Component, Transform, Asset, ScriptableObject); none for a record. Both are
-//   checked at compile time. Write it without a leading "::"; a template with
-//   commas needs an alias.
-// - Sections are optional, in any order. FIELDS: members serialised under their
-//   own names, FIELD("m_keys", keys) under another. METHODS: handler methods
-//   (include platform/assets/MethodRegistry.h). RPCS: remote calls, RPC(name,
-//   &T::Method) (include platform/room/RemoteCall.h).
-// - Private members: put ZCLASS_FRIEND in the class.
-// - Write it right after the class, before anything serialises T.
+//   "platform.room."; ZCLASS_NAMED gives another.
+// - Base: declared with ZCLASS itself, or an engine root (Object, Component,
+//   Transform, Asset, ScriptableObject); none for a record. Checked at compile
+//   time. No leading "::"; an alias for a template with commas.
+// - Sections: optional, any order. FIELDS: members under their own names,
+//   FIELD("m_keys", keys) under another. METHODS needs MethodRegistry.h,
+//   RPCS(RPC("R5", &T::OnTransform)) needs platform/room/RemoteCall.h.
+// - Private members: ZCLASS_FRIEND inside the class. The codec is made wherever
+//   the header is read, so it includes its field types' JSON traits
+//   (ValueJson.h, ObjectReference.h).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -161,6 +156,9 @@ bool RegisterClass() {
   }
   Decl::Methods();
   Decl::RemoteCalls();
+  // A class template's declaration registers each specialisation a declared
+  // class derives from.
+  if constexpr (DeclaredClass<Base>) (void)ClassOf<Base>::registered;
   return registered;
 }
 
@@ -169,6 +167,11 @@ bool RegisterClass() {
 
 #define ZCLASS(T, ...) ZINDLE_CLASS_(T, nullptr __VA_OPT__(, ) __VA_ARGS__)
 #define ZCLASS_NAMED(T, name, ...) ZINDLE_CLASS_(T, name __VA_OPT__(, ) __VA_ARGS__)
+// A class template, for every specialisation; the base is required (void for
+// none), both in parentheses when they hold commas:
+//   ZCLASS_TEMPLATE((class Tree, class T), (PopupView<Tree, T>), Component, FIELDS(openSoundKey))
+#define ZCLASS_TEMPLATE(params, T, Base, ...) \
+  ZINDLE_CLASS_TEMPLATE_(params, ZINDLE_PP_UNPAREN_(T), ZINDLE_PP_UNPAREN_(Base), __VA_ARGS__)
 // Inside the class: lets its declaration list private members.
 #define ZCLASS_FRIEND \
   template <class>    \
@@ -207,6 +210,28 @@ bool RegisterClass() {
         ::platform::detail::RegisterClass<ZindleClassDecl>();                                   \
   };                                                                                            \
   [[maybe_unused]] inline ZindleClassDecl<T> ZindleClassDeclOf(std::type_identity<T>) { return {}; }
+
+#define ZINDLE_CLASS_TEMPLATE_(params, T, BaseType, ...)                                      \
+  template <class>                                                                              \
+  struct ZindleClassDecl;                                                                       \
+  template <ZINDLE_PP_EAT_ params>                                                              \
+  struct ZindleClassDecl<T> : ::platform::detail::ClassSections {                               \
+    using Type = T;                                                                             \
+    using Base = BaseType;                                                                      \
+    static constexpr const char* kName = nullptr;                                               \
+    ZINDLE_CLASS_SECTIONS_(__VA_ARGS__)                                                         \
+    [[maybe_unused]] static inline const bool registered =                                      \
+        ::platform::detail::RegisterClass<ZindleClassDecl>();                                   \
+  };                                                                                            \
+  template <ZINDLE_PP_EAT_ params>                                                              \
+  ZindleClassDecl<T> ZindleClassDeclOf(std::type_identity<T>);
+
+#define ZINDLE_PP_EAT_(...) __VA_ARGS__
+#define ZINDLE_PP_IS_PAREN_(x) ZINDLE_PP_CHECK_(ZINDLE_PP_IS_PAREN_PROBE_ x)
+#define ZINDLE_PP_IS_PAREN_PROBE_(...) ~, 1
+#define ZINDLE_PP_UNPAREN_(x) ZINDLE_PP_CAT(ZINDLE_PP_UNPAREN_IF_, ZINDLE_PP_IS_PAREN_(x))(x)
+#define ZINDLE_PP_UNPAREN_IF_0(x) x
+#define ZINDLE_PP_UNPAREN_IF_1(x) ZINDLE_PP_EAT_ x
 
 #define ZINDLE_CLASS_SECTIONS_(...) \
   __VA_OPT__(ZINDLE_PP_CAT(ZINDLE_CLASS_SECTIONS_, ZINDLE_PP_COUNT(__VA_ARGS__))(__VA_ARGS__))

@@ -33,6 +33,20 @@ class Hero : public Stats {
 };
 ZCLASS(Hero, Stats, FIELDS(name, FIELD("m_keys", keys_)))
 
+// A class template declared once for all its specialisations.
+template <class T, class Owner>
+struct Tagged {
+  T tag{};
+};
+ZCLASS_TEMPLATE((class T, class Owner), (Tagged<T, Owner>), void, FIELDS(tag))
+
+struct TaggedHero;
+using HeroTag = Tagged<int, TaggedHero>;
+struct TaggedHero : HeroTag {
+  std::string name;
+};
+ZCLASS(TaggedHero, HeroTag, FIELDS(name))
+
 struct Undeclared {};
 struct OnUndeclared : Undeclared {};
 struct Unrelated {};
@@ -57,13 +71,21 @@ TEST(Class, RegisteredNamesFollowTheCppNameWithoutTheEnginePrefix) {
   EXPECT_EQ(TypeRegistry::FindByName("Button")->type, typeid(platform::Button));
   EXPECT_EQ(TypeRegistry::FindByName("classtest.Hero")->type, typeid(Hero));
   EXPECT_TRUE(TypeRegistry::IsSameOrSubclass(typeid(Hero), typeid(classtest::Stats)));
+  // A template's specialisation is registered by the declared classes built on it.
+  EXPECT_TRUE(TypeRegistry::IsSameOrSubclass(typeid(classtest::TaggedHero), typeid(classtest::HeroTag)));
+  EXPECT_EQ(TypeRegistry::FullName<classtest::HeroTag>(), "classtest.Tagged<int, classtest.TaggedHero>");
   EXPECT_EQ(TypeRegistry::FullName<assettest::AlertView>(), "AssetTest.AlertView");  // named by ZCLASS_NAMED
 }
 
-TEST(Class, FieldsComeBaseFirstUnderTheirSerialisedNames) {
+std::vector<std::string> FieldNames(const std::vector<platform::FieldInfo>& fields) {
   std::vector<std::string> names;
-  for (const platform::FieldInfo& field : platform::FieldsOf<Hero>()) names.push_back(field.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"level", "name", "m_keys"}));
+  for (const platform::FieldInfo& field : fields) names.push_back(field.name);
+  return names;
+}
+
+TEST(Class, FieldsComeBaseFirstUnderTheirSerialisedNames) {
+  EXPECT_EQ(FieldNames(platform::FieldsOf<Hero>()), (std::vector<std::string>{"level", "name", "m_keys"}));
+  EXPECT_EQ(FieldNames(platform::FieldsOf<classtest::TaggedHero>()), (std::vector<std::string>{"tag", "name"}));
 
   auto hero = platform::FromJson<Hero>(R"({"level": 3, "name": "Ann", "m_keys": 2})");
   ASSERT_TRUE(hero.ok()) << hero.message();
@@ -79,5 +101,6 @@ static_assert(ClassBase<assettest::AlertView, platform::Component>);  // an engi
 static_assert(!ClassBase<Hero, classtest::Unrelated>);  // not a base
 static_assert(!ClassBase<Hero, Hero>);
 static_assert(!ClassBase<classtest::OnUndeclared, classtest::Undeclared>);  // a base without a declaration
+static_assert(ClassBase<classtest::TaggedHero, classtest::HeroTag>);  // declared by its template
 
 }  // namespace
