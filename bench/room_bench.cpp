@@ -12,6 +12,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/room/InProcessTransport.h"
+#include "platform/room/RemoteCall.h"
 #include "platform/room/RoomClient.h"
 #include "platform/room/TcpRoomServer.h"
 #include "platform/room/TcpTransport.h"
@@ -21,11 +22,9 @@ namespace {
 using namespace platform;
 using namespace platform::room;
 
-class BenchUnit : public Component, public INetworkObservable, public INetworkInstantiateCallback {
+class BenchUnit : public Component, public INetworkObservable {
  public:
-  void OnNetworkInstantiate(const NetworkMessageInfo& info) override {
-    info.view->RegisterRpc<Vector3, Quaternion>("R5", this, [this](Vector3, Quaternion, const NetworkMessageInfo&) { ++calls; });
-  }
+  void OnTransform(Vector3, Quaternion) { ++calls; }
   void OnSerializeView(NetworkStream& stream, const NetworkMessageInfo&) override {
     if (stream.IsWriting()) {
       transform()->SetPosition(transform()->position() + Vector3(0.1f, 0, 0));
@@ -39,6 +38,7 @@ class BenchUnit : public Component, public INetworkObservable, public INetworkIn
   }
   int calls = 0, reads = 0;
 };
+ZCLASS_NAMED(BenchUnit, "RoomBench.BenchUnit", Component, RPCS(RPC("R5", &BenchUnit::OnTransform)))
 
 constexpr int kClients = 8;
 constexpr int kViewsPerClient = 2;
@@ -112,7 +112,7 @@ struct Bench {
     for (int i = 0; i < kClients; ++i) {
       if ((frame + i) % 6 != 0) continue;
       World::Scope scope(*worlds[i]);
-      Client(i).GetView(views[i * kViewsPerClient])->RPC("R5", Vector3(1, 2, 3), Quaternion::identity());
+      Client(i).GetView(views[i * kViewsPerClient])->RPC(&BenchUnit::OnTransform, Vector3(1, 2, 3), Quaternion::identity());
     }
   }
   template <class F>

@@ -7,13 +7,10 @@
 #include <typeinfo>
 
 #include "platform/assets/MethodRegistry.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Animator, "Animator", platform::Component)
 
 namespace platform {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -90,13 +91,7 @@ class Animator : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("controller", controller_);
-    v("speed", speed_);
-    v("updateMode", updateMode_);
-    v("keepAnimatorStateOnDisable", keepStateOnDisable_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -131,5 +126,8 @@ class Animator : public Behaviour {
   std::vector<std::pair<int, EndListener>> endListeners_;
   int lastListenerId_ = 0;
 };
+ZCLASS(Animator, Component,
+       FIELDS(FIELD("controller", controller_), FIELD("speed", speed_), FIELD("updateMode", updateMode_),
+              FIELD("keepAnimatorStateOnDisable", keepStateOnDisable_)))
 
 }  // namespace platform

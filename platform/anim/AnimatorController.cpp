@@ -1,9 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(platform::AnimatorController, "AnimatorController", platform::Asset)
 
 namespace platform {
 

@@ -11,6 +11,7 @@
 #include "platform/assets/AnimationClip.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -25,17 +26,8 @@ struct AnimatorState {
   float clipLength() const;
   bool isLooping() const;
   const std::vector<AnimationEvent>& clipEvents() const;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("clip", clip);
-    v("length", length);
-    v("loop", loop);
-    v("events", events);
-    v("speed", speed);
-  }
 };
+ZCLASS(AnimatorState, FIELDS(name, clip, length, loop, events, speed))
 
 class AnimatorController : public Asset {
  public:
@@ -53,15 +45,12 @@ class AnimatorController : public Asset {
   // The default state's index; -1 when there are no states.
   int defaultStateIndex() const;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("states", states_);
-    v("defaultState", defaultState_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   std::vector<AnimatorState> states_;
   std::string defaultState_;
 };
+ZCLASS(AnimatorController, Asset, FIELDS(FIELD("states", states_), FIELD("defaultState", defaultState_)))
 
 }  // namespace platform

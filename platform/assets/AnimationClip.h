@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -15,16 +16,8 @@ struct AnimationEvent {
   std::string stringParameter;
   float floatParameter = 0.0f;
   int intParameter = 0;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("time", time);
-    v("functionName", functionName);
-    v("stringParameter", stringParameter);
-    v("floatParameter", floatParameter);
-    v("intParameter", intParameter);
-  }
 };
+ZCLASS(AnimationEvent, FIELDS(time, functionName, stringParameter, floatParameter, intParameter))
 
 class AnimationClip : public Asset {
  public:
@@ -38,13 +31,7 @@ class AnimationClip : public Asset {
   // In time order as authored.
   const std::vector<AnimationEvent>& events() const { return events_; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("length", length_);
-    v("frameRate", frameRate_);
-    v("isLooping", isLooping_);
-    v("events", events_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   float length_ = 0.0f;
@@ -52,5 +39,8 @@ class AnimationClip : public Asset {
   bool isLooping_ = false;
   std::vector<AnimationEvent> events_;
 };
+ZCLASS(AnimationClip, Asset,
+       FIELDS(FIELD("length", length_), FIELD("frameRate", frameRate_), FIELD("isLooping", isLooping_),
+              FIELD("events", events_)))
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Descriptor of a sound: its length and format. No samples exist.
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -15,17 +16,13 @@ class AudioClip : public Asset {
   int channels() const { return channels_; }
   int samples() const { return static_cast<int>(length_ * static_cast<float>(frequency_)); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("length", length_);
-    v("frequency", frequency_);
-    v("channels", channels_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   float length_ = 0.0f;
   int frequency_ = 44100;
   int channels_ = 2;
 };
+ZCLASS(AudioClip, Asset, FIELDS(FIELD("length", length_), FIELD("frequency", frequency_), FIELD("channels", channels_)))
 
 }  // namespace platform

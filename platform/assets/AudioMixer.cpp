@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
-
-ZREGISTER_TYPE(platform::AudioMixerGroup, "AudioMixerGroup", platform::Object)
-ZREGISTER_TYPE(platform::AudioMixerSnapshot, "AudioMixerSnapshot", platform::Object)
 
 namespace platform {
 

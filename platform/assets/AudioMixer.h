@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 #include "platform/core/OrderedMap.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ class AudioMixerGroup final : public Object {
   AudioMixer* mixer_;
   std::string path_;
 };
+ZCLASS(AudioMixerGroup, Object)
 
 class AudioMixerSnapshot final : public Object {
  public:
@@ -41,6 +43,7 @@ class AudioMixerSnapshot final : public Object {
   AudioMixer* mixer_;
   int index_;
 };
+ZCLASS(AudioMixerSnapshot, Object)
 
 // It starts in its first snapshot; a snapshot gives exposed parameters values
 // (unlisted ones keep their starting value). As in the engine, SetFloat pins a
@@ -52,12 +55,6 @@ class AudioMixer : public Asset {
   struct SnapshotEntry {
     std::string name;
     OrderedMap<std::string, float> values;  // exposed parameter -> dB
-
-    template <class V>
-    void VisitFields(V& v) {
-      v("name", name);
-      v("values", values);
-    }
   };
 
   AudioMixer();
@@ -81,13 +78,7 @@ class AudioMixer : public Asset {
   bool GetFloat(const std::string& name, float& value) const;
   bool ClearFloat(const std::string& name);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("groups", groups_);
-    v("snapshots", snapshots_);
-    v("exposedParameters", exposedParameters_);
-    v("updateMode", updateMode_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   friend class AudioMixerSnapshot;
@@ -106,5 +97,9 @@ class AudioMixer : public Asset {
   // Made from the descriptor on first use (its fields are read after construction).
   mutable std::unique_ptr<Runtime> runtime_;
 };
+ZCLASS(AudioMixer::SnapshotEntry, FIELDS(name, values))
+ZCLASS(AudioMixer, Asset,
+       FIELDS(FIELD("groups", groups_), FIELD("snapshots", snapshots_), FIELD("exposedParameters", exposedParameters_),
+              FIELD("updateMode", updateMode_)))
 
 }  // namespace platform

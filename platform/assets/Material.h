@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/ValueJson.h"
 
@@ -19,17 +20,13 @@ class Material : public Asset {
   const Color& color() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("shader", shader_);
-    v("renderQueue", renderQueue_);
-    v("color", color_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   std::string shader_ = "Standard";
   int renderQueue_ = 2000;
   Color color_ = Color::white();
 };
+ZCLASS(Material, Asset, FIELDS(FIELD("shader", shader_), FIELD("renderQueue", renderQueue_), FIELD("color", color_)))
 
 }  // namespace platform

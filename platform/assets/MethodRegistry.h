@@ -2,7 +2,8 @@
 // Handler methods that object files bind by name, "UIAlertPopupView.OnConfirmClick":
 // registered per component class with their parameter types, found on the named
 // class or its registered bases. Process-wide like TypeRegistry (code, not
-// state): filled by ZREGISTER_METHOD at static init. Unknown names find null.
+// state): filled at static init by the METHODS of a class's ZCLASS
+// (platform/core/Class.h). Unknown names find null.
 #include <any>
 #include <functional>
 #include <string>
@@ -27,11 +28,14 @@ struct MethodInfo {
 
 class MethodRegistry {
  public:
-  template <class T, class... Args>
-  static bool Register(std::string_view name, void (T::*method)(Args...)) {
+  // Registers `method` for class Owner (by default the class that declares it).
+  template <class Owner = void, class C, class... Args>
+  static bool Register(std::string_view name, void (C::*method)(Args...)) {
+    using T = std::conditional_t<std::is_void_v<Owner>, C, Owner>;
     static_assert(std::is_base_of_v<Component, T>, "handlers are methods of components");
+    static_assert(std::is_base_of_v<C, T>, "the method is not one of the class's");
     std::function<void(Component&, Args...)> call = [method](Component& c, Args... args) {
-      (dynamic_cast<T&>(c).*method)(std::forward<Args>(args)...);
+      (static_cast<C&>(dynamic_cast<T&>(c)).*method)(std::forward<Args>(args)...);
     };
     return Add(MethodInfo{typeid(T), std::string(name), typeid(void(Args...)),
                           +[](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, std::move(call)});
@@ -48,6 +52,7 @@ class MethodRegistry {
 
 }  // namespace platform
 
+// The older form, kept while framework/ and tables/ move over to ZCLASS METHODS:
 // ZREGISTER_METHOD(UIAlertPopupView, OnConfirmClick), at namespace scope in a
 // .cpp file; the class must be registered by name as well (ZREGISTER_OBJECT_TYPE).
 #define ZREGISTER_METHOD(T, method)                                                  \

@@ -143,7 +143,7 @@ Result<void> ReadComponents(const JsonValue& list, GameObject& object, Node& nod
     std::unique_ptr<Component> component = TypeRegistry::Create<Component>(name);
     if (!component) return ctx.Fail("type \"" + name + "\" is not a component that can be created");
     if (!ObjectFields::IsRegistered(typeid(*component))) {
-      return ctx.Fail("component type \"" + name + "\" has no registered fields (ZREGISTER_OBJECT_TYPE)");
+      return ctx.Fail("component type \"" + name + "\" has no registered fields (ZCLASS)");
     }
     bool enabled = true;
     if (auto r = ReadMember(json, "enabled", enabled, ctx); !r) return r;
@@ -240,7 +240,8 @@ Result<void> ReadFields(TreeReader& reader) {
       auto scope = ctx.Field(node.path + ":" + TypeRegistry::ShortName(typeid(*component)));
       auto fields = json->find("fields");
       if (fields == json->end()) continue;
-      if (auto r = ObjectFields::Read(*component, *fields, ctx); !r) return r;
+      // Authored content: a member the type has no field for is a mistake.
+      if (auto r = ObjectFields::Read(*component, *fields, ctx, UnknownFields::kRefuse); !r) return r;
     }
   }
   return ctx.RunDeferred();

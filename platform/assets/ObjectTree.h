@@ -2,7 +2,8 @@
 // Builds engine objects from the JSON object trees of templates and scenes.
 // Objects come out dormant (under an inactive holder, or with inactive roots)
 // so that no hook runs before every field and reference is set. An error names
-// the file and the path in the tree and leaves nothing built behind.
+// the file and the path in the tree and leaves nothing built behind; a
+// component member its type has no field for is such an error.
 #include <string>
 #include <string_view>
 #include <vector>

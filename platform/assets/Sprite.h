@@ -4,6 +4,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/core/Class.h"
 #include "platform/core/Rect.h"
 #include "platform/core/ValueJson.h"
 #include "platform/core/Vector2.h"
@@ -23,13 +24,7 @@ class Sprite : public Asset {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Texture2D* texture() const { return texture_.get(); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("rect", rect_);
-    v("pivot", pivot_);
-    v("pixelsPerUnit", pixelsPerUnit_);
-    v("texture", texture_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   Rect rect_;
@@ -37,5 +32,8 @@ class Sprite : public Asset {
   float pixelsPerUnit_ = 100.0f;
   Ref<Texture2D> texture_;
 };
+ZCLASS(Sprite, Asset,
+       FIELDS(FIELD("rect", rect_), FIELD("pivot", pivot_), FIELD("pixelsPerUnit", pixelsPerUnit_),
+              FIELD("texture", texture_)))
 
 }  // namespace platform

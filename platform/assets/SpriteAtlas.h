@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -19,14 +20,6 @@ class SpriteAtlas : public Asset {
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-
-    template <class V>
-    void VisitFields(V& v) {
-      v("name", name);
-      v("rect", rect);
-      v("pivot", pivot);
-      v("pixelsPerUnit", pixelsPerUnit);
-    }
   };
 
   SpriteAtlas() = default;
@@ -39,10 +32,7 @@ class SpriteAtlas : public Asset {
   // Every entry's copy, in the atlas's order.
   std::vector<Sprite*> GetSprites();
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("sprites", entries_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   Sprite* CopyOf(size_t index);
@@ -50,5 +40,7 @@ class SpriteAtlas : public Asset {
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<Sprite>> made_;  // by entry index
 };
+ZCLASS(SpriteAtlas::Entry, FIELDS(name, rect, pivot, pixelsPerUnit))
+ZCLASS(SpriteAtlas, Asset, FIELDS(FIELD("sprites", entries_)))
 
 }  // namespace platform

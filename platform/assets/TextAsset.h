@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -18,5 +19,6 @@ class TextAsset final : public Asset {
  private:
   std::string text_;
 };
+ZCLASS(TextAsset, Asset)
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Descriptor of a texture: there are no pixels here, only the size code reads.
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -12,15 +13,12 @@ class Texture2D : public Asset {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("width", width_);
-    v("height", height_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   int width_ = 0;
   int height_ = 0;
 };
+ZCLASS(Texture2D, Asset, FIELDS(FIELD("width", width_), FIELD("height", height_)))
 
 }  // namespace platform

@@ -1,10 +1,7 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
-
-ZREGISTER_OBJECT_TYPE(platform::AudioListener, "AudioListener", platform::Component)
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 // The ears of the current world: sounds are heard while a listener is active
 // and enabled on some object. pause and volume are world-wide, whichever
 // listener (if any) exists: a paused listener holds every voice where it is.
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -18,5 +19,6 @@ class AudioListener : public Behaviour {
  protected:
   bool ReceivesFrameHooks() const override { return false; }
 };
+ZCLASS(AudioListener, Component)
 
 }  // namespace platform

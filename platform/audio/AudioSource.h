@@ -9,6 +9,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioMixer.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -59,16 +60,7 @@ class AudioSource : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("clip", clip_);
-    v("outputAudioMixerGroup", group_);
-    v("mute", mute_);
-    v("playOnAwake", playOnAwake_);
-    v("loop", loop_);
-    v("volume", volume_);
-    v("pitch", pitch_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -107,5 +99,9 @@ class AudioSource : public Behaviour {
   std::vector<OneShot> oneShots_;
   bool tracked_ = false;
 };
+ZCLASS(AudioSource, Component,
+       FIELDS(FIELD("clip", clip_), FIELD("outputAudioMixerGroup", group_), FIELD("mute", mute_),
+              FIELD("playOnAwake", playOnAwake_), FIELD("loop", loop_), FIELD("volume", volume_),
+              FIELD("pitch", pitch_)))
 
 }  // namespace platform

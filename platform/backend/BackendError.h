@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/core/JsonTraits.h"
 #include "platform/core/OrderedMap.h"
@@ -56,15 +57,7 @@ struct BackendError {
 
   // "Name: message", then "name: text, text" per detail on lines of their own.
   std::string GenerateErrorReport() const;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("HttpCode", HttpCode);
-    v("Error", Error);
-    v("ErrorName", ErrorName);
-    v("ErrorMessage", ErrorMessage);
-    v("ErrorDetails", ErrorDetails);
-  }
 };
+ZCLASS(BackendError, FIELDS(HttpCode, Error, ErrorName, ErrorMessage, ErrorDetails))
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 // The records of the backend's client calls with their wire field names. Results
-// and echoed requests have a JSON form (VisitFields); requests that carry a login
-// secret or a platform token have none, so they cannot be logged whole. Instants
-// are UTC; a player id is public, a custom id its owner's secret.
+// and echoed requests have a JSON form (their ZCLASS FIELDS); requests that carry
+// a login secret or a platform token have none, so they cannot be logged whole.
+// Instants are UTC; a player id is public, a custom id its owner's secret.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/CountryCode.h"
+#include "platform/core/Class.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/JsonTraits.h"
 
@@ -20,13 +21,8 @@ namespace platform {
 struct EntityKey {
   std::string Id;
   std::string Type;  // "title_player_account"
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("Id", Id);
-    v("Type", Type);
-  }
 };
+ZCLASS(EntityKey, FIELDS(Id, Type))
 
 // The entity token's public part; the token text itself stays in the client.
 struct EntityTokenResponse {
@@ -38,23 +34,13 @@ struct PlayerProfileViewConstraints {
   bool ShowDisplayName = false;
   bool ShowAvatarUrl = false;
   bool ShowLocations = false;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("ShowDisplayName", ShowDisplayName);
-    v("ShowAvatarUrl", ShowAvatarUrl);
-    v("ShowLocations", ShowLocations);
-  }
 };
+ZCLASS(PlayerProfileViewConstraints, FIELDS(ShowDisplayName, ShowAvatarUrl, ShowLocations))
 
 struct LocationModel {
   platform::CountryCode CountryCode = platform::CountryCode::AF;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("CountryCode", CountryCode);
-  }
 };
+ZCLASS(LocationModel, FIELDS(CountryCode))
 
 // Fields not asked for by the constraints stay empty.
 struct PlayerProfileModel {
@@ -62,50 +48,30 @@ struct PlayerProfileModel {
   std::string DisplayName;
   std::string AvatarUrl;
   std::vector<LocationModel> Locations;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("PlayerId", PlayerId);
-    v("DisplayName", DisplayName);
-    v("AvatarUrl", AvatarUrl);
-    v("Locations", Locations);
-  }
 };
+ZCLASS(PlayerProfileModel, FIELDS(PlayerId, DisplayName, AvatarUrl, Locations))
 
 // --- account info ---------------------------------------------------------------
 
 struct UserTitleInfo {
   std::string DisplayName;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("DisplayName", DisplayName);
-  }
 };
+ZCLASS(UserTitleInfo, FIELDS(DisplayName))
 
 struct UserGoogleInfo {
   std::string GoogleId;
-  template <class V>
-  void VisitFields(V& v) {
-    v("GoogleId", GoogleId);
-  }
 };
+ZCLASS(UserGoogleInfo, FIELDS(GoogleId))
 
 struct UserGameCenterInfo {
   std::string GameCenterId;
-  template <class V>
-  void VisitFields(V& v) {
-    v("GameCenterId", GameCenterId);
-  }
 };
+ZCLASS(UserGameCenterInfo, FIELDS(GameCenterId))
 
 struct UserFacebookInfo {
   std::string FacebookId;
-  template <class V>
-  void VisitFields(V& v) {
-    v("FacebookId", FacebookId);
-  }
 };
+ZCLASS(UserFacebookInfo, FIELDS(FacebookId))
 
 // Which identities the account holds; an absent part means not linked.
 struct UserAccountInfo {
@@ -115,17 +81,8 @@ struct UserAccountInfo {
   std::optional<UserGoogleInfo> GoogleInfo;
   std::optional<UserGameCenterInfo> GameCenterInfo;
   std::optional<UserFacebookInfo> FacebookInfo;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("PlayerId", PlayerId);
-    v("TitleInfo", TitleInfo);
-    v("CustomIdLinked", CustomIdLinked);
-    v("GoogleInfo", GoogleInfo);
-    v("GameCenterInfo", GameCenterInfo);
-    v("FacebookInfo", FacebookInfo);
-  }
 };
+ZCLASS(UserAccountInfo, FIELDS(PlayerId, TitleInfo, CustomIdLinked, GoogleInfo, GameCenterInfo, FacebookInfo))
 
 // --- login ---------------------------------------------------------------------------
 
@@ -144,25 +101,16 @@ struct GetPlayerCombinedInfoResultPayload {
   std::optional<PlayerProfileModel> PlayerProfile;
   std::optional<std::map<std::string, int32_t>> UserVirtualCurrency;  // "GO", "TP"
   std::optional<std::map<std::string, std::string>> TitleData;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("AccountInfo", AccountInfo);
-    v("PlayerProfile", PlayerProfile);
-    v("UserVirtualCurrency", UserVirtualCurrency);
-    v("TitleData", TitleData);
-  }
 };
+ZCLASS(GetPlayerCombinedInfoResultPayload, FIELDS(AccountInfo, PlayerProfile, UserVirtualCurrency, TitleData))
 
 struct LoginResult {
   std::string PlayerId;
   bool NewlyCreated = false;
   std::optional<EntityTokenResponse> EntityToken;
   std::optional<GetPlayerCombinedInfoResultPayload> InfoResultPayload;
-
-  template <class V>
-  void VisitFields(V& v);
 };
+ZCLASS(LoginResult, FIELDS(PlayerId, NewlyCreated, EntityToken, InfoResultPayload))
 
 // The title id is taken from the client's settings when left empty.
 struct LoginWithCustomIdRequest {
@@ -217,83 +165,55 @@ struct LinkFacebookAccountRequest {
 
 // The common empty result.
 struct EmptyResult {
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS(EmptyResult)
 
 // --- profile and display name ------------------------------------------------------
 
 struct UpdateUserTitleDisplayNameRequest {
   std::string DisplayName;
-  template <class V>
-  void VisitFields(V& v) {
-    v("DisplayName", DisplayName);
-  }
 };
+ZCLASS(UpdateUserTitleDisplayNameRequest, FIELDS(DisplayName))
 
 struct UpdateUserTitleDisplayNameResult {
   std::string DisplayName;
-  template <class V>
-  void VisitFields(V& v) {
-    v("DisplayName", DisplayName);
-  }
 };
+ZCLASS(UpdateUserTitleDisplayNameResult, FIELDS(DisplayName))
 
 struct UpdateAvatarUrlRequest {
   std::string ImageUrl;
-  template <class V>
-  void VisitFields(V& v) {
-    v("ImageUrl", ImageUrl);
-  }
 };
+ZCLASS(UpdateAvatarUrlRequest, FIELDS(ImageUrl))
 
 struct GetPlayerProfileRequest {
   std::string PlayerId;
   std::optional<PlayerProfileViewConstraints> ProfileConstraints;  // none: display name only
-  template <class V>
-  void VisitFields(V& v) {
-    v("PlayerId", PlayerId);
-    v("ProfileConstraints", ProfileConstraints);
-  }
 };
+ZCLASS(GetPlayerProfileRequest, FIELDS(PlayerId, ProfileConstraints))
 
 struct GetPlayerProfileResult {
   std::optional<PlayerProfileModel> PlayerProfile;
-  template <class V>
-  void VisitFields(V& v) {
-    v("PlayerProfile", PlayerProfile);
-  }
 };
+ZCLASS(GetPlayerProfileResult, FIELDS(PlayerProfile))
 
 // --- stored objects ----------------------------------------------------------------
 
 struct GetObjectsRequest {
   EntityKey Entity;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Entity", Entity);
-  }
 };
+ZCLASS(GetObjectsRequest, FIELDS(Entity))
 
 struct ObjectResult {
   std::string ObjectName;
   JsonValue DataObject;
-  template <class V>
-  void VisitFields(V& v) {
-    v("ObjectName", ObjectName);
-    v("DataObject", DataObject);
-  }
 };
+ZCLASS(ObjectResult, FIELDS(ObjectName, DataObject))
 
 struct GetObjectsResult {
   EntityKey Entity;
   std::map<std::string, ObjectResult> Objects;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Entity", Entity);
-    v("Objects", Objects);
-  }
 };
+ZCLASS(GetObjectsResult, FIELDS(Entity, Objects))
 
 // --- leaderboards ------------------------------------------------------------------
 
@@ -302,27 +222,16 @@ struct GetLeaderboardRequest {
   int32_t StartPosition = 0;
   int32_t MaxResultsCount = 10;  // 1..100
   std::optional<PlayerProfileViewConstraints> ProfileConstraints;
-  template <class V>
-  void VisitFields(V& v) {
-    v("StatisticName", StatisticName);
-    v("StartPosition", StartPosition);
-    v("MaxResultsCount", MaxResultsCount);
-    v("ProfileConstraints", ProfileConstraints);
-  }
 };
+ZCLASS(GetLeaderboardRequest, FIELDS(StatisticName, StartPosition, MaxResultsCount, ProfileConstraints))
 
 // Around the logged-in player.
 struct GetLeaderboardAroundPlayerRequest {
   std::string StatisticName;
   int32_t MaxResultsCount = 10;  // 1..100
   std::optional<PlayerProfileViewConstraints> ProfileConstraints;
-  template <class V>
-  void VisitFields(V& v) {
-    v("StatisticName", StatisticName);
-    v("MaxResultsCount", MaxResultsCount);
-    v("ProfileConstraints", ProfileConstraints);
-  }
 };
+ZCLASS(GetLeaderboardAroundPlayerRequest, FIELDS(StatisticName, MaxResultsCount, ProfileConstraints))
 
 struct PlayerLeaderboardEntry {
   int32_t Position = 0;  // 0-based
@@ -330,54 +239,33 @@ struct PlayerLeaderboardEntry {
   std::string DisplayName;
   int32_t StatValue = 0;
   std::optional<PlayerProfileModel> Profile;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Position", Position);
-    v("PlayerId", PlayerId);
-    v("DisplayName", DisplayName);
-    v("StatValue", StatValue);
-    v("Profile", Profile);
-  }
 };
+ZCLASS(PlayerLeaderboardEntry, FIELDS(Position, PlayerId, DisplayName, StatValue, Profile))
 
 // Each result carries the request it answers.
 struct GetLeaderboardResult {
   std::vector<PlayerLeaderboardEntry> Leaderboard;
   GetLeaderboardRequest Request;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Leaderboard", Leaderboard);
-    v("Request", Request);
-  }
 };
+ZCLASS(GetLeaderboardResult, FIELDS(Leaderboard, Request))
 
 struct GetLeaderboardAroundPlayerResult {
   std::vector<PlayerLeaderboardEntry> Leaderboard;
   GetLeaderboardAroundPlayerRequest Request;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Leaderboard", Leaderboard);
-    v("Request", Request);
-  }
 };
+ZCLASS(GetLeaderboardAroundPlayerResult, FIELDS(Leaderboard, Request))
 
 // --- title data -------------------------------------------------------------------
 
 struct GetTitleDataRequest {
   std::vector<std::string> Keys;  // empty: every key
-  template <class V>
-  void VisitFields(V& v) {
-    v("Keys", Keys);
-  }
 };
+ZCLASS(GetTitleDataRequest, FIELDS(Keys))
 
 struct GetTitleDataResult {
   std::map<std::string, std::string> Data;  // keys without a value are left out
-  template <class V>
-  void VisitFields(V& v) {
-    v("Data", Data);
-  }
 };
+ZCLASS(GetTitleDataResult, FIELDS(Data))
 
 // --- server-side functions ------------------------------------------------------------
 
@@ -386,27 +274,16 @@ struct ExecuteFunctionRequest {
   std::optional<JsonValue> FunctionParameter;
   std::optional<bool> GeneratePlayStreamEvent;  // the player-event flag; unset is recorded as unset
   std::optional<int32_t> Revision;              // none: the live revision
-  template <class V>
-  void VisitFields(V& v) {
-    v("FunctionName", FunctionName);
-    v("FunctionParameter", FunctionParameter);
-    v("GeneratePlayStreamEvent", GeneratePlayStreamEvent);
-    v("Revision", Revision);
-  }
 };
+ZCLASS(ExecuteFunctionRequest, FIELDS(FunctionName, FunctionParameter, GeneratePlayStreamEvent, Revision))
 
 // A function's own refusal arrives as a BackendError instead.
 struct ExecuteFunctionResult {
   std::string FunctionName;
   std::optional<JsonValue> FunctionResult;  // none: the function returned nothing
   int32_t Revision = 0;
-  template <class V>
-  void VisitFields(V& v) {
-    v("FunctionName", FunctionName);
-    v("FunctionResult", FunctionResult);
-    v("Revision", Revision);
-  }
 };
+ZCLASS(ExecuteFunctionResult, FIELDS(FunctionName, FunctionResult, Revision))
 
 // --- player ids by platform ids ---------------------------------------------------------
 
@@ -414,32 +291,20 @@ struct ExecuteFunctionResult {
 struct FacebookPlayerIdPair {
   std::string FacebookId;
   std::string PlayerId;
-  template <class V>
-  void VisitFields(V& v) {
-    v("FacebookId", FacebookId);
-    v("PlayerId", PlayerId);
-  }
 };
+ZCLASS(FacebookPlayerIdPair, FIELDS(FacebookId, PlayerId))
 
 struct GooglePlayerIdPair {
   std::string GoogleId;
   std::string PlayerId;
-  template <class V>
-  void VisitFields(V& v) {
-    v("GoogleId", GoogleId);
-    v("PlayerId", PlayerId);
-  }
 };
+ZCLASS(GooglePlayerIdPair, FIELDS(GoogleId, PlayerId))
 
 struct GameCenterPlayerIdPair {
   std::string GameCenterId;
   std::string PlayerId;
-  template <class V>
-  void VisitFields(V& v) {
-    v("GameCenterId", GameCenterId);
-    v("PlayerId", PlayerId);
-  }
 };
+ZCLASS(GameCenterPlayerIdPair, FIELDS(GameCenterId, PlayerId))
 
 struct GetPlayerIdsFromFacebookIdsRequest {
   std::vector<std::string> FacebookIds;  // social-network user ids
@@ -455,25 +320,16 @@ struct GetPlayerIdsFromGameCenterIdsRequest {
 
 struct GetPlayerIdsFromFacebookIdsResult {
   std::vector<FacebookPlayerIdPair> Data;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Data", Data);
-  }
 };
+ZCLASS(GetPlayerIdsFromFacebookIdsResult, FIELDS(Data))
 struct GetPlayerIdsFromGoogleIdsResult {
   std::vector<GooglePlayerIdPair> Data;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Data", Data);
-  }
 };
+ZCLASS(GetPlayerIdsFromGoogleIdsResult, FIELDS(Data))
 struct GetPlayerIdsFromGameCenterIdsResult {
   std::vector<GameCenterPlayerIdPair> Data;
-  template <class V>
-  void VisitFields(V& v) {
-    v("Data", Data);
-  }
 };
+ZCLASS(GetPlayerIdsFromGameCenterIdsResult, FIELDS(Data))
 
 }  // namespace platform
 
@@ -483,11 +339,3 @@ struct platform::JsonTraits<platform::EntityTokenResponse> {
   static void Write(JsonValue& out, const EntityTokenResponse& value, WriteContext& ctx);
   static Result<void> Read(const JsonValue& in, EntityTokenResponse& value, ReadContext& ctx);
 };
-
-template <class V>
-void platform::LoginResult::VisitFields(V& v) {
-  v("PlayerId", PlayerId);
-  v("NewlyCreated", NewlyCreated);
-  v("EntityToken", EntityToken);
-  v("InfoResultPayload", InfoResultPayload);
-}

@@ -1,7 +1,8 @@
 #pragma once
-// The one field list of a record (its VisitFields), read three ways: as field
-// metadata (FieldsOf), by the JSON codec (JsonTraits.h) and one field at a
-// time from a JSON value (SetFieldFromJson, for the sheet importer and scenes).
+// The one field list of a record (its ZCLASS FIELDS, or the older member
+// VisitFields), read three ways: as field metadata (FieldsOf), by the JSON codec
+// (JsonTraits.h) and one field at a time from a JSON value (SetFieldFromJson,
+// for the sheet importer and scenes).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -71,7 +72,7 @@ template <FieldRecord T>
 std::vector<FieldInfo> FieldsOf() {
   T record{};
   detail::FieldCollector collector;
-  record.VisitFields(collector);
+  ::platform::VisitFields(record, collector);
   return std::move(collector.fields);
 }
 
@@ -83,7 +84,7 @@ Result<bool> SetFieldFromJson(T& record, std::string_view name, const JsonValue&
                               ReadContext& ctx) {
   auto root = ctx.Root(TypeRegistry::ShortName<T>());
   detail::FieldSetter setter{name, value, ctx};
-  record.VisitFields(setter);
+  ::platform::VisitFields(record, setter);
   if (!setter.status) return setter.status.error();
   return setter.found;
 }

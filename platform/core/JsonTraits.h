@@ -1,6 +1,6 @@
 #pragma once
 // JSON conversion of every serialised field type: numbers, text, enums (as
-// integers), records (types with VisitFields), lists, maps, optionals, plus
+// integers), records (types with declared fields), lists, maps, optionals, plus
 // JsonTraits<T> specialisations written by other modules. Reads never throw:
 // a wrong type or an out-of-range number is an Error naming the field's path.
 #include <array>
@@ -124,12 +124,38 @@ struct AnyFieldVisitor {
 };
 }  // namespace detail
 
-// A record declares its serialised fields once, base fields first:
-//   template <class V> void VisitFields(V& v) { Base::VisitFields(v); v("level", level); }
-// Only listed fields are serialised (private ones may be listed: it is a member).
-// Writers call it on a const_cast'ed record and only read the fields.
+// A record declares its serialised fields once, with ZCLASS (platform/core/Class.h):
+//   ZCLASS(UserMain, UserDataBase, FIELDS(level, nickName))
+// which the declaration found here by argument-dependent lookup stands for.
 template <class T>
-concept FieldRecord = requires(T& record, detail::AnyFieldVisitor& v) { record.VisitFields(v); };
+concept DeclaredClass = requires { ZindleClassDeclOf(std::type_identity<T>{}); };
+template <DeclaredClass T>
+using ClassOf = decltype(ZindleClassDeclOf(std::type_identity<T>{}));
+
+// The older form, kept while framework/, tables/ and backend/ move over: a member
+//   template <class V> void VisitFields(V& v) { Base::VisitFields(v); v("level", level); }
+// that must call its base's by hand.
+template <class T>
+concept MemberFieldRecord = requires(T& record, detail::AnyFieldVisitor& v) { record.VisitFields(v); };
+
+// Only listed fields are serialised (private ones too). Writers visit a const_cast'ed
+// record and only read the fields.
+template <class T>
+concept FieldRecord = DeclaredClass<T> || MemberFieldRecord<T>;
+
+// Calls v(name, field) for every field of `record`, base fields first.
+template <FieldRecord T, class V>
+void VisitFields(T& record, V& v) {
+  if constexpr (DeclaredClass<T>) {
+    using Decl = ClassOf<T>;
+    if constexpr (DeclaredClass<typename Decl::Base>) {
+      ::platform::VisitFields(static_cast<typename Decl::Base&>(record), v);
+    }
+    Decl::Fields(record, v);
+  } else {
+    record.VisitFields(v);
+  }
+}
 
 // The engine serializer's store/load hooks: a record may also declare
 //   void OnBeforeSerialize();   // before its fields are written
@@ -219,17 +245,20 @@ struct JsonReadVisitor {
   const JsonValue::object_t& members;
   ReadContext& ctx;
   Result<void> status{};
-  std::size_t next = 0;  // text written by us has the members in field order
+  std::size_t next = 0;   // text written by us has the members in field order
+  std::size_t found = 0;  // members that named a field
 
   const JsonValue* Member(std::string_view name) {
     auto hint = members.begin() + static_cast<std::ptrdiff_t>(next);
     if (hint != members.end() && hint->first == name) {
       ++next;
+      ++found;
       return &hint->second;
     }
     for (auto it = members.begin(); it != members.end(); ++it) {
       if (it->first == name) {
         next = static_cast<std::size_t>(it - members.begin()) + 1;
+        ++found;
         return &it->second;
       }
     }
@@ -483,7 +512,7 @@ void WriteJson(JsonValue& out, const T& value, WriteContext& ctx) {
     if constexpr (HasBeforeSerialize<T>) const_cast<T&>(value).OnBeforeSerialize();
     out = JsonValue::object();
     detail::JsonWriteVisitor visitor{out, ctx};
-    const_cast<T&>(value).VisitFields(visitor);
+    ::platform::VisitFields(const_cast<T&>(value), visitor);
   } else {
     static_assert(detail::kUnsupported<T>, "not a serialisable field type");
   }
@@ -569,7 +598,7 @@ Result<void> ReadJson(const JsonValue& in, T& value, ReadContext& ctx) {
     } else {
       if (!in.is_object()) return ctx.Mismatch(FieldTypeName<T>(), in);
       detail::JsonReadVisitor visitor{in.get_ref<const JsonValue::object_t&>(), ctx};
-      value.VisitFields(visitor);
+      ::platform::VisitFields(value, visitor);
       if (!visitor.status) return visitor.status;
     }
     if constexpr (HasAfterDeserialize<T>) value.OnAfterDeserialize();

@@ -1,8 +1,8 @@
 #pragma once
 // Process-wide type registry (types are code, not state): full C#-style names,
-// direct bases and default factories, filled by ZREGISTER_TYPE during static
-// initialisation and only read afterwards, so lookups need no lock; registering
-// while other threads look up is not supported. Unknown names find null.
+// direct bases and default factories, filled by ZCLASS (or ZREGISTER_TYPE) during
+// static initialisation and only read afterwards, so lookups need no lock;
+// registering while other threads look up is not supported. Unknown names find null.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -113,6 +113,8 @@ bool TypeRegistry::Register(std::string_view fullName) {
 
 }  // namespace platform
 
+// The older form, kept for the engine roots and for code not moved over to
+// ZCLASS (platform/core/Class.h), which registers a class with its fields:
 // ZREGISTER_TYPE(GameStateManager, "Zindle.GameStateManager", ManagerBase)
 // At namespace scope in a .cpp file (executables keep every object file of our
 // libraries). A template type with commas needs an alias first.

@@ -1,14 +1,11 @@
 #include "platform/nav/LocalNavMeshBuilder.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ValueJson.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshWorld.h"
-
-ZREGISTER_OBJECT_TYPE(platform::LocalNavMeshBuilder, "LocalNavMeshBuilder", platform::Component)
 
 namespace platform {
 

@@ -6,16 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/ObjectReference.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Result.h"
+#include "platform/core/Transform.h"
+#include "platform/core/ValueJson.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 #include "platform/nav/NavMeshBuildSource.h"
 
 namespace platform {
-
-class Transform;
 
 class LocalNavMeshBuilder : public Component {
  public:
@@ -36,13 +38,7 @@ class LocalNavMeshBuilder : public Component {
   Result<void> UpdateNavMesh();
   const std::shared_ptr<NavMeshData>& data() const { return data_; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("tracked", tracked_);
-    v("size", size_);
-    v("layerMask", layerMask_);
-    v("settings", settings_);
-  }
+  ZCLASS_FRIEND;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -59,5 +55,8 @@ class LocalNavMeshBuilder : public Component {
   std::shared_ptr<NavMeshData> data_;
   NavMeshDataInstance instance_;
 };
+ZCLASS(LocalNavMeshBuilder, Component,
+       FIELDS(FIELD("tracked", tracked_), FIELD("size", size_), FIELD("layerMask", layerMask_),
+              FIELD("settings", settings_)))
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -14,8 +13,6 @@
 #include "platform/nav/DetourUtil.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshWorld.h"
-
-ZREGISTER_OBJECT_TYPE(platform::NavMeshAgent, "NavMeshAgent", platform::Component)
 
 namespace platform {
 namespace {

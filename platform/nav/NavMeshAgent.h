@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
 #include "platform/nav/NavMeshPath.h"
@@ -82,16 +83,7 @@ class NavMeshAgent : public Component {
   // Plans a path from the agent without following it.
   bool CalculatePath(const Vector3& target, NavMeshPath& path);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("speed", speed_);
-    v("angularSpeed", angularSpeed_);
-    v("acceleration", acceleration_);
-    v("stoppingDistance", stoppingDistance_);
-    v("autoBraking", autoBraking_);
-    v("baseOffset", baseOffset_);
-    v("areaMask", areaMask_);
-  }
+  ZCLASS_FRIEND;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -125,5 +117,9 @@ class NavMeshAgent : public Component {
   Vector3 desiredVelocity_ = Vector3::zero();
   Vector3 velocity_ = Vector3::zero();
 };
+ZCLASS(NavMeshAgent, Component,
+       FIELDS(FIELD("speed", speed_), FIELD("angularSpeed", angularSpeed_), FIELD("acceleration", acceleration_),
+              FIELD("stoppingDistance", stoppingDistance_), FIELD("autoBraking", autoBraking_),
+              FIELD("baseOffset", baseOffset_), FIELD("areaMask", areaMask_)))
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // How a navigation mesh is built for one kind of agent: its size, the
 // steepest walkable slope, the highest step it climbs, the voxel size of the
 // build (0: a third of the radius) and the smallest island kept.
+#include "platform/core/Class.h"
+
 namespace platform {
 
 struct NavMeshBuildSettings {
@@ -11,16 +13,7 @@ struct NavMeshBuildSettings {
   float agentClimb = 0.4f;
   float voxelSize = 0.0f;
   float minRegionArea = 2.0f;  // square units; smaller walkable islands are dropped
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("agentRadius", agentRadius);
-    v("agentHeight", agentHeight);
-    v("agentSlope", agentSlope);
-    v("agentClimb", agentClimb);
-    v("voxelSize", voxelSize);
-    v("minRegionArea", minRegionArea);
-  }
 };
+ZCLASS(NavMeshBuildSettings, FIELDS(agentRadius, agentHeight, agentSlope, agentClimb, voxelSize, minRegionArea))
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 // A box collider: `size` along the object's local axes, around `center`.
+#include "platform/core/Class.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -9,11 +10,7 @@ class BoxCollider : public Collider {
   Vector3 size() const { return size_; }
   void SetSize(const Vector3& size);
 
-  template <class V>
-  void VisitFields(V& v) {
-    Collider::VisitFields(v);
-    v("size", size_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -21,5 +18,6 @@ class BoxCollider : public Collider {
  private:
   Vector3 size_ = Vector3::one();
 };
+ZCLASS(BoxCollider, Collider, FIELDS(FIELD("size", size_)))
 
 }  // namespace platform

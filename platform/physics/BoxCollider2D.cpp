@@ -1,11 +1,8 @@
 #include "platform/physics/BoxCollider2D.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ValueJson.h"
-
-ZREGISTER_OBJECT_TYPE(platform::BoxCollider2D, "BoxCollider2D", platform::Collider2D, platform::Component)
 
 namespace platform {
 

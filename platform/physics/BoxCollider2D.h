@@ -1,6 +1,7 @@
 #pragma once
 // A data-only rectangle collider of `size` in the object's XY plane; bounds
 // enclose its four transformed corners.
+#include "platform/core/Class.h"
 #include "platform/physics/Collider2D.h"
 
 namespace platform {
@@ -11,14 +12,11 @@ class BoxCollider2D : public Collider2D {
   void SetSize(const Vector2& size) { size_ = size; }
   Bounds bounds() const override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    Collider2D::VisitFields(v);
-    v("size", size_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   Vector2 size_ = Vector2::one();
 };
+ZCLASS(BoxCollider2D, Collider2D, FIELDS(FIELD("size", size_)))
 
 }  // namespace platform

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueJson.h"
 #include "platform/physics/BulletState.h"
-
-ZREGISTER_OBJECT_TYPE(platform::CapsuleCollider, "CapsuleCollider", platform::Collider, platform::Component)
 
 namespace platform {
 

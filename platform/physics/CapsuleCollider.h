@@ -1,6 +1,7 @@
 #pragma once
 // A capsule collider: total `height` (end to end, at least 2 * radius) along
 // the local axis `direction` (0 = X, 1 = Y, 2 = Z), `radius` around it.
+#include "platform/core/Class.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -15,13 +16,7 @@ class CapsuleCollider : public Collider {
   // Values outside 0-2 are refused with an error line.
   void SetDirection(int direction);
 
-  template <class V>
-  void VisitFields(V& v) {
-    Collider::VisitFields(v);
-    v("radius", radius_);
-    v("height", height_);
-    v("direction", direction_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -31,5 +26,7 @@ class CapsuleCollider : public Collider {
   float height_ = 2.0f;
   int direction_ = 1;
 };
+ZCLASS(CapsuleCollider, Collider,
+       FIELDS(FIELD("radius", radius_), FIELD("height", height_), FIELD("direction", direction_)))
 
 }  // namespace platform

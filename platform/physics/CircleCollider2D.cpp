@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ValueJson.h"
-
-ZREGISTER_TYPE(platform::Collider2D, "Collider2D", platform::Component)
-ZREGISTER_OBJECT_TYPE(platform::CircleCollider2D, "CircleCollider2D", platform::Collider2D, platform::Component)
 
 namespace platform {
 

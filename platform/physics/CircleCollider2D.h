@@ -1,6 +1,7 @@
 #pragma once
 // A data-only circle collider in the object's XY plane; its radius scales with
 // the larger of the x and y scales. Bounds have zero depth along z.
+#include "platform/core/Class.h"
 #include "platform/physics/Collider2D.h"
 
 namespace platform {
@@ -11,14 +12,11 @@ class CircleCollider2D : public Collider2D {
   void SetRadius(float radius) { radius_ = radius; }
   Bounds bounds() const override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    Collider2D::VisitFields(v);
-    v("radius", radius_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   float radius_ = 0.5f;
 };
+ZCLASS(CircleCollider2D, Collider2D, FIELDS(FIELD("radius", radius_)))
 
 }  // namespace platform

@@ -1,12 +1,9 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BulletState.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-
-ZREGISTER_TYPE(platform::Collider, "Collider", platform::Component)
 
 namespace platform {
 

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/core/Bounds.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
+#include "platform/core/ValueJson.h"
 #include "platform/core/Vector3.h"
 
 class btCollisionShape;
@@ -40,11 +42,7 @@ class Collider : public Component {
   int layer() const;
 
   // Fields as scene files name them ("enabled" is the component's own).
-  template <class V>
-  void VisitFields(V& v) {
-    v("isTrigger", isTrigger_);
-    v("center", center_);
-  }
+  ZCLASS_FRIEND;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -69,5 +67,6 @@ class Collider : public Component {
   Vector3 center_ = Vector3::zero();
   bool isTrigger_ = false;
 };
+ZCLASS(Collider, Component, FIELDS(FIELD("isTrigger", isTrigger_), FIELD("center", center_)))
 
 }  // namespace platform

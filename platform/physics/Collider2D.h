@@ -3,7 +3,9 @@
 // the fields game code reads (trigger flag, offset, size or radius) and
 // answer their world bounds from the transform.
 #include "platform/core/Bounds.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
+#include "platform/core/ValueJson.h"
 #include "platform/core/Vector2.h"
 
 namespace platform {
@@ -16,11 +18,7 @@ class Collider2D : public Component {
   void SetOffset(const Vector2& offset) { offset_ = offset; }
   virtual Bounds bounds() const = 0;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("isTrigger", isTrigger_);
-    v("offset", offset_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -29,5 +27,6 @@ class Collider2D : public Component {
   Vector2 offset_ = Vector2::zero();
   bool isTrigger_ = false;
 };
+ZCLASS(Collider2D, Component, FIELDS(FIELD("isTrigger", isTrigger_), FIELD("offset", offset_)))
 
 }  // namespace platform

@@ -2,13 +2,10 @@
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueJson.h"
 #include "platform/physics/BulletState.h"
-
-ZREGISTER_OBJECT_TYPE(platform::MeshCollider, "MeshCollider", platform::Collider, platform::Component)
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -19,12 +20,7 @@ class MeshCollider : public Collider {
   const std::vector<int32_t>& triangles() const { return triangles_; }
   void SetMesh(std::vector<Vector3> vertices, std::vector<int32_t> triangles);
 
-  template <class V>
-  void VisitFields(V& v) {
-    Collider::VisitFields(v);
-    v("vertices", vertices_);
-    v("triangles", triangles_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -36,5 +32,6 @@ class MeshCollider : public Collider {
   std::vector<int32_t> triangles_;
   mutable std::shared_ptr<MeshData> mesh_;  // Bullet's view of the arrays, built on first use
 };
+ZCLASS(MeshCollider, Collider, FIELDS(FIELD("vertices", vertices_), FIELD("triangles", triangles_)))
 
 }  // namespace platform

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ValueJson.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletState.h"
 #include "platform/physics/PhysicsScene.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Rigidbody, "Rigidbody", platform::Component)
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 // is inactive the fields keep their values and forces are ignored.
 #include <memory>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Quaternion.h"
@@ -79,15 +80,7 @@ class Rigidbody : public Component {
   void WakeUp();
   bool IsSleeping() const;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("mass", mass_);
-    v("drag", drag_);
-    v("angularDrag", angularDrag_);
-    v("useGravity", useGravity_);
-    v("isKinematic", isKinematic_);
-    v("constraints", constraints_);
-  }
+  ZCLASS_FRIEND;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -108,5 +101,8 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
 };
+ZCLASS(Rigidbody, Component,
+       FIELDS(FIELD("mass", mass_), FIELD("drag", drag_), FIELD("angularDrag", angularDrag_),
+              FIELD("useGravity", useGravity_), FIELD("isKinematic", isKinematic_), FIELD("constraints", constraints_)))
 
 }  // namespace platform

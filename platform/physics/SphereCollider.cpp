@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/ValueJson.h"
 #include "platform/physics/BulletState.h"
-
-ZREGISTER_OBJECT_TYPE(platform::SphereCollider, "SphereCollider", platform::Collider, platform::Component)
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A sphere collider of `radius` around `center`; the largest axis of the
 // object's scale scales the radius.
+#include "platform/core/Class.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -10,11 +11,7 @@ class SphereCollider : public Collider {
   float radius() const { return radius_; }
   void SetRadius(float radius);
 
-  template <class V>
-  void VisitFields(V& v) {
-    Collider::VisitFields(v);
-    v("radius", radius_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
@@ -22,5 +19,6 @@ class SphereCollider : public Collider {
  private:
   float radius_ = 0.5f;
 };
+ZCLASS(SphereCollider, Collider, FIELDS(FIELD("radius", radius_)))
 
 }  // namespace platform

@@ -6,11 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/GeometryUtility.h"
 #include "platform/core/Mathf.h"
-#include "platform/assets/ObjectFields.h"
 
 namespace platform {
-
-ZREGISTER_OBJECT_TYPE(Camera, "Camera", Component)
 
 Camera* Camera::main() {
   for (Camera* c : FindObjectsOfType<Camera>())

@@ -6,6 +6,7 @@
 // active object tagged "MainCamera".
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Matrix4x4.h"
@@ -60,16 +61,7 @@ class Camera : public Component {
   void CalculateFrustumPlanes(Plane planes[6]) const;
 
   // Fields as scene files name them.
-  template <class V>
-  void VisitFields(V& v) {
-    v("fieldOfView", fieldOfView_);
-    v("nearClipPlane", near_);
-    v("farClipPlane", far_);
-    v("orthographic", orthographic_);
-    v("orthographicSize", orthographicSize_);
-    v("depth", depth_);
-    v("cullingMask", cullingMask_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   float fieldOfView_ = 60.0f;
@@ -82,5 +74,9 @@ class Camera : public Component {
   int cullingMask_ = -1;
   Color background_{0.19f, 0.3f, 0.47f, 0.0f};
 };
+ZCLASS(Camera, Component,
+       FIELDS(FIELD("fieldOfView", fieldOfView_), FIELD("nearClipPlane", near_), FIELD("farClipPlane", far_),
+              FIELD("orthographic", orthographic_), FIELD("orthographicSize", orthographicSize_),
+              FIELD("depth", depth_), FIELD("cullingMask", cullingMask_)))
 
 }  // namespace platform

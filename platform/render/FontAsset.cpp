@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(platform::FontAsset, "FontAsset", platform::Asset)
-
 namespace platform {
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 
 namespace platform {
 
@@ -37,14 +38,7 @@ class FontAsset : public Asset {
   void ClearFontAssetData(bool setAtlasSizeToZero = false);
   int clearCount() const { return clearCount_; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("sourceFontFile", sourceFont_);
-    v("atlasPopulationMode", mode_);
-    v("atlasWidth", authoredWidth_);
-    v("atlasHeight", authoredHeight_);
-    v("characters", characters_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   Ref<Font> sourceFont_;
@@ -56,5 +50,9 @@ class FontAsset : public Asset {
   bool atlasEmptied_ = false;  // size zero until a character is added
   int clearCount_ = 0;
 };
+ZCLASS(FontAsset, Asset,
+       FIELDS(FIELD("sourceFontFile", sourceFont_), FIELD("atlasPopulationMode", mode_),
+              FIELD("atlasWidth", authoredWidth_), FIELD("atlasHeight", authoredHeight_),
+              FIELD("characters", characters_)))
 
 }  // namespace platform

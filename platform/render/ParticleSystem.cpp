@@ -2,11 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/assets/ObjectFields.h"
 
 namespace platform {
-
-ZREGISTER_OBJECT_TYPE(ParticleSystem, "ParticleSystem", Component)
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {

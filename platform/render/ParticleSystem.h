@@ -3,6 +3,7 @@
 // frame clock as the game sees them. A non-looping system stops by itself
 // once its duration has played; "with children" calls reach every particle
 // system below the object too.
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/ValueJson.h"
@@ -42,16 +43,7 @@ class ParticleSystem : public Component {
   void OnDisable() override;
   void Update() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("duration", main_.duration);
-    v("loop", main_.loop);
-    v("playOnAwake", main_.playOnAwake);
-    v("startDelay", main_.startDelay);
-    v("startColor", main_.startColor);
-    v("simulationSpeed", main_.simulationSpeed);
-    v("useUnscaledTime", main_.useUnscaledTime);
-  }
+  ZCLASS_FRIEND;
 
  private:
   template <class F>
@@ -64,5 +56,9 @@ class ParticleSystem : public Component {
   bool autoPlayed_ = false;
   int playCount_ = 0;
 };
+ZCLASS(ParticleSystem, Component,
+       FIELDS(FIELD("duration", main_.duration), FIELD("loop", main_.loop), FIELD("playOnAwake", main_.playOnAwake),
+              FIELD("startDelay", main_.startDelay), FIELD("startColor", main_.startColor),
+              FIELD("simulationSpeed", main_.simulationSpeed), FIELD("useUnscaledTime", main_.useUnscaledTime)))
 
 }  // namespace platform

@@ -5,13 +5,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/assets/ObjectFields.h"
 
 namespace platform {
-
-ZREGISTER_OBJECT_TYPE(Renderer, "Renderer", Component)
-ZREGISTER_OBJECT_TYPE(MeshRenderer, "MeshRenderer", Renderer, Component)
-ZREGISTER_OBJECT_TYPE(SkinnedMeshRenderer, "SkinnedMeshRenderer", Renderer, Component)
 
 namespace {
 // Property ids are a process-wide name table, like the engine's: the same

@@ -10,6 +10,7 @@
 #include "platform/assets/Material.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector4.h"
@@ -66,11 +67,7 @@ class Renderer : public Component {
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
   bool HasPropertyBlock() const { return !block_.isEmpty(); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("sortingOrder", sortingOrder_);
-    v("sharedMaterial", shared_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -83,9 +80,12 @@ class Renderer : public Component {
   int sortingLayer_ = 0;
   Bounds localBounds_{Vector3::zero(), Vector3::one()};
 };
+ZCLASS(Renderer, Component, FIELDS(FIELD("sortingOrder", sortingOrder_), FIELD("sharedMaterial", shared_)))
 
 // Renderers of meshes and skinned meshes; only their kind differs here.
 class MeshRenderer : public Renderer {};
+ZCLASS(MeshRenderer, Renderer)
 class SkinnedMeshRenderer : public Renderer {};
+ZCLASS(SkinnedMeshRenderer, Renderer)
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // value set reads back.
 #include "platform/assets/ObjectReference.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/ValueJson.h"
 #include "platform/render/Renderer.h"
@@ -21,14 +22,7 @@ class SpriteRenderer : public Renderer {
   bool flipY() const { return flipY_; }
   void SetFlipY(bool flip) { flipY_ = flip; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    Renderer::VisitFields(v);
-    v("sprite", sprite_);
-    v("color", color_);
-    v("flipX", flipX_);
-    v("flipY", flipY_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   Ref<Sprite> sprite_;
@@ -36,5 +30,7 @@ class SpriteRenderer : public Renderer {
   bool flipX_ = false;
   bool flipY_ = false;
 };
+ZCLASS(SpriteRenderer, Renderer,
+       FIELDS(FIELD("sprite", sprite_), FIELD("color", color_), FIELD("flipX", flipX_), FIELD("flipY", flipY_)))
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
 
@@ -79,12 +80,10 @@ void NetworkView::NotifyPreDestroy() {
   }
 }
 
-void NetworkView::RegisterRpcRaw(const std::string& method, Component* owner, RpcHandler handler) {
-  rpcs_.push_back(RpcEntry{method, Ref<Component>(owner), std::move(handler)});
-}
-
-void NetworkView::UnregisterRpcs(Component* owner) {
-  std::erase_if(rpcs_, [&](const RpcEntry& e) { return !e.owner || e.owner == owner; });
+bool NetworkView::RefuseUndeclared(std::type_index owner) const {
+  Debug::LogError("[Room] RPC refused: the method is not a remote call declared by " +
+                  TypeRegistry::ShortName(owner) + " (ZCLASS RPCS)");
+  return false;
 }
 
 bool NetworkView::RpcWithArgs(const std::string& method, std::vector<Value> args) {
@@ -98,21 +97,34 @@ bool NetworkView::RpcWithArgs(const std::string& method, std::vector<Value> args
 
 bool NetworkView::InvokeRpc(const std::string& method, const std::vector<Value>& args,
                             const NetworkMessageInfo& info) {
+  GameObject* object = gameObject();
+  if (!object) return false;
   bool found = false, taken = false;
-  // Handlers may register or unregister while running: walk a snapshot.
-  auto entries = rpcs_;
-  for (auto& e : entries) {
-    if (e.method != method) continue;
-    Component* c = e.owner.get();
+  // Handlers may add or destroy components: walk a snapshot, skipping the dead.
+  std::vector<Ref<Component>> components;
+  for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
+  for (const Ref<Component>& ref : components) {
+    Component* c = ref.get();
     if (!c) continue;
+    const RemoteCallInfo* call = RemoteCalls::Find(typeid(*c), method);
+    if (!call) continue;
     found = true;
-    bool ok = false;
-    if (World* w = c->world()) w->Guard(method.c_str(), c, [&] { ok = e.handler(args, info); });
-    taken = taken || ok;
+    bool ran = false, fits = false;  // a handler that throws has its error logged by Guard
+    if (World* w = c->world()) {
+      w->Guard(method.c_str(), c, [&] {
+        fits = call->invoke(*c, args, info);
+        ran = true;
+      });
+    }
+    if (ran && !fits) {
+      std::string sent;
+      for (const Value& arg : args) sent += (sent.empty() ? "" : ", ") + std::string(ValueTypeName(arg.type()));
+      Debug::LogWarning("[Room] arguments (" + sent + ") of '" + method + "' on view " + std::to_string(viewId_) +
+                        " do not fit " + TypeRegistry::ShortName(call->owner) + "." + RemoteCalls::Signature(*call));
+    }
+    taken = taken || fits;
   }
   if (!found) Debug::LogWarning("[Room] no method '" + method + "' on view " + std::to_string(viewId_));
-  else if (!taken)
-    Debug::LogWarning("[Room] arguments of '" + method + "' on view " + std::to_string(viewId_) + " do not fit");
   return taken;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The network view of a networked object: its view id, owner, "is mine" and
 // room-owned flags and instantiation data; the components it observes for the
-// stream; the remote-call methods its components register by name; and the
-// callback targets told before a network destroy. The room client creates
-// and fills it when the object is network-instantiated (on every client);
-// everything else reads it. A view belongs to the world of its object.
+// stream; the remote calls it sends and runs on its object's components (declared
+// per class, platform/room/RemoteCall.h); and the callback targets told before a
+// network destroy. The room client creates and fills it when the object is
+// network-instantiated (on every client); everything else reads it. A view
+// belongs to the world of its object.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/room/Player.h"
+#include "platform/room/RemoteCall.h"
 #include "platform/room/Value.h"
 
 namespace platform::room {
@@ -77,10 +79,6 @@ class INetworkViewCallback {
 
 class NetworkView : public Component {
  public:
-  // A raw handler gets the arguments as sent; it answers false when they do
-  // not fit (the call is then logged and dropped).
-  using RpcHandler = std::function<bool(const std::vector<Value>& args, const NetworkMessageInfo& info)>;
-
   int viewID() const { return viewId_; }
   // The creator's actor number; 0 for a room-owned view.
   int ownerActorNr() const { return roomView_ ? 0 : ownerActorNr_; }
@@ -105,53 +103,32 @@ class NetworkView : public Component {
   void AddCallbackTarget(Component* target);
   void RemoveCallbackTarget(Component* target);
 
-  // Registers `handler` for calls named `method`; every live component's
-  // handler under that name runs, in registration order.
-  void RegisterRpcRaw(const std::string& method, Component* owner, RpcHandler handler);
-  // Typed form: the call runs only when the arguments are exactly of types A...
-  //   view->RegisterRpc<Vector3, Quaternion>("R5", this,
-  //       [this](Vector3 p, Quaternion q, const NetworkMessageInfo& info) { ... });
-  template <class... A, class F>
-  void RegisterRpc(const std::string& method, Component* owner, F handler) {
-    RegisterRpcRaw(method, owner,
-                   [handler = std::move(handler)](const std::vector<Value>& args, const NetworkMessageInfo& info) {
-                     return InvokeTyped<A...>(handler, args, info, std::index_sequence_for<A...>{});
-                   });
+  // Calls the declared remote call of `method` on this view on every member:
+  // at once here, inside this call, and on the others when their worlds next
+  // pump. The arguments are converted to the declared parameter types:
+  //   view->RPC(&Unit::OnTransform, position, rotation);
+  // False (and nothing runs) when `method` is not declared or the client is
+  // not in a room.
+  template <class C, class... P, class... A>
+  bool RPC(void (C::*method)(P...), A&&... args) {
+    std::vector<Value> values = detail::EncodeCall<P...>(std::forward<A>(args)...);
+    const RemoteCallInfo* call = RemoteCalls::FindMethod(method);
+    if (call == nullptr) return RefuseUndeclared(typeid(C));
+    return RpcWithArgs(call->name, std::move(values));
   }
-  void UnregisterRpcs(Component* owner);
-
-  // Calls `method` on this view on every member: at once here, inside this
-  // call, and on the others when their worlds next pump. False (and nothing
-  // runs) when the client is not in a room.
-  template <class... A>
-  bool RPC(const std::string& method, A&&... args) {
-    return RpcWithArgs(method, std::vector<Value>{Value(std::forward<A>(args))...});
-  }
+  // The raw form: `method` by name with arguments as they are, unchecked here.
   bool RpcWithArgs(const std::string& method, std::vector<Value> args);
 
-  // Runs the local handlers of `method` (the client calls it for every call
-  // that reaches this view); false when no handler took the call.
+  // Runs `method` on every live component of the object whose class declares
+  // it (the client calls it for every call that reaches this view); false when
+  // none took the call: none declares it, or the arguments do not fit.
   bool InvokeRpc(const std::string& method, const std::vector<Value>& args, const NetworkMessageInfo& info);
 
   void OnDestroy() override;
 
  private:
   friend class RoomClient;
-  template <class... A, class F, size_t... I>
-  static bool InvokeTyped(const F& handler, const std::vector<Value>& args, const NetworkMessageInfo& info,
-                          std::index_sequence<I...>) {
-    if (args.size() != sizeof...(A)) return false;
-    std::tuple<std::optional<A>...> typed{ValueAs<A>(args[I])...};
-    if (!(std::get<I>(typed).has_value() && ...)) return false;
-    handler(std::move(*std::get<I>(typed))..., info);
-    return true;
-  }
-
-  struct RpcEntry {
-    std::string method;
-    Ref<Component> owner;
-    RpcHandler handler;
-  };
+  bool RefuseUndeclared(std::type_index owner) const;
 
   RoomClient* client() const;
   void NotifyPreDestroy();
@@ -165,7 +142,6 @@ class NetworkView : public Component {
   std::vector<Value> data_;
   std::vector<Ref<Component>> observed_;
   std::vector<Ref<Component>> callbackTargets_;
-  std::vector<RpcEntry> rpcs_;
   std::weak_ptr<ClientLink> link_;
   bool registered_ = false;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/JsonTraits.h"
 #include "platform/core/Result.h"
 
@@ -32,18 +33,8 @@ struct Keyframe {
   Keyframe(float t, float v, float in, float out, float inW, float outW)
       : time(t), value(v), inTangent(in), outTangent(out), inWeight(inW), outWeight(outW),
         weightedMode(WeightedMode::Both) {}
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("time", time);
-    v("value", value);
-    v("inTangent", inTangent);
-    v("outTangent", outTangent);
-    v("inWeight", inWeight);
-    v("outWeight", outWeight);
-    v("weightedMode", weightedMode);
-  }
 };
+ZCLASS(Keyframe, FIELDS(time, value, inTangent, outTangent, inWeight, outWeight, weightedMode))
 
 class AnimationCurve {
  public:
@@ -75,12 +66,6 @@ class AnimationCurve {
     std::vector<Keyframe> keys;
     WrapMode preWrapMode = WrapMode::Clamp;
     WrapMode postWrapMode = WrapMode::Clamp;
-    template <class V>
-    void VisitFields(V& v) {
-      v("keys", keys);
-      v("preWrapMode", preWrapMode);
-      v("postWrapMode", postWrapMode);
-    }
   };
   Fields ToFields() const { return {keys_, preWrapMode_, postWrapMode_}; }
   static AnimationCurve FromFields(Fields fields);
@@ -92,6 +77,7 @@ class AnimationCurve {
   WrapMode preWrapMode_ = WrapMode::Clamp;
   WrapMode postWrapMode_ = WrapMode::Clamp;
 };
+ZCLASS(AnimationCurve::Fields, FIELDS(keys, preWrapMode, postWrapMode))
 
 // Read and written as its Fields record; keys come back sorted by time.
 template <>

@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
-
-ZREGISTER_TYPE(platform::TweenAnimation, "TweenAnimation", platform::Component)
 
 namespace platform {
 

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
+#include "platform/core/ValueJson.h"
 #include "platform/core/Vector3.h"
 #include "platform/tween/Tween.h"
 
@@ -28,20 +30,6 @@ class TweenAnimation : public Component {
   bool isIndependentUpdate = false;  // unscaled time
   bool autoPlay = true;  // off: made paused, waiting for Play or Restart
   bool autoKill = true;  // off: stays after completing, to be restarted
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("animationType", animationType);
-    v("endValueV3", endValueV3);
-    v("duration", duration);
-    v("delay", delay);
-    v("easeType", easeType);
-    v("loops", loops);
-    v("loopType", loopType);
-    v("isIndependentUpdate", isIndependentUpdate);
-    v("autoPlay", autoPlay);
-    v("autoKill", autoKill);
-  }
 
   void Start() override;
   void OnDestroy() override;
@@ -72,5 +60,8 @@ class TweenAnimation : public Component {
   std::vector<std::pair<ListenerId, std::function<void()>>> onComplete_;
   ListenerId lastListener_ = 0;
 };
+ZCLASS(TweenAnimation, Component,
+       FIELDS(animationType, endValueV3, duration, delay, easeType, loops, loopType, isIndependentUpdate, autoPlay,
+              autoKill))
 
 }  // namespace platform

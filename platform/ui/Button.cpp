@@ -1,9 +1,5 @@
 #include "platform/ui/Button.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Button, "Button", platform::Selectable)
-
 namespace platform {
 
 void Button::Press() {

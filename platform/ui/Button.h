@@ -1,6 +1,7 @@
 #pragma once
 // A button: a click (pointer down and up over it) runs its onClick list when
 // it is interactable and enabled. Press() is the click itself, for code.
+#include "platform/core/Class.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -17,14 +18,11 @@ class Button : public Selectable, public IPointerClickHandler {
   void Press();
   void OnPointerClick(PointerEventData& eventData) override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    Selectable::VisitFields(v);
-    v("onClick", onClick_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   UIEvent<> onClick_;
 };
+ZCLASS(Button, Selectable, FIELDS(FIELD("onClick", onClick_)))
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
@@ -55,16 +56,7 @@ class Canvas : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("renderMode", renderMode_);
-    v("sortingOrder", sortingOrder_);
-    v("overrideSorting", overrideSorting_);
-    v("worldCamera", worldCamera_);
-    v("planeDistance", planeDistance_);
-    v("scaleFactor", scaleFactor_);
-    v("referencePixelsPerUnit", referencePixelsPerUnit_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -78,5 +70,10 @@ class Canvas : public Component {
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
 };
+ZCLASS(Canvas, Component,
+       FIELDS(FIELD("renderMode", renderMode_), FIELD("sortingOrder", sortingOrder_),
+              FIELD("overrideSorting", overrideSorting_), FIELD("worldCamera", worldCamera_),
+              FIELD("planeDistance", planeDistance_), FIELD("scaleFactor", scaleFactor_),
+              FIELD("referencePixelsPerUnit", referencePixelsPerUnit_)))
 
 }  // namespace platform

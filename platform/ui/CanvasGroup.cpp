@@ -1,9 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
-
-ZREGISTER_OBJECT_TYPE(platform::CanvasGroup, "CanvasGroup", platform::Component)
 
 namespace platform {
 namespace {

@@ -2,6 +2,7 @@
 // Alpha, interactable and raycast-blocking flags for a whole subtree. Groups
 // combine down the hierarchy (alpha multiplies, a false flag wins) until a
 // group that ignores its parents; a disabled group has no effect.
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -24,13 +25,7 @@ class CanvasGroup : public Component {
   static bool AllowsRaycasts(const Transform* at);
   static float CombinedAlpha(const Transform* at);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("alpha", alpha_);
-    v("interactable", interactable_);
-    v("blocksRaycasts", blocksRaycasts_);
-    v("ignoreParentGroups", ignoreParentGroups_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -41,5 +36,8 @@ class CanvasGroup : public Component {
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
 };
+ZCLASS(CanvasGroup, Component,
+       FIELDS(FIELD("alpha", alpha_), FIELD("interactable", interactable_), FIELD("blocksRaycasts", blocksRaycasts_),
+              FIELD("ignoreParentGroups", ignoreParentGroups_)))
 
 }  // namespace platform

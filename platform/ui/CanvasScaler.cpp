@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/Mathf.h"
-
-ZREGISTER_OBJECT_TYPE(platform::CanvasScaler, "CanvasScaler", platform::Component)
 
 namespace platform {
 

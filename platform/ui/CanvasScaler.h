@@ -2,6 +2,7 @@
 // Sets its canvas's scale factor: a constant one, or one that scales a
 // reference resolution to the screen (matching width, height or a blend,
 // expanding or shrinking). Read by the canvas whenever it places its rect.
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/ValueJson.h"
@@ -28,14 +29,7 @@ class CanvasScaler : public Component {
   // The factor for a screen of this size (physical size is taken as pixel size).
   float ScaleFor(float screenWidth, float screenHeight) const;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("uiScaleMode", uiScaleMode_);
-    v("scaleFactor", scaleFactor_);
-    v("referenceResolution", referenceResolution_);
-    v("screenMatchMode", screenMatchMode_);
-    v("matchWidthOrHeight", matchWidthOrHeight_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -47,5 +41,9 @@ class CanvasScaler : public Component {
   ScreenMatchMode screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight_ = 0.0f;
 };
+ZCLASS(CanvasScaler, Component,
+       FIELDS(FIELD("uiScaleMode", uiScaleMode_), FIELD("scaleFactor", scaleFactor_),
+              FIELD("referenceResolution", referenceResolution_), FIELD("screenMatchMode", screenMatchMode_),
+              FIELD("matchWidthOrHeight", matchWidthOrHeight_)))
 
 }  // namespace platform

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Dropdown, "Dropdown", platform::Selectable)
-
 namespace platform {
 
 void Dropdown::SetOptions(std::vector<OptionData> options) {

@@ -7,6 +7,7 @@
 
 #include "platform/assets/ObjectReference.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Class.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -19,12 +20,6 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   struct OptionData {
     std::string text;
     Ref<Sprite> image;
-
-    template <class V>
-    void VisitFields(V& v) {
-      v("text", text);
-      v("image", image);
-    }
   };
 
   Dropdown() = default;
@@ -57,15 +52,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& eventData) override;
   void OnEnable() override { RefreshShownValue(); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    Selectable::VisitFields(v);
-    v("captionText", captionText_);
-    v("captionImage", captionImage_);
-    v("options", options_);
-    v("value", value_);
-    v("onValueChanged", onValueChanged_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   void Set(int index, bool sendCallback);
@@ -77,5 +64,9 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   UIEvent<int> onValueChanged_;
   bool expanded_ = false;
 };
+ZCLASS(Dropdown::OptionData, FIELDS(text, image))
+ZCLASS(Dropdown, Selectable,
+       FIELDS(FIELD("captionText", captionText_), FIELD("captionImage", captionImage_), FIELD("options", options_),
+              FIELD("value", value_), FIELD("onValueChanged", onValueChanged_)))
 
 }  // namespace platform

@@ -1,9 +1,5 @@
 #include "platform/ui/EventTrigger.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(platform::EventTrigger, "EventTrigger", platform::Component)
-
 namespace platform {
 
 EventTrigger::TriggerEvent& EventTrigger::EntryFor(EventTriggerType type) {

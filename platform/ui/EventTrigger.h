@@ -5,6 +5,7 @@
 // it. Entries are values: copies call the same handlers.
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/EventHandlers.h"
@@ -31,12 +32,6 @@ class EventTrigger : public Component,
   struct Entry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
     TriggerEvent callback;
-
-    template <class V>
-    void VisitFields(V& v) {
-      v("eventID", eventID);
-      v("callback", callback);
-    }
   };
 
   std::vector<Entry>& triggers() { return triggers_; }
@@ -56,10 +51,7 @@ class EventTrigger : public Component,
   void OnSelect(BaseEventData& eventData) override { Execute(EventTriggerType::Select, eventData); }
   void OnDeselect(BaseEventData& eventData) override { Execute(EventTriggerType::Deselect, eventData); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("triggers", triggers_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -68,5 +60,7 @@ class EventTrigger : public Component,
   void Execute(EventTriggerType type, BaseEventData& eventData);
   std::vector<Entry> triggers_;
 };
+ZCLASS(EventTrigger::Entry, FIELDS(eventID, callback))
+ZCLASS(EventTrigger, Component, FIELDS(FIELD("triggers", triggers_)))
 
 }  // namespace platform

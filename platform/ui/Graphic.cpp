@@ -1,12 +1,9 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Graphic, "Graphic", platform::Component)
 
 namespace platform {
 

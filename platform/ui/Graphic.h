@@ -4,6 +4,7 @@
 // inside its rect; it belongs to the nearest canvas above it.
 #include "platform/assets/Material.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/ValueJson.h"
@@ -32,12 +33,7 @@ class Graphic : public Component {
 
   void Awake() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("color", color_);
-    v("raycastTarget", raycastTarget_);
-    v("material", material_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   Graphic() = default;
@@ -48,5 +44,7 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
   Ref<Material> material_;
 };
+ZCLASS(Graphic, Component,
+       FIELDS(FIELD("color", color_), FIELD("raycastTarget", raycastTarget_), FIELD("material", material_)))
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // below 0 or above 1, so that code reading it back sees its own value.
 #include "platform/assets/ObjectReference.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/Graphic.h"
 
@@ -32,17 +33,7 @@ class Image : public Graphic {
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    Graphic::VisitFields(v);
-    v("sprite", sprite_);
-    v("type", type_);
-    v("fillMethod", fillMethod_);
-    v("fillOrigin", fillOrigin_);
-    v("fillAmount", fillAmount_);
-    v("fillClockwise", fillClockwise_);
-    v("preserveAspect", preserveAspect_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   Ref<Sprite> sprite_;
@@ -53,5 +44,9 @@ class Image : public Graphic {
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
 };
+ZCLASS(Image, Graphic,
+       FIELDS(FIELD("sprite", sprite_), FIELD("type", type_), FIELD("fillMethod", fillMethod_),
+              FIELD("fillOrigin", fillOrigin_), FIELD("fillAmount", fillAmount_),
+              FIELD("fillClockwise", fillClockwise_), FIELD("preserveAspect", preserveAspect_)))
 
 }  // namespace platform

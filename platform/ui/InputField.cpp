@@ -4,10 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/ui/EventSystem.h"
-
-ZREGISTER_OBJECT_TYPE(platform::InputField, "InputField", platform::Selectable)
 
 namespace platform {
 namespace {

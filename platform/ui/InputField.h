@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -67,20 +68,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    Selectable::VisitFields(v);
-    v("textComponent", textComponent_);
-    v("placeholder", placeholder_);
-    v("contentType", contentType_);
-    v("lineType", lineType_);
-    v("characterLimit", characterLimit_);
-    v("readOnly", readOnly_);
-    v("text", text_);
-    v("onValueChanged", onValueChanged_);
-    v("onEndEdit", onEndEdit_);
-    v("onSubmit", onSubmit_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   void Assign(const std::string& text, bool sendCallback);
@@ -103,5 +91,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   UIEvent<std::string> onEndEdit_;
   UIEvent<std::string> onSubmit_;
 };
+ZCLASS(InputField, Selectable,
+       FIELDS(FIELD("textComponent", textComponent_), FIELD("placeholder", placeholder_),
+              FIELD("contentType", contentType_), FIELD("lineType", lineType_),
+              FIELD("characterLimit", characterLimit_), FIELD("readOnly", readOnly_), FIELD("text", text_),
+              FIELD("onValueChanged", onValueChanged_), FIELD("onEndEdit", onEndEdit_), FIELD("onSubmit", onSubmit_)))
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // A mask over its children's drawing. Data only: nothing is drawn, and
 // raycasts are not clipped by it.
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -10,10 +11,7 @@ class Mask : public Component {
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("showMaskGraphic", showMaskGraphic_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -21,5 +19,6 @@ class Mask : public Component {
  private:
   bool showMaskGraphic_ = true;
 };
+ZCLASS(Mask, Component, FIELDS(FIELD("showMaskGraphic", showMaskGraphic_)))
 
 }  // namespace platform

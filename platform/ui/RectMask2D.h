@@ -1,6 +1,7 @@
 #pragma once
 // A rectangular clip of its children's drawing, with padding (left, bottom,
 // right, top) and softness. Data only: raycasts are not clipped by it.
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/ValueJson.h"
 #include "platform/core/Vector2Int.h"
@@ -15,11 +16,7 @@ class RectMask2D : public Component {
   Vector2Int softness() const { return softness_; }
   void SetSoftness(const Vector2Int& s) { softness_ = s; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("padding", padding_);
-    v("softness", softness_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -28,5 +25,6 @@ class RectMask2D : public Component {
   Vector4 padding_;
   Vector2Int softness_;
 };
+ZCLASS(RectMask2D, Component, FIELDS(FIELD("padding", padding_), FIELD("softness", softness_)))
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // Padding of the four sides of a rectangle, in UI units.
+#include "platform/core/Class.h"
+
 namespace platform {
 
 struct RectOffset {
@@ -10,14 +12,7 @@ struct RectOffset {
 
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("left", left);
-    v("right", right);
-    v("top", top);
-    v("bottom", bottom);
-  }
 };
+ZCLASS(RectOffset, FIELDS(left, right, top, bottom))
 
 }  // namespace platform

@@ -1,9 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
-
-ZREGISTER_OBJECT_TYPE(platform::RectTransform, "RectTransform", platform::Transform)
 
 namespace platform {
 

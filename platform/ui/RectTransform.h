@@ -5,6 +5,7 @@
 // is kept in step; a parent that changes its rectangle keeps children's anchored positions.
 #include <array>
 
+#include "platform/core/Class.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Transform.h"
 #include "platform/core/ValueJson.h"
@@ -57,14 +58,8 @@ class RectTransform : public Transform {
 
   bool isRectTransform() const override { return true; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("anchorMin", anchorMin_);
-    v("anchorMax", anchorMax_);
-    v("pivot", pivot_);
-    v("sizeDelta", sizeDelta_);
-    v("anchoredPosition", storedAnchoredPosition_);
-  }
+  ZCLASS_FRIEND;
+
   // The anchored position goes through the field list as a copy of the
   // derived value: refreshed before a write, applied after a read.
   void OnBeforeSerialize() { storedAnchoredPosition_ = anchoredPosition(); }
@@ -91,5 +86,8 @@ class RectTransform : public Transform {
   Vector2 sizeDelta_{100.0f, 100.0f};
   Vector2 storedAnchoredPosition_;
 };
+ZCLASS(RectTransform, Transform,
+       FIELDS(FIELD("anchorMin", anchorMin_), FIELD("anchorMax", anchorMax_), FIELD("pivot", pivot_),
+              FIELD("sizeDelta", sizeDelta_), FIELD("anchoredPosition", storedAnchoredPosition_)))
 
 }  // namespace platform

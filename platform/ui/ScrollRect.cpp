@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransformUtility.h"
-
-ZREGISTER_OBJECT_TYPE(platform::ScrollRect, "ScrollRect", platform::Component)
 
 namespace platform {
 namespace {

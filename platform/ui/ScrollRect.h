@@ -4,6 +4,7 @@
 // (clamped). The normalized position is 0..1 per axis (0: left, bottom);
 // onValueChanged runs in the late update of a frame in which the content moved.
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/EventHandlers.h"
@@ -61,18 +62,7 @@ class ScrollRect : public Component,
   void OnDisable() override;
   void LateUpdate() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("content", content_);
-    v("horizontal", horizontal_);
-    v("vertical", vertical_);
-    v("movementType", movementType_);
-    v("elasticity", elasticity_);
-    v("inertia", inertia_);
-    v("decelerationRate", decelerationRate_);
-    v("viewport", viewport_);
-    v("onValueChanged", onValueChanged_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   struct Box {
@@ -107,5 +97,10 @@ class ScrollRect : public Component,
   Box prevContent_{};
   bool hasPrev_ = false;
 };
+ZCLASS(ScrollRect, Component,
+       FIELDS(FIELD("content", content_), FIELD("horizontal", horizontal_), FIELD("vertical", vertical_),
+              FIELD("movementType", movementType_), FIELD("elasticity", elasticity_), FIELD("inertia", inertia_),
+              FIELD("decelerationRate", decelerationRate_), FIELD("viewport", viewport_),
+              FIELD("onValueChanged", onValueChanged_)))
 
 }  // namespace platform

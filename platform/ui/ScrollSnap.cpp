@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-
-ZREGISTER_OBJECT_TYPE(platform::ScrollSnap, "ScrollSnap", platform::Component)
 
 namespace platform {
 

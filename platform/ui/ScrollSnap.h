@@ -5,6 +5,7 @@
 // onPanelChanged runs with the current panel when it changes (dragging: nearest).
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/EventHandlers.h"
@@ -52,16 +53,7 @@ class ScrollSnap : public Component, public IBeginDragHandler, public IEndDragHa
   void Start() override;
   void LateUpdate() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("movementAxis", movementAxis_);
-    v("startingPanel", startingPanel_);
-    v("automaticLayout", automaticLayout_);
-    v("spacing", spacing_);
-    v("snapSpeed", snapSpeed_);
-    v("swipeVelocityThreshold", swipeVelocityThreshold_);
-    v("onPanelChanged", onPanelChanged_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   int axis() const { return movementAxis_ == MovementAxis::Horizontal ? 0 : 1; }
@@ -89,5 +81,9 @@ class ScrollSnap : public Component, public IBeginDragHandler, public IEndDragHa
   bool dragging_ = false;
   bool snapping_ = false;
 };
+ZCLASS(ScrollSnap, Component,
+       FIELDS(FIELD("movementAxis", movementAxis_), FIELD("startingPanel", startingPanel_),
+              FIELD("automaticLayout", automaticLayout_), FIELD("spacing", spacing_), FIELD("snapSpeed", snapSpeed_),
+              FIELD("swipeVelocityThreshold", swipeVelocityThreshold_), FIELD("onPanelChanged", onPanelChanged_)))
 
 }  // namespace platform

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "platform/assets/Instantiate.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/tween/Tweens.h"
-
-ZREGISTER_OBJECT_TYPE(platform::ScrollerCellView, "ScrollerCellView", platform::Component)
-ZREGISTER_OBJECT_TYPE(platform::Scroller, "Scroller", platform::Component)
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/tween/Ease.h"
@@ -80,12 +81,7 @@ class Scroller : public Component {
   void Awake() override;
   void OnDestroy() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("scrollDirection", scrollDirection_);
-    v("spacing", spacing_);
-    v("padding", padding_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -115,5 +111,7 @@ class Scroller : public Component {
   UIEvent<Vector2>::ListenerId scrollListener_ = 0;
   Ref<ScrollRect> listenedTo_;
 };
+ZCLASS(Scroller, Component,
+       FIELDS(FIELD("scrollDirection", scrollDirection_), FIELD("spacing", spacing_), FIELD("padding", padding_)))
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // the same cellIdentifier (or from the same template) are interchangeable.
 #include <string>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -21,11 +22,6 @@ class ScrollerCellView : public Component {
   // Redraws from its data; the scroller's RefreshActiveCellViews calls it.
   virtual void RefreshCellView() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("cellIdentifier", cellIdentifier);
-  }
-
  private:
   friend class Scroller;
   int dataIndex_ = -1;
@@ -33,5 +29,6 @@ class ScrollerCellView : public Component {
   bool active_ = false;
   std::string poolKey_;  // what GetCellView matches a recycled cell by
 };
+ZCLASS(ScrollerCellView, Component, FIELDS(cellIdentifier))
 
 }  // namespace platform

@@ -1,11 +1,8 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Selectable, "Selectable", platform::Component)
 
 namespace platform {
 

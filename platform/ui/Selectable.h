@@ -4,6 +4,7 @@
 // veto, a target graphic, and the pointer-down / up state. A press selects
 // the widget in the event system.
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
@@ -39,11 +40,7 @@ class Selectable : public Component,
   void Awake() override;
   void OnDisable() override { pointerDown_ = false; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("interactable", interactable_);
-    v("targetGraphic", targetGraphic_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   Selectable() = default;
@@ -54,5 +51,6 @@ class Selectable : public Component,
   Ref<Graphic> targetGraphic_;
   bool pointerDown_ = false;
 };
+ZCLASS(Selectable, Component, FIELDS(FIELD("interactable", interactable_), FIELD("targetGraphic", targetGraphic_)))
 
 }  // namespace platform

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/Mathf.h"
 #include "platform/ui/RectTransformUtility.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Slider, "Slider", platform::Selectable)
 
 namespace platform {
 

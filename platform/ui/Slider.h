@@ -3,6 +3,7 @@
 // shown by the fill rect's anchors and the handle's. Setting a different
 // value runs onValueChanged; a press or drag sets it from the pointer.
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -41,18 +42,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnEnable() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    Selectable::VisitFields(v);
-    v("fillRect", fillRect_);
-    v("handleRect", handleRect_);
-    v("direction", direction_);
-    v("minValue", minValue_);
-    v("maxValue", maxValue_);
-    v("wholeNumbers", wholeNumbers_);
-    v("value", value_);
-    v("onValueChanged", onValueChanged_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   float Clamped(float v) const;
@@ -72,5 +62,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float value_ = 0.0f;
   UIEvent<float> onValueChanged_;
 };
+ZCLASS(Slider, Selectable,
+       FIELDS(FIELD("fillRect", fillRect_), FIELD("handleRect", handleRect_), FIELD("direction", direction_),
+              FIELD("minValue", minValue_), FIELD("maxValue", maxValue_), FIELD("wholeNumbers", wholeNumbers_),
+              FIELD("value", value_), FIELD("onValueChanged", onValueChanged_)))
 
 }  // namespace platform

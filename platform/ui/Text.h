@@ -6,6 +6,7 @@
 
 #include "platform/assets/Font.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/ui/Graphic.h"
 
@@ -34,17 +35,7 @@ class Text : public Graphic {
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s) { lineSpacing_ = s; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    Graphic::VisitFields(v);
-    v("text", text_);
-    v("font", font_);
-    v("fontSize", fontSize_);
-    v("fontStyle", fontStyle_);
-    v("alignment", alignment_);
-    v("richText", richText_);
-    v("lineSpacing", lineSpacing_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   std::string text_;
@@ -55,5 +46,8 @@ class Text : public Graphic {
   bool richText_ = true;
   float lineSpacing_ = 1.0f;
 };
+ZCLASS(Text, Graphic,
+       FIELDS(FIELD("text", text_), FIELD("font", font_), FIELD("fontSize", fontSize_), FIELD("fontStyle", fontStyle_),
+              FIELD("alignment", alignment_), FIELD("richText", richText_), FIELD("lineSpacing", lineSpacing_)))
 
 }  // namespace platform

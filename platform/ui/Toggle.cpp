@@ -1,9 +1,6 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/ui/ToggleGroup.h"
-
-ZREGISTER_OBJECT_TYPE(platform::Toggle, "Toggle", platform::Selectable)
 
 namespace platform {
 

@@ -3,12 +3,12 @@
 // onValueChanged with the new value. In a toggle group, turning one on turns
 // the others off, and the last one on stays on unless the group allows none.
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIEvent.h"
 
 namespace platform {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
@@ -29,14 +29,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    Selectable::VisitFields(v);
-    v("isOn", isOn_);
-    v("group", group_);
-    v("graphic", graphic_);
-    v("onValueChanged", onValueChanged_);
-  }
+  ZCLASS_FRIEND;
 
  private:
   friend class ToggleGroup;
@@ -48,5 +41,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<Graphic> graphic_;
   UIEvent<bool> onValueChanged_;
 };
+ZCLASS(Toggle, Selectable,
+       FIELDS(FIELD("isOn", isOn_), FIELD("group", group_), FIELD("graphic", graphic_),
+              FIELD("onValueChanged", onValueChanged_)))
 
 }  // namespace platform

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/ui/Toggle.h"
-
-ZREGISTER_OBJECT_TYPE(platform::ToggleGroup, "ToggleGroup", platform::Component)
 
 namespace platform {
 

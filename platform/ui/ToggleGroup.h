@@ -3,6 +3,7 @@
 // group knows the enabled ones. With allowSwitchOff false, one stays on.
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -24,10 +25,7 @@ class ToggleGroup : public Component {
   Toggle* GetFirstActiveToggle() const;
   void SetAllTogglesOff(bool sendCallback = true);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("allowSwitchOff", allowSwitchOff_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   bool ReceivesFrameHooks() const override { return false; }
@@ -37,5 +35,6 @@ class ToggleGroup : public Component {
   bool allowSwitchOff_ = false;
   std::vector<Ref<Toggle>> toggles_;
 };
+ZCLASS(ToggleGroup, Component, FIELDS(FIELD("allowSwitchOff", allowSwitchOff_)))
 
 }  // namespace platform

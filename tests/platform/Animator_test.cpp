@@ -38,28 +38,18 @@ class SkinReceiver : public Component {
   void OnActionEnd(std::string p) { Note("skin", "OnActionEnd", p); }
   void CallAnim_End() { Note("skin", "CallAnim_End"); }
   void OnAnimCall(int n) { Note("skin", "OnAnimCall", {}, n); }
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS_NAMED(SkinReceiver, "AnimTest.SkinReceiver", Component,
+             METHODS(OnActionStart, OnActionEnd, CallAnim_End, OnAnimCall))
 
 class OtherReceiver : public Component {
  public:
   void OnActionStart(const std::string& p) { Note("other", "OnActionStart", p); }
   void OnToggle(bool) {}
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS_NAMED(OtherReceiver, "AnimTest.OtherReceiver", Component, METHODS(OnActionStart, OnToggle))
 
 }  // namespace animtest
-
-ZREGISTER_OBJECT_TYPE(animtest::SkinReceiver, "AnimTest.SkinReceiver", platform::Component)
-ZREGISTER_OBJECT_TYPE(animtest::OtherReceiver, "AnimTest.OtherReceiver", platform::Component)
-ZREGISTER_METHOD(animtest::SkinReceiver, OnActionStart)
-ZREGISTER_METHOD(animtest::SkinReceiver, OnActionEnd)
-ZREGISTER_METHOD(animtest::SkinReceiver, CallAnim_End)
-ZREGISTER_METHOD(animtest::SkinReceiver, OnAnimCall)
-ZREGISTER_METHOD(animtest::OtherReceiver, OnActionStart)
-ZREGISTER_METHOD(animtest::OtherReceiver, OnToggle)
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/MethodBinding.h"
+#include "platform/assets/MethodRegistry.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Class.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ValueJson.h"
 
@@ -21,31 +23,23 @@ class Label : public platform::Component {
  public:
   std::string text;
   platform::Color color = platform::Color::white();
-  template <class V>
-  void VisitFields(V& v) {
-    v("text", text);
-    v("color", color);
-  }
 };
+ZCLASS_NAMED(Label, "AssetTest.Label", platform::Component, FIELDS(text, color))
 
 class Button : public platform::Component {
  public:
   platform::MethodBinding<> onClick;
   platform::MethodBinding<bool> onToggle;
-  template <class V>
-  void VisitFields(V& v) {
-    v("onClick", onClick);
-    v("onToggle", onToggle);
-  }
 };
+ZCLASS_NAMED(Button, "AssetTest.Button", platform::Component, FIELDS(onClick, onToggle))
 
 class BaseView : public platform::Component {
  public:
+  std::string caption;  // a base field its subclasses read from their templates
   int closeClicks = 0;
   void OnCloseClick() { ++closeClicks; }
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS_NAMED(BaseView, "AssetTest.BaseView", platform::Component, FIELDS(caption), METHODS(OnCloseClick))
 
 // Records what it saw when it woke, to show fields are in place before Awake.
 class AlertView : public BaseView {
@@ -67,18 +61,9 @@ class AlertView : public BaseView {
   }
   void OnConfirmClick() { ++confirmClicks; }
   void OnToggle(bool on) { lastToggle = on; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    BaseView::VisitFields(v);
-    v("title", title);
-    v("okButton", okButton);
-    v("body", body);
-    v("icon", icon);
-    v("outside", outside);
-    v("labels", labels);
-  }
 };
+ZCLASS_NAMED(AlertView, "AssetTest.AlertView", BaseView,
+             FIELDS(title, okButton, body, icon, outside, labels), METHODS(OnConfirmClick, OnToggle))
 
 // Writes "<hook> <id>" lines into the world's EventLog slot.
 struct EventLog {
@@ -91,45 +76,36 @@ class Recorder : public platform::Component {
   void Awake() override { Log("Awake"); }
   void Start() override { Log("Start"); }
   void OnDestroy() override { Log("OnDestroy"); }
-  template <class V>
-  void VisitFields(V& v) {
-    v("id", id);
-  }
 
  private:
   void Log(const char* hook) { platform::World::Current().Slot<EventLog>().lines.push_back(std::string(hook) + " " + id); }
 };
+ZCLASS_NAMED(Recorder, "AssetTest.Recorder", platform::Component, FIELDS(id))
 
 // A transform of its own type, as the UI's rect transform will be.
 class RectLike : public platform::Transform {
  public:
   platform::Vector2 anchor;
   bool isRectTransform() const override { return true; }
-  template <class V>
-  void VisitFields(V& v) {
-    v("anchor", anchor);
-  }
 };
+ZCLASS_NAMED(RectLike, "AssetTest.RectLike", platform::Transform, FIELDS(anchor))
 
-// A component type that is known by name but has no registered fields.
+// A component type that is known by name but has no registered fields: only
+// the older name-only registration (ZREGISTER_TYPE, in AssetTestTypes.cpp) makes one.
 class Unregistered : public platform::Component {};
 
 class ContextBase : public platform::ScriptableObject {
  public:
   virtual std::string Describe() const { return "base"; }
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS_NAMED(ContextBase, "AssetTest.ContextBase", platform::ScriptableObject)
 
 class ContextAdmin : public ContextBase {
  public:
   std::string label;
   std::string Describe() const override { return "admin:" + label; }
-  template <class V>
-  void VisitFields(V& v) {
-    v("label", label);
-  }
 };
+ZCLASS_NAMED(ContextAdmin, "AssetTest.ContextAdmin", ContextBase, FIELDS(label))
 
 class Settings : public platform::ScriptableObject {
  public:
@@ -137,14 +113,8 @@ class Settings : public platform::ScriptableObject {
   bool testMode = false;
   platform::Ref<ContextBase> context;
   platform::Ref<platform::AudioClip> clip;
-  template <class V>
-  void VisitFields(V& v) {
-    v("level", level);
-    v("testMode", testMode);
-    v("context", context);
-    v("clip", clip);
-  }
 };
+ZCLASS_NAMED(Settings, "AssetTest.Settings", platform::ScriptableObject, FIELDS(level, testMode, context, clip))
 
 // A world whose content folder is a fresh temporary directory.
 class ContentWorld {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Fields.h"
 #include "platform/core/OrderedMap.h"
@@ -49,21 +50,14 @@ struct SubRecord {
   int level = 1;
   std::string name;
   bool operator==(const SubRecord&) const = default;
-  template <class V>
-  void VisitFields(V& v) {
-    v("level", level);
-    v("name", name);
-  }
 };
+ZCLASS(SubRecord, FIELDS(level, name))
 
 struct UserDataBase {
   int64_t version = 0;
   bool operator==(const UserDataBase&) const = default;
-  template <class V>
-  void VisitFields(V& v) {
-    v("version", version);
-  }
 };
+ZCLASS(UserDataBase, FIELDS(version))
 
 struct UserMain : UserDataBase {
   int level = 1;
@@ -88,32 +82,9 @@ struct UserMain : UserDataBase {
   uint32_t u = 0;
   std::map<StatType, std::vector<SubRecord>> byStat;
   bool operator==(const UserMain&) const = default;
-
-  template <class V>
-  void VisitFields(V& v) {
-    UserDataBase::VisitFields(v);
-    v("level", level);
-    v("nickName", nickName);
-    v("list", list);
-    v("stat", stat);
-    v("gold", gold);
-    v("counts", counts);
-    v("sub", sub);
-    v("subs", subs);
-    v("speed", speed);
-    v("ratio", ratio);
-    v("big", big);
-    v("slots", slots);
-    v("maybe", maybe);
-    v("pos", pos);
-    v("flag", flag);
-    v("pair", pair);
-    v("b", b);
-    v("s", s);
-    v("us", us);
-    v("u", u);
-    v("byStat", byStat);
-  }
 };
+ZCLASS(UserMain, UserDataBase,
+       FIELDS(level, nickName, list, stat, gold, counts, sub, subs, speed, ratio, big, slots, maybe, pos, flag, pair, b,
+              s, us, u, byStat))
 
 }  // namespace jsontest

@@ -19,16 +19,8 @@ struct Small {
   std::vector<int> list{1, 2};
   SubRecord sub;
   std::map<std::string, int> none;
-  template <class V>
-  void VisitFields(V& v) {
-    v("id", id);
-    v("speed", speed);
-    v("name", name);
-    v("list", list);
-    v("sub", sub);
-    v("none", none);
-  }
 };
+ZCLASS(Small, FIELDS(id, speed, name, list, sub, none))
 
 // A reference to an object elsewhere in the tree, resolved once all is read.
 struct NodeRef {
@@ -69,27 +61,18 @@ struct Hooked {
     for (int part : stored) total += part;
     stored.clear();
   }
-  template <class V>
-  void VisitFields(V& v) {
-    v("stored", stored);
-  }
 };
+ZCLASS(Hooked, FIELDS(stored))
 
 struct HookedHolder {
   std::vector<Hooked> items;
-  template <class V>
-  void VisitFields(V& v) {
-    v("items", items);
-  }
 };
+ZCLASS(HookedHolder, FIELDS(items))
 
 struct Scene {
   std::vector<NodeRef> targets;
-  template <class V>
-  void VisitFields(V& v) {
-    v("targets", targets);
-  }
 };
+ZCLASS(Scene, FIELDS(targets))
 }  // namespace jsontest
 
 namespace {

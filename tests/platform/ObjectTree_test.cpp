@@ -17,6 +17,7 @@ namespace {
 
 const char* kAlertPopup = R"({"layer": 5,
   "components": [{"type": "AssetTest.AlertView", "fields": {
+      "caption": "Alert",
       "title": {"$ref": "Body/Title", "type": "AssetTest.Label"},
       "okButton": {"$ref": "Body/OkButton"},
       "body": {"$ref": "Body"},
@@ -60,6 +61,8 @@ TEST(ObjectTree, PopupTemplateInstantiatesWithReferencesResolvedAndHandlerBound)
   EXPECT_EQ(popup->transform()->parent(), canvas->transform());
   EXPECT_EQ(popup->layer(), 5);
   EXPECT_FLOAT_EQ(popup->transform()->Find("Body")->localPosition().y, 10.0f);
+
+  EXPECT_EQ(view->caption, "Alert");  // a field its base class declares
 
   // References point into the clone, not into the template.
   EXPECT_EQ(view->title.get(), At<Label>(popup, "Body/Title"));
@@ -114,6 +117,13 @@ TEST(ObjectTree, BadTemplatesAreErrorsNamingFileAndPath) {
        "Bad/Ok:Button.onClick.target: \"\" has no AssetTest.AlertView"},
       {R"({"components": [{"type": "AssetTest.Label", "fields": {"text": 5}}]})",
        "Popup/Bad.prefab.json: Bad:Label.text: expected String, got number"},
+      {R"({"children": [{"name": "Body", "components": [{"type": "AssetTest.Label",
+          "fields": {"text": "Hi", "colour": {"r": 1}}}]}]})",
+       "Popup/Bad.prefab.json: Bad/Body:Label.colour: Label has no field \"colour\""},
+      {R"({"components": [{"type": "AssetTest.AlertView", "fields": {"caption": "", "labels": [], "titel": null}}]})",
+       "Popup/Bad.prefab.json: Bad:AlertView.titel: AlertView has no field \"titel\""},
+      {R"({"transform": {"type": "AssetTest.RectLike", "fields": {"anchr": {"x": 1}}}})",
+       "Popup/Bad.prefab.json: Bad:RectLike.anchr: RectLike has no field \"anchr\""},
       {R"({"components": [{"type": "AssetTest.AlertView", "fields": {"icon": {"$asset": "UI/None"}}}]})",
        "Bad:AlertView.icon: no resource \"UI/None\""},
       {R"({"layer": 40})", "Popup/Bad.prefab.json: Bad.layer: layer 40 is out of range 0-31"},

@@ -101,7 +101,9 @@ TEST(Resources, RefusesPathsLeavingTheResourcesFolder) {
 
 TEST(Resources, SettingsAssetsReferenceOtherAssetsPolymorphically) {
   ContentWorld w;
-  w.Write("Resources/Admin.asset.json", R"({"type": "AssetTest.ContextAdmin", "fields": {"label": "core"}})");
+  // A settings asset is read as a record: a member it has no field for is skipped.
+  w.Write("Resources/Admin.asset.json",
+          R"({"type": "AssetTest.ContextAdmin", "fields": {"label": "core", "retired": true}})");
   w.Write("Resources/Sound/Clips/Click.asset.json",
           R"({"type": "AudioClip", "fields": {"length": 0.25, "frequency": 22050}})");
   w.Write("Resources/Context.asset.json", R"({"type": "AssetTest.Settings", "fields": {

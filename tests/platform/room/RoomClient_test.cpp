@@ -268,7 +268,7 @@ TEST_F(RoomClientTest, OfflineModeHasOnePlayerRoomsWithTheSameCallbacks) {
   EXPECT_TRUE(a.rec().Has("created") && a.rec().Has("joined"));
 
   a.Do([&](RoomClient& rc) {
-    EXPECT_TRUE(view->RPC("R5", Vector3(2, 0, 0), Quaternion::identity()));
+    EXPECT_TRUE(view->RPC(&TestUnit::OnTransform, Vector3(2, 0, 0), Quaternion::identity()));
     EXPECT_TRUE(rc.CurrentRoom()->SetCustomProperties({{"k", Value(true)}}));
     EXPECT_FALSE(rc.JoinRandomOrCreateRoom());  // one room at a time
     return 0;
@@ -432,9 +432,9 @@ TEST_F(RoomClientTest, RemoteCallsWithWrongArgumentsOrNamesRunNothing) {
   a.Do([&](RoomClient& rc) {
     NetworkView* view = rc.Instantiate("Unit/PlayerUnit", {}, Quaternion::identity())->GetComponent<NetworkView>();
     LogCapture capture;
-    EXPECT_TRUE(view->RPC("R5", 1, 2));             // sent, but no handler takes (int, int)
-    EXPECT_TRUE(view->RPC("R5", Vector3(1, 1, 1)));  // too few
-    EXPECT_TRUE(view->RPC("R99"));
+    EXPECT_TRUE(view->RpcWithArgs("R5", {Value(1), Value(2)}));   // sent, but "R5" takes (Vector3, Quaternion)
+    EXPECT_TRUE(view->RpcWithArgs("R5", {Value(Vector3(1, 1, 1))}));  // too few
+    EXPECT_TRUE(view->RpcWithArgs("R99", {}));
     EXPECT_EQ(view->GetComponent<TestUnit>()->r5Calls, 0);
     EXPECT_EQ(capture.Count(LogType::Warning, "do not fit"), 2);
     EXPECT_EQ(capture.Count(LogType::Warning, "no method 'R99'"), 1);

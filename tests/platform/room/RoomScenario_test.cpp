@@ -144,7 +144,7 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
 
   // A remote call runs at once on the caller, on the others at their next pump.
   b.Do([&](RoomClient& rc) {
-    EXPECT_TRUE(rc.GetView(unitId)->RPC("R5", Vector3(5, 0, 0), Quaternion::identity()));
+    EXPECT_TRUE(rc.GetView(unitId)->RPC(&TestUnit::OnTransform, Vector3(5, 0, 0), Quaternion::identity()));
   });
   EXPECT_EQ(b.Unit(unitId)->r5Calls, 1);
   EXPECT_EQ(a.Unit(unitId)->r5Calls, 0);

@@ -75,7 +75,7 @@ TEST(RoomServerProcess, TwoWorldsMeetAndCallEachOther) {
     return rc.Instantiate("Unit/PlayerUnit", {}, Quaternion::identity())->GetComponent<NetworkView>()->viewID();
   });
   ASSERT_TRUE(StepUntil({&a, &b}, [&] { return b.Unit(id) != nullptr; }, true));
-  a.Do([&](RoomClient& rc) { return rc.GetView(id)->RPC("R5", Vector3(0, 1, 0), Quaternion::identity()); });
+  a.Do([&](RoomClient& rc) { return rc.GetView(id)->RPC(&TestUnit::OnTransform, Vector3(0, 1, 0), Quaternion::identity()); });
   ASSERT_TRUE(StepUntil({&a, &b}, [&] { return b.Unit(id)->r5Calls == 1; }, true));
   EXPECT_EQ(b.Unit(id)->r5Sender, a.actor());
 }

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/room/InProcessTransport.h"
 #include "platform/room/NetworkView.h"
+#include "platform/room/RemoteCall.h"
 #include "platform/room/RoomClient.h"
 
 namespace roomtest {
@@ -29,12 +30,12 @@ class TestUnit : public Component, public INetworkObservable, public INetworkIns
     creatorActor = info.Sender ? info.Sender->actorNumber() : -1;
     data = info.view->instantiationData();
     info.view->AddCallbackTarget(this);
-    info.view->RegisterRpc<Vector3, Quaternion>("R5", this,
-                                                [this](Vector3 p, Quaternion q, const NetworkMessageInfo& i) {
-                                                  ++r5Calls;
-                                                  r5Sender = i.Sender ? i.Sender->actorNumber() : -1;
-                                                  transform()->SetPositionAndRotation(p, q);
-                                                });
+  }
+  // The remote call "R5".
+  void OnTransform(Vector3 p, const Quaternion& q, const NetworkMessageInfo& i) {
+    ++r5Calls;
+    r5Sender = i.Sender ? i.Sender->actorNumber() : -1;
+    transform()->SetPositionAndRotation(p, q);
   }
   void OnSerializeView(NetworkStream& stream, const NetworkMessageInfo&) override {
     if (stream.IsWriting()) {
@@ -60,6 +61,7 @@ class TestUnit : public Component, public INetworkObservable, public INetworkIns
   int streamReads = 0;
   int preDestroys = 0;
 };
+ZCLASS(TestUnit, Component, RPCS(RPC("R5", &TestUnit::OnTransform)))
 
 inline GameObject* MakeTestUnit(const std::string& path, const Vector3& position, const Quaternion& rotation) {
   GameObject* go = GameObject::Create(path);

@@ -9,7 +9,6 @@
 #include "platform/AssetTestTypes.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/MethodRegistry.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/input/Input.h"
@@ -30,9 +29,8 @@ class ConfirmView : public Component {
  public:
   int confirms = 0;
   void OnConfirmClick() { ++confirms; }
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS_NAMED(ConfirmView, "UITest.ConfirmView", Component, METHODS(OnConfirmClick))
 
 // Hears raw pointer events on its object.
 class PointerProbe : public Component, public IPointerDownHandler, public IPointerUpHandler {
@@ -42,12 +40,6 @@ class PointerProbe : public Component, public IPointerDownHandler, public IPoint
   void OnPointerUp(PointerEventData&) override { log->push_back("probe up"); }
 };
 
-}  // namespace
-
-ZREGISTER_OBJECT_TYPE(ConfirmView, "UITest.ConfirmView", platform::Component)
-ZREGISTER_METHOD(ConfirmView, OnConfirmClick)
-
-namespace {
 
 struct ClickCounter {
   int clicks = 0;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "UITestSupport.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITest.h"
@@ -25,11 +24,8 @@ class NumberCell : public ScrollerCellView {
     ++entries;
   }
   void RefreshCellView() override { ++refreshes; }
-  template <class V>
-  void VisitFields(V& v) {
-    ScrollerCellView::VisitFields(v);
-  }
 };
+ZCLASS_NAMED(NumberCell, "UITest.NumberCell", ScrollerCellView)
 
 // A hundred numbers, each cell 100 high, all from one template.
 class NumberList : public Component, public IScrollerDelegate {
@@ -44,12 +40,6 @@ class NumberList : public Component, public IScrollerDelegate {
     return cell;
   }
 };
-
-}  // namespace
-
-ZREGISTER_OBJECT_TYPE(NumberCell, "UITest.NumberCell", platform::ScrollerCellView)
-
-namespace {
 
 class ScrollerTest : public ::testing::Test {
  protected:

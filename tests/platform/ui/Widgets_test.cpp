@@ -7,7 +7,6 @@
 #include "platform/AssetTestTypes.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/MethodRegistry.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -30,18 +29,8 @@ class OptionView : public Component {
   void OnSound(bool on) { calls.push_back(on ? "sound on" : "sound off"); }
   void OnAnyChange() { calls.push_back("changed"); }
   void OnCount(int n) { calls.push_back("count " + std::to_string(n)); }
-  template <class V>
-  void VisitFields(V&) {}
 };
-
-}  // namespace
-
-ZREGISTER_OBJECT_TYPE(OptionView, "UITest.OptionView", platform::Component)
-ZREGISTER_METHOD(OptionView, OnSound)
-ZREGISTER_METHOD(OptionView, OnAnyChange)
-ZREGISTER_METHOD(OptionView, OnCount)
-
-namespace {
+ZCLASS_NAMED(OptionView, "UITest.OptionView", Component, METHODS(OnSound, OnAnyChange, OnCount))
 
 template <class T>
 T* MakeWidget(Transform* parent, const std::string& name, Vector2 at, Vector2 size = {200, 80}) {
