@@ -17,28 +17,24 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/room/NetworkView.h"
+#include "platform/room/RemoteCall.h"
 #include "platform/sdk/GameServicesKit.h"
 
 namespace harnesstest {
 
 // The networked template's component: takes "Pass" calls and keeps what it heard.
-class Courier : public platform::Component, public platform::room::INetworkInstantiateCallback {
+class Courier : public platform::Component {
  public:
-  void OnNetworkInstantiate(const platform::room::NetworkMessageInfo& info) override {
-    info.view->RegisterRpc<std::string>(
-        "Pass", this, [this](std::string text, const platform::room::NetworkMessageInfo& call) {
-          heard.push_back(text + " from " + std::to_string(call.Sender ? call.Sender->actorNumber() : -1));
-        });
+  void OnPass(const std::string& text, const platform::room::NetworkMessageInfo& call) {
+    heard.push_back(text + " from " + std::to_string(call.Sender ? call.Sender->actorNumber() : -1));
   }
-  template <class V>
-  void VisitFields(V&) {}
 
   std::vector<std::string> heard;
 };
+ZCLASS_NAMED(Courier, "HarnessTest.Courier", platform::Component, RPCS(RPC("Pass", &Courier::OnPass)))
 
 }  // namespace harnesstest
 
-ZREGISTER_OBJECT_TYPE(harnesstest::Courier, "HarnessTest.Courier", platform::Component)
 
 namespace {
 
@@ -105,7 +101,7 @@ TEST_P(HarnessRoom, ThreeWorldsMeetInOneRoomAndExchangeARemoteCall) {
 
   // B calls on A's object: every world hears it, from B.
   ASSERT_TRUE(b.Do(
-      [&] { return courierIn(b)->GetComponent<platform::room::NetworkView>()->RPC("Pass", std::string("hello")); }));
+      [&] { return courierIn(b)->GetComponent<platform::room::NetworkView>()->RPC(&harnesstest::Courier::OnPass, "hello"); }));
   auto heard = h->StepUntil(every([&](HarnessWorld& w) { return !courierIn(w)->heard.empty(); }), 10, "the call");
   ASSERT_TRUE(heard) << heard.failure;
   const std::string expected = "hello from " + std::to_string(b.room().LocalPlayer()->actorNumber());
