@@ -74,37 +74,51 @@ void RoomClient::SetState(ClientState state) {
   Defer([this, previous, state] {
     auto listeners = stateListeners_;
     for (auto& [id, listener] : listeners) {
-      if (!stateListeners_.count(id)) continue;
-      world_->Guard("StateChanged", nullptr, [&] { listener(previous, state); });
+      if (!stateListeners_.count(id) || !listener) continue;
+      world_->Guard("StateChanged", listener.owner().object(), [&] { listener(previous, state); });
     }
+    ForgetDeadListeners();
   });
 }
 
 uint64_t RoomClient::AddStateChangedListener(StateListener listener) {
+  ForgetDeadListeners();
   stateListeners_.emplace(++lastListenerId_, std::move(listener));
   return lastListenerId_;
 }
 
 void RoomClient::RemoveStateChangedListener(uint64_t id) { stateListeners_.erase(id); }
 
-void RoomClient::AddCallbackTarget(RoomCallbacks* target) {
+// A dead target's address may come back as a new target's: it must not be
+// taken for that one, so dead entries go before any lookup by address.
+void RoomClient::ForgetDeadListeners() {
+  std::erase_if(targets_, [](const Target& t) { return !t.owner.alive(); });
+  std::erase_if(stateListeners_, [](const auto& entry) { return !entry.second.owner().alive(); });
+}
+
+void RoomClient::AddCallbackTarget(RoomCallbacks* target, Owner owner) {
   if (!target) return;
+  ForgetDeadListeners();
   for (auto& t : targets_)
     if (t.callbacks == target) return;
-  auto* object = dynamic_cast<Object*>(target);
-  targets_.push_back(Target{target, Ref<Object>(object), object != nullptr});
+  if (!owner.owned()) owner = Owner(dynamic_cast<const Object*>(target));
+  if (!owner.alive()) return;
+  targets_.push_back(Target{target, std::move(owner)});
 }
 
 void RoomClient::RemoveCallbackTarget(RoomCallbacks* target) {
+  ForgetDeadListeners();
   std::erase_if(targets_, [&](const Target& t) { return t.callbacks == target; });
 }
 
 void RoomClient::Emit(const char* hook, const std::function<void(RoomCallbacks&)>& call) {
   auto targets = targets_;
   for (auto& t : targets) {
+    if (!t.owner.alive()) continue;
+    // Removed meanwhile (or removed and added again: then it is called once, here).
     bool still = std::any_of(targets_.begin(), targets_.end(), [&](const Target& x) { return x.callbacks == t.callbacks; });
-    if (!still || (t.isObject && !t.object)) continue;
-    world_->Guard(hook, t.object.get(), [&] { call(*t.callbacks); });
+    if (!still) continue;
+    world_->Guard(hook, t.owner.object(), [&] { call(*t.callbacks); });
   }
 }
 
