@@ -1,10 +1,13 @@
-// The game runner: starts a world and runs its frames, headless.
+// The game runner: starts a world and runs its frames, headless. The world
+// is composed by the game harness, as one client on its own room server and
+// backend, so that it is wired as every multi-world test wires its worlds.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -43,12 +46,20 @@ int main(int argc, char** argv) {
   cli.add_flag("--realtime", realtime, "run on the wall clock instead of simulated time");
   CLI11_PARSE(cli, argc, argv);
 
-  platform::WorldOptions options;
-  options.name = "game";
+  harness::HarnessOptions options;
   options.contentDirectory = content;
-  options.dataDirectory = data;
-  options.realtime = realtime;
-  platform::World world(options);
+  harness::WorldSpec spec("game");
+  // Never a temporary folder: the player's saves stay where they were.
+  spec.dataDirectory = data.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(data);
+  spec.realtime = realtime;
+  options.worlds.push_back(std::move(spec));
+  auto started = harness::GameHarness::Start(std::move(options));
+  if (!started) {
+    std::fprintf(stderr, "zindle-game: %s\n", started.message().c_str());
+    return 1;
+  }
+  harness::GameHarness& game = **started;
+  platform::World& world = game.world(0).world();
   {
     platform::World::Scope scope(world);
     platform::Application::SetTargetFrameRate(50);
@@ -59,7 +70,7 @@ int main(int argc, char** argv) {
   if (realtime) {
     world.RunRealtime([&] { return world.time().unscaledTime < seconds; });
   } else {
-    world.StepSeconds(seconds);
+    game.StepSeconds(seconds);
   }
   {
     platform::World::Scope scope(world);

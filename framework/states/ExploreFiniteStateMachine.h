@@ -6,21 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "framework/states/FiniteStateMachine.h"
+#include "framework/states/OneStateFiniteStateMachine.h"
 
 namespace Zindle {
 
-// Like the single machine, a request from inside the OnExit of a switch in
-// progress only replaces the pending state, which that switch then enters.
+// Switching, passes and the exit-once rule are the shared one-state machine's.
 template <class TOwner>
-class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
-  using Base = FiniteStateMachine<TOwner>;
+class ExploreFiniteStateMachine : public OneStateFiniteStateMachine<TOwner> {
+  using Base = OneStateFiniteStateMachine<TOwner>;
 
  public:
   using typename Base::State;
   using typename Base::StatePtr;
-  using Base::IsCurrentState;
-  using Base::IsNextState;
   using Base::IsPreState;
   using Base::SetNextState;
   using Base::SetNextStateImmediately;
@@ -30,38 +27,7 @@ class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
 
   // Oldest first; the last record normally describes the current state.
   const std::vector<ChangeStateInfo>& StateInfoList() const { return stateInfoList_; }
-  const StatePtr& CurrentState() const { return currentState_; }
-  const StatePtr& NextState() const { return nextState_; }
-  const std::vector<StatePtr>& StoredStates() const { return storedStates_; }
   bool IsRunPush() const { return isRunPush_; }
-
-  // Exits and forgets the current state (not stored), forgets the pending one;
-  // the history stays.
-  void Clear() override {
-    StatePtr current = currentState_;
-    if (current && current.get() != exiting_) {
-      ExitScope scope(*this, current.get());
-      current->OnExit();
-    }
-    currentState_ = nullptr;
-    nextState_ = nullptr;
-  }
-  void Update() override {
-    ChangeState();
-    if (StatePtr s = currentState_) s->OnUpdate();
-  }
-  void LateUpdate() override {
-    if (StatePtr s = currentState_) s->OnLateUpdate();
-  }
-  void FixedUpdate() override {
-    if (StatePtr s = currentState_) s->OnFixedUpdate();
-  }
-  void DrawGizmos() override {
-    if (StatePtr s = currentState_) s->OnDrawGizmos();
-  }
-  void GUI() override {
-    if (StatePtr s = currentState_) s->OnGUI();
-  }
 
   // --- "Set": a new history ----------------------------------------------------
   StatePtr SetNextState(const StateType& type, EventParamPtr nextParams) override {
@@ -121,9 +87,6 @@ class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
     return nullptr;
   }
 
-  bool IsCurrentState(const StateType& type) const override { return type.IsSameOrSubclassOf(currentState_.get()); }
-  bool IsNextState(const StateType& type) const override { return type.IsSameOrSubclassOf(nextState_.get()); }
-  StateType GetNextState() const { return nextState_ ? nextState_->GetStateType() : StateType(); }
   bool IsPreState(const StateType& type) const override {
     return !stateInfoList_.empty() && stateInfoList_.back().StateType == type;
   }
@@ -164,27 +127,18 @@ class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
     return FindStateInfo(Base::template TypeOf<T>());
   }
 
+ protected:
+  void RecordEntering(const State& entered) override {
+    if (isRunPush_) stateInfoList_.emplace_back(entered.GetStateType(), entered.StateParams);
+  }
+  void SwitchDone() override { isRunPush_ = false; }
+
  private:
   enum class Switch { Deferred, Now, NowWithoutOnEnter };
 
-  struct ExitScope {
-    ExitScope(ExploreFiniteStateMachine& m, State* s) : machine(m), previous(m.exiting_) { m.exiting_ = s; }
-    ~ExitScope() { machine.exiting_ = previous; }
-    ExploreFiniteStateMachine& machine;
-    State* previous;
-  };
-
   StatePtr Request(const StateType& type, EventParamPtr nextParams, Switch when) {
     isRunPush_ = true;
-    StatePtr state;
-    if (when == Switch::NowWithoutOnEnter) {
-      state = GetState(type);
-      state->IsOnEnter = false;
-      nextState_ = state;
-      state->SetParams(std::move(nextParams));
-    } else {
-      state = SetNextStateParams(type, std::move(nextParams));
-    }
+    StatePtr state = SetNextStateParams(type, std::move(nextParams), when != Switch::NowWithoutOnEnter);
     if (when != Switch::Deferred) ChangeState();
     return state;
   }
@@ -197,48 +151,11 @@ class ExploreFiniteStateMachine : public FiniteStateMachine<TOwner> {
       }
   }
 
-  StatePtr GetState(const StateType& type) {
-    for (auto it = storedStates_.begin(); it != storedStates_.end(); ++it)
-      if (type.IsExactTypeOf(it->get())) {
-        StatePtr state = *it;
-        storedStates_.erase(it);
-        return state;
-      }
-    if (type.IsExactTypeOf(nextState_.get())) return std::exchange(nextState_, nullptr);
-    return this->CreateState(type);
-  }
-
-  StatePtr SetNextStateParams(const StateType& type, EventParamPtr nextParams) {
-    StatePtr state = GetState(type);
-    nextState_ = state;
-    state->SetParams(std::move(nextParams));
-    return state;
-  }
-
-  void ChangeState() {
-    if (!nextState_ || exiting_) return;  // inside an OnExit the switch in progress enters the pending state
-    if (StatePtr old = currentState_) {
-      {
-        ExitScope scope(*this, old.get());
-        old->OnExit();
-      }
-      storedStates_.push_back(old);
-    }
-    currentState_ = std::exchange(nextState_, nullptr);
-    if (StatePtr entered = currentState_) {
-      if (isRunPush_) stateInfoList_.emplace_back(entered->GetStateType(), entered->StateParams);
-      if (entered->IsOnEnter) entered->OnEnter();
-    }
-    if (StatePtr now = currentState_) now->OnReset();
-    isRunPush_ = false;
-  }
+  using Base::ChangeState;
+  using Base::SetNextStateParams;
 
   std::vector<ChangeStateInfo> stateInfoList_;
-  StatePtr currentState_;
-  StatePtr nextState_;
-  std::vector<StatePtr> storedStates_;
   bool isRunPush_ = false;
-  State* exiting_ = nullptr;
 };
 
 }  // namespace Zindle

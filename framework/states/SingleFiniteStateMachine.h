@@ -6,22 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "framework/states/FiniteStateMachine.h"
+#include "framework/states/OneStateFiniteStateMachine.h"
 
 namespace Zindle {
 
-// A request made while the current state is being exited (from its OnExit)
-// only replaces the pending state: the switch in progress enters it, so no
-// state is ever exited or stored twice.
+// Switching, passes and the exit-once rule are the shared one-state machine's.
 template <class TOwner>
-class SingleFiniteStateMachine : public FiniteStateMachine<TOwner> {
-  using Base = FiniteStateMachine<TOwner>;
+class SingleFiniteStateMachine : public OneStateFiniteStateMachine<TOwner> {
+  using Base = OneStateFiniteStateMachine<TOwner>;
 
  public:
   using typename Base::State;
   using typename Base::StatePtr;
-  using Base::IsCurrentState;
-  using Base::IsNextState;
   using Base::IsPreState;
   using Base::SetNextState;
   using Base::SetNextStateImmediately;
@@ -33,38 +29,6 @@ class SingleFiniteStateMachine : public FiniteStateMachine<TOwner> {
   const std::vector<ChangeStateInfo>& StateInfoStack() const { return stateInfoStack_; }
   bool IsRunRollback() const { return isRunRollback_; }
   bool UsedRollback() const { return usedRollback_; }
-  const StatePtr& CurrentState() const { return currentState_; }
-  const StatePtr& NextState() const { return nextState_; }
-  const std::vector<StatePtr>& StoredStates() const { return storedStates_; }
-
-  // Exits and forgets the current state (it is not stored) and forgets the
-  // pending one; history and store stay.
-  void Clear() override {
-    StatePtr current = currentState_;
-    if (current && current.get() != exiting_) {
-      ExitScope scope(*this, current.get());
-      current->OnExit();
-    }
-    currentState_ = nullptr;
-    nextState_ = nullptr;
-  }
-  // The pending switch, then OnUpdate of the state current after it.
-  void Update() override {
-    ChangeState();
-    if (StatePtr s = currentState_) s->OnUpdate();
-  }
-  void LateUpdate() override {
-    if (StatePtr s = currentState_) s->OnLateUpdate();
-  }
-  void FixedUpdate() override {
-    if (StatePtr s = currentState_) s->OnFixedUpdate();
-  }
-  void DrawGizmos() override {
-    if (StatePtr s = currentState_) s->OnDrawGizmos();
-  }
-  void GUI() override {
-    if (StatePtr s = currentState_) s->OnGUI();
-  }
 
   StatePtr SetNextState(const StateType& type, EventParamPtr nextParams) override {
     isRunRollback_ = false;
@@ -78,18 +42,11 @@ class SingleFiniteStateMachine : public FiniteStateMachine<TOwner> {
   }
   StatePtr SetNextStateImmediatelyWithoutOnEnter(const StateType& type, EventParamPtr nextParams) override {
     isRunRollback_ = false;
-    StatePtr state = GetState(type);
-    state->IsOnEnter = false;
-    nextState_ = state;
-    state->SetParams(std::move(nextParams));
+    StatePtr state = SetNextStateParams(type, std::move(nextParams), false);
     ChangeState();
     return state;
   }
 
-  // Same or subclass.
-  bool IsCurrentState(const StateType& type) const override { return type.IsSameOrSubclassOf(currentState_.get()); }
-  bool IsNextState(const StateType& type) const override { return type.IsSameOrSubclassOf(nextState_.get()); }
-  StateType GetNextState() const { return nextState_ ? nextState_->GetStateType() : StateType(); }
   // Exact: the most recently recorded state is of that very type.
   bool IsPreState(const StateType& type) const override {
     return !stateInfoStack_.empty() && stateInfoStack_.back().StateType == type;
@@ -103,8 +60,9 @@ class SingleFiniteStateMachine : public FiniteStateMachine<TOwner> {
   bool CanPriority(const StateType& type) {
     StatePtr candidate = GetState(type);
     if (!candidate) return false;
-    if (!currentState_) return true;
-    return (currentState_->PriorityMask() & candidate->Priority()) != 0;
+    const StatePtr& current = this->CurrentState();
+    if (!current) return true;
+    return (current->PriorityMask() & candidate->Priority()) != 0;
   }
   template <class T>
   bool CanPriority() {
@@ -124,61 +82,20 @@ class SingleFiniteStateMachine : public FiniteStateMachine<TOwner> {
     return true;
   }
 
+ protected:
+  void RecordLeaving(const State& old) override {
+    if (usedRollback_ && !isRunRollback_) stateInfoStack_.emplace_back(old.GetStateType(), old.StateParams);
+  }
+  void SwitchDone() override { isRunRollback_ = false; }
+
  private:
-  // Marks the state whose OnExit is running, even when the hook raises.
-  struct ExitScope {
-    ExitScope(SingleFiniteStateMachine& m, State* s) : machine(m), previous(m.exiting_) { m.exiting_ = s; }
-    ~ExitScope() { machine.exiting_ = previous; }
-    SingleFiniteStateMachine& machine;
-    State* previous;
-  };
-
-  // The first stored instance of exactly the type, else the pending one of
-  // exactly the type (no longer pending), else a new one.
-  StatePtr GetState(const StateType& type) {
-    for (auto it = storedStates_.begin(); it != storedStates_.end(); ++it)
-      if (type.IsExactTypeOf(it->get())) {
-        StatePtr state = *it;
-        storedStates_.erase(it);
-        return state;
-      }
-    if (type.IsExactTypeOf(nextState_.get())) return std::exchange(nextState_, nullptr);
-    return this->CreateState(type);
-  }
-
-  // The instance becomes pending (releasing a pending one of another type)
-  // and gets its parameters.
-  StatePtr SetNextStateParams(const StateType& type, EventParamPtr nextParams) {
-    StatePtr state = GetState(type);
-    nextState_ = state;
-    state->SetParams(std::move(nextParams));
-    return state;
-  }
-
-  void ChangeState() {
-    if (!nextState_ || exiting_) return;  // inside an OnExit the switch in progress enters the pending state
-    if (StatePtr old = currentState_) {
-      if (usedRollback_ && !isRunRollback_) stateInfoStack_.emplace_back(old->GetStateType(), old->StateParams);
-      {
-        ExitScope scope(*this, old.get());
-        old->OnExit();
-      }
-      storedStates_.push_back(old);
-    }
-    // Read after OnExit: a request made there wins.
-    currentState_ = std::exchange(nextState_, nullptr);
-    if (StatePtr entered = currentState_; entered && entered->IsOnEnter) entered->OnEnter();
-    if (StatePtr now = currentState_) now->OnReset();  // whichever is current once OnEnter returned
-    isRunRollback_ = false;
-  }
+  using Base::ChangeState;
+  using Base::GetState;
+  using Base::SetNextStateParams;
 
   std::vector<ChangeStateInfo> stateInfoStack_;
   bool isRunRollback_ = false;
   bool usedRollback_;
-  StatePtr currentState_;
-  StatePtr nextState_;
-  std::vector<StatePtr> storedStates_;
-  State* exiting_ = nullptr;  // the state whose OnExit is running
 };
 
 }  // namespace Zindle

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -172,12 +174,87 @@ std::string PrintJson(const JsonValue& value, bool pretty) {
   return out;
 }
 
+namespace {
+
+// Builds the value as nlohmann's own DOM reader does (a repeated key keeps its
+// first place and takes the last value), but stops at kMaxJsonDepth open arrays
+// and objects, so that no recursive walk over the result can run out of stack.
+class BoundedReader {
+ public:
+  explicit BoundedReader(JsonValue& root) : root_(root) {}
+
+  bool null() { return Put(nullptr) != nullptr; }
+  bool boolean(bool b) { return Put(b) != nullptr; }
+  bool number_integer(JsonValue::number_integer_t n) { return Put(n) != nullptr; }
+  bool number_unsigned(JsonValue::number_unsigned_t n) { return Put(n) != nullptr; }
+  bool number_float(JsonValue::number_float_t d, const JsonValue::string_t&) { return Put(d) != nullptr; }
+  bool string(JsonValue::string_t& s) { return Put(s) != nullptr; }
+  bool binary(JsonValue::binary_t& b) { return Put(JsonValue::binary(b)) != nullptr; }
+  bool start_object(std::size_t) { return Open(JsonValue::object()); }
+  bool key(JsonValue::string_t& name) {
+    member_ = &(*open_.back())[name];
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(JsonValue::array()); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+    error_ = std::string("invalid JSON: ") + e.what();
+    return false;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  // Where the next value goes: the root, the end of the open array, or the
+  // member whose key came last. Pointers into a container stay valid while it
+  // is open, as nothing is added to it until its open child closes.
+  template <class V>
+  JsonValue* Put(V&& v) {
+    if (open_.empty()) {
+      root_ = JsonValue(std::forward<V>(v));
+      return &root_;
+    }
+    JsonValue& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.emplace_back(std::forward<V>(v));
+      return &parent.back();
+    }
+    *member_ = JsonValue(std::forward<V>(v));
+    return member_;
+  }
+
+  bool Open(JsonValue container) {
+    if (open_.size() >= kMaxJsonDepth) {
+      error_ = "invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects";
+      return false;
+    }
+    open_.push_back(Put(std::move(container)));
+    return true;
+  }
+
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  JsonValue& root_;
+  std::vector<JsonValue*> open_;
+  JsonValue* member_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace
+
 Result<JsonValue> ParseJson(std::string_view text) {
+  JsonValue root;
+  BoundedReader reader(root);
   try {
-    return JsonValue::parse(text.begin(), text.end());
+    if (!JsonValue::sax_parse(text.begin(), text.end(), &reader)) return Error{reader.error()};
   } catch (const nlohmann::json::exception& e) {
     return Error{std::string("invalid JSON: ") + e.what()};
   }
+  return root;
 }
 
 }  // namespace platform

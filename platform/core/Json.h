@@ -4,6 +4,7 @@
 // invalid sequences replaced by U+FFFD. Nothing throws: bad text, a wrong type
 // or an out-of-range number comes back as an Error naming the path. Calls
 // without a ReadContext leave a copyable target untouched when they fail.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +18,13 @@ namespace platform {
 // Prints any JSON value by our rules (reals in their shortest round-trip text).
 std::string PrintJson(const JsonValue& value, bool pretty = false);
 
+// Arrays and objects nested deeper than this are refused when text is parsed,
+// far beyond any file of ours, so that printers and record readers, which walk
+// the value recursively, never overflow the stack on text from a peer or a file.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+// The one parse of JSON text from outside: strict (one value, nothing after
+// it), bounded by kMaxJsonDepth; an error says why and starts "invalid JSON: ".
 Result<JsonValue> ParseJson(std::string_view text);
 
 template <class T>

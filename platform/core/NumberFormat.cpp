@@ -474,7 +474,10 @@ std::string FormatCustom(Number n, std::string_view f) {
         break;
     }
   }
-  if (n.negative && section == 0 && !out.empty()) out.insert(out.begin(), '-');
+  // The first section writes a minus only when it stands in for a missing
+  // negative section; with one, a negative that rounds to zero (or a negative
+  // zero) is shown as the first section's plain zero.
+  if (n.negative && section == 0 && FindSection(f, 1) == 0 && !out.empty()) out.insert(out.begin(), '-');
   return out;
 }
 

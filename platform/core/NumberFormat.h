@@ -2,7 +2,9 @@
 // Number text as the C# runtime writes it in the invariant culture: standard
 // formats (D E F G N P R X; no currency) and custom patterns. Rounding uses the
 // exact decimal value of the binary number, half away from zero. A bad format
-// is an error value; the overloads without a format cannot fail.
+// is an error value; the overloads without a format cannot fail. A negative
+// real that rounds to zero keeps its minus with a one-section pattern ("-0"),
+// and shows as the first section's plain zero when a negative section exists.
 #include <concepts>
 #include <cstdint>
 #include <string>

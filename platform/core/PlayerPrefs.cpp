@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -22,8 +23,9 @@ void PlayerPrefsStore::Load() {
   std::ifstream in(file_, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-  bool good = !doc.is_discarded() && doc.is_object() && doc.value("format", "") == kFormat &&
+  Result<JsonValue> parsed = ParseJson(text.str());
+  JsonValue doc = parsed ? std::move(*parsed) : JsonValue();
+  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat &&
               doc.contains("values") && doc["values"].is_object();
   std::map<std::string, Value> values;
   if (good) {

@@ -1,8 +1,9 @@
 #include "platform/physics/LayerSettings.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -53,8 +54,11 @@ void LayerSettings::Load(const std::filesystem::path& file) {
     Debug::LogWarning(where + "not found; only the built-in layers exist");
     return;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  std::stringstream content;
+  content << in.rdbuf();
+  Result<JsonValue> parsed = ParseJson(content.str());
+  const JsonValue doc = parsed ? std::move(*parsed) : JsonValue();
+  if (!parsed || !doc.is_object()) {
     Debug::LogError(where + "not valid JSON; only the built-in layers exist");
     return;
   }

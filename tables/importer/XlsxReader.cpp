@@ -266,9 +266,7 @@ std::optional<std::string> NumberPattern(std::string_view code) {
   return out;
 }
 
-std::string NumberText(std::string_view raw, int style, const Styles& styles) {
-  std::optional<double> value = platform::ParseDouble(raw);
-  if (!value) return std::string(raw);
+std::string ShownNumber(double value, int style, const Styles& styles) {
   std::string code;
   if (style >= 0 && static_cast<std::size_t>(style) < styles.cellFormats.size()) {
     const int id = styles.cellFormats[static_cast<std::size_t>(style)];
@@ -279,9 +277,97 @@ std::string NumberText(std::string_view raw, int style, const Styles& styles) {
     }
   }
   if (std::optional<std::string> pattern = NumberPattern(code)) {
-    if (auto shown = platform::ToString(*value, *pattern)) return *shown;
+    if (auto shown = platform::ToString(value, *pattern)) return *shown;
   }
-  return GeneralText(*value);
+  return GeneralText(value);
+}
+
+std::string NumberText(std::string_view raw, int style, const Styles& styles) {
+  std::optional<double> value = platform::ParseDouble(raw);
+  if (!value) return std::string(raw);
+  return ShownNumber(*value, style, styles);
+}
+
+// Days from 1970-01-01 to a day of the proleptic Gregorian calendar.
+long long DaysFromCivil(int year, int month, int day) {
+  year -= month <= 2;
+  const long long era = (year >= 0 ? year : year - 399) / 400;
+  const long long yearOfEra = year - era * 400;
+  const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+// Reads exactly `width` digits at text[at].
+bool Digits(std::string_view text, std::size_t at, std::size_t width, int& out) {
+  if (at + width > text.size()) return false;
+  out = 0;
+  for (std::size_t i = at; i < at + width; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    out = out * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+// "hh:mm[:ss[.fff]]" as a fraction of a day.
+std::optional<double> TimeOfDay(std::string_view text) {
+  int hour = 0, minute = 0, second = 0;
+  if (!Digits(text, 0, 2, hour) || text.size() < 5 || text[2] != ':' || !Digits(text, 3, 2, minute)) return std::nullopt;
+  std::size_t at = 5;
+  double fraction = 0;
+  if (at < text.size() && text[at] == ':') {
+    if (!Digits(text, at + 1, 2, second)) return std::nullopt;
+    at += 3;
+    if (at < text.size() && text[at] == '.') {
+      double unit = 0.1;
+      std::size_t digits = 0;
+      for (++at; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at, ++digits, unit /= 10) {
+        fraction += (text[at] - '0') * unit;
+      }
+      if (digits == 0) return std::nullopt;
+    }
+  }
+  if (at < text.size() && text[at] == 'Z') ++at;  // no time zones in a sheet: the time as written
+  if (at != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  return (hour * 3600.0 + minute * 60.0 + second + fraction) / 86400.0;
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// The serial number the spreadsheet keeps for an ISO 8601 date, date and
+// time, or time of day: days from the workbook's epoch plus the time as a
+// fraction. The 1900 system counts a 1900-02-29 that never was, so its days
+// before 1900-03-01 are one less than the count from 1899-12-30; neither
+// system holds a date before its first day.
+std::optional<double> DateSerial(std::string_view text, bool date1904) {
+  if (text.size() > 2 && text[2] == ':') return TimeOfDay(text);
+  if (text.starts_with('T')) return TimeOfDay(text.substr(1));
+  int year = 0, month = 0, day = 0;
+  if (!Digits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, month) ||
+      text[7] != '-' || !Digits(text, 8, 2, day) || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month)) {
+    return std::nullopt;
+  }
+  double time = 0;
+  if (text.size() > 10) {
+    std::optional<double> t = text[10] == 'T' ? TimeOfDay(text.substr(11)) : std::nullopt;
+    if (!t) return std::nullopt;
+    time = *t;
+  }
+  const long long days = DaysFromCivil(year, month, day);
+  long long epoch;  // the day before serial 1, or serial 0 in the 1904 system
+  if (date1904) {
+    epoch = DaysFromCivil(1904, 1, 1);
+    if (days < epoch) return std::nullopt;
+  } else {
+    if (days < DaysFromCivil(1900, 1, 1)) return std::nullopt;
+    epoch = days >= DaysFromCivil(1900, 3, 1) ? DaysFromCivil(1899, 12, 30) : DaysFromCivil(1899, 12, 31);
+  }
+  return static_cast<double>(days - epoch) + time;
 }
 
 Result<Styles> ReadStyles(const ZipArchive& zip, const std::string& part) {
@@ -308,7 +394,7 @@ Result<std::vector<std::string>> ReadSharedStrings(const ZipArchive& zip, const 
 }
 
 Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, std::string name,
-                                const std::vector<std::string>& strings, const Styles& styles) {
+                                const std::vector<std::string>& strings, const Styles& styles, bool date1904) {
   auto doc = ParseXml(zip, part);
   if (!doc) return doc.error();
   Worksheet sheet;
@@ -352,9 +438,19 @@ Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, 
         text = DecodeEscapes(value);
       } else if (type == "b") {
         text = value.empty() ? "" : (value == "0" ? "FALSE" : "TRUE");
-      } else if (type == "e" || type == "d") {
+      } else if (type == "e") {
         text = value;
-      } else if (!value.empty()) {
+      } else if (type == "d" && !value.empty()) {
+        // Shown as the serial number a date stored as a number would show.
+        std::optional<double> serial = DateSerial(value, date1904);
+        if (!serial) {
+          failure = CellAddress(cellRow, column) + " holds the date \"" + value +
+                    "\", which is not an ISO 8601 date, time or date and time from " +
+                    (date1904 ? "1904-01-01" : "1900-01-01") + " on";
+          return;
+        }
+        text = ShownNumber(*serial, cell.attribute("s").as_int(0), styles);
+      } else if (type != "d" && !value.empty()) {
         text = NumberText(value, cell.attribute("s").as_int(0), styles);
       }
       if (!text.empty()) cells[cellRow][column] = std::move(text);
@@ -398,7 +494,9 @@ Result<Workbook> ReadBook(const ZipArchive& zip) {
   auto doc = ParseXml(zip, bookPart);
   if (!doc) return doc.error();
   Workbook book;
-  pugi::xml_node sheets = Child(Child(**doc, "workbook"), "sheets");
+  pugi::xml_node workbook = Child(**doc, "workbook");
+  const bool date1904 = Child(workbook, "workbookPr").attribute("date1904").as_bool(false);
+  pugi::xml_node sheets = Child(workbook, "sheets");
   for (pugi::xml_node entry : sheets.children()) {
     if (entry.type() != pugi::node_element || LocalName(entry.name()) != "sheet") continue;
     std::string id;
@@ -410,7 +508,7 @@ Result<Workbook> ReadBook(const ZipArchive& zip) {
     const std::string sheetName = entry.attribute("name").value();
     if (rel == bookRels->end()) return Error{bookPart + ": the sheet \"" + sheetName + "\" has no part"};
     if (rel->second.type != "worksheet") continue;  // chart and dialog sheets hold no cells
-    auto sheet = ReadWorksheet(zip, rel->second.target, sheetName, *strings, *styles);
+    auto sheet = ReadWorksheet(zip, rel->second.target, sheetName, *strings, *styles, date1904);
     if (!sheet) return sheet.error();
     book.sheets.push_back(std::move(*sheet));
   }

@@ -1,8 +1,9 @@
 #pragma once
 // Reads an .xlsx workbook: its worksheets in workbook order, each cell as its shown text (strings as
 // they are, TRUE/FALSE, error values, numbers through their number format, General as up to 15
-// significant digits; date and time formats show the plain number). Chart sheets are left out; errors
-// name the file and the part.
+// significant digits; date and time formats show the plain number). A date kept as ISO 8601 text
+// (t="d") shows as its serial number in the workbook's date system would, so both ways of storing a
+// date read the same. Chart sheets are left out; errors name the file and the part.
 #include <filesystem>
 
 #include "platform/core/Result.h"

@@ -42,6 +42,7 @@ class Probe : public Zindle::FiniteState<Owner> {
   void OnUpdate() override { Note("OnUpdate"); }
   void OnLateUpdate() override { Note("OnLateUpdate"); }
   void OnFixedUpdate() override { Note("OnFixedUpdate"); }
+  void OnDrawGizmos() override { Note("OnDrawGizmos"); }
   void OnGUI() override { Note("OnGUI"); }
 
   // The int item of a one-int parameter tuple, -1 without one.

@@ -276,6 +276,37 @@ TEST(Json, BadTextIsAnErrorNotACrash) {
   }
 }
 
+// `depth` arrays or objects inside each other around a 1, in one of three shapes.
+std::string Nested(std::size_t depth, int shape) {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += (shape == 0 || (shape == 2 && i % 2 == 0)) ? "[" : "{\"a\":";
+  text += "1";
+  for (std::size_t i = depth; i-- > 0;) text += (shape == 0 || (shape == 2 && i % 2 == 0)) ? "]" : "}";
+  return text;
+}
+
+TEST(Json, NestingBeyondTheBoundIsRefusedWhenParsed) {
+  const std::string tooDeep = "invalid JSON: nested deeper than 512 arrays and objects";
+  for (int shape : {0, 1, 2}) {  // arrays, objects, both in turn
+    SCOPED_TRACE(shape);
+    const std::string deepest = Nested(platform::kMaxJsonDepth, shape);
+    auto parsed = platform::ParseJson(deepest);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(platform::PrintJson(*parsed), deepest);
+    EXPECT_FALSE(platform::PrintJson(*parsed, true).empty());
+
+    for (std::size_t depth : {platform::kMaxJsonDepth + 1, std::size_t{100000}}) {
+      auto refused = platform::ParseJson(Nested(depth, shape));
+      ASSERT_FALSE(refused.ok());
+      EXPECT_EQ(refused.message(), tooDeep);
+    }
+  }
+  // Record readers get the same refusal, whatever part of the record is deep.
+  auto user = FromJson<UserMain>(R"({"level":1,"subs":[)" + Nested(100000, 2) + "]}");
+  ASSERT_FALSE(user.ok());
+  EXPECT_EQ(user.message(), tooDeep);
+}
+
 TEST(Json, TextIsWrittenAsUtf8WithInvalidSequencesReplaced) {
   SubRecord sub{1, "ok é \xff|\xe2\x82|\xed\xa0\x80|\xf0\x9f\x98\x80|\x01"};
   const std::string text = ToJson(sub);

@@ -102,6 +102,26 @@ TEST(NumberFormat, StandardFormats) {
   for (const RealCase& c : cases) ExpectReal(c);
 }
 
+TEST(NumberFormat, ANegativeThatRoundsToZeroTakesTheFirstSectionWithoutItsSign) {
+  const RealCase cases[] = {
+      {-0.001, "0.00;(0.00)", "0.00"},
+      {-0.4, "0;-0", "0"},
+      {-0.004, "0.0;(0.00)", "0.0"},    // zero in the negative section's own rounding
+      {-0.0, "0.00;(0.00)", "0.00"},    // a negative zero is a zero too
+      {-0.006, "0.00;(0.00)", "(0.01)"},
+      {-0.001, "0.00;(0.00);zero", "zero"},
+      // With no negative section (none, or an empty one) the first section keeps the sign.
+      {-0.001, "0.00", "-0.00"},
+      {-0.4, "0", "-0"},
+      {-0.4, "0;;zero", "zero"},
+      {-0.4, "0;", "-0"},
+      {-0.0, "0.00", "-0.00"},
+  };
+  for (const RealCase& c : cases) ExpectReal(c);
+  EXPECT_EQ(*ToString(-0.001f, "0.00;(0.00)"), "0.00");
+  EXPECT_EQ(*ToString(-400, "0,;(0,)"), "0");
+}
+
 TEST(NumberFormat, CustomPatterns) {
   const RealCase cases[] = {
       {12345, "0.00E+00", "1.23E+04"},

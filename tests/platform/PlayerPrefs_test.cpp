@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "TestWorld.h"
 #include "platform/core/PlayerPrefs.h"
@@ -39,17 +40,24 @@ TEST(PlayerPrefs, SurviveRebuildingTheWorldOnTheSameDataDirectory) {
 }
 
 TEST(PlayerPrefs, DamagedFileIsReportedAndReplaced) {
-  test::TempDir dir;
-  std::ofstream(dir.path() / "prefs.json") << "{ not json";
-  World world(test::OptionsFor(dir.path()));
-  World::Scope s(world);
-  LogCapture log;
-  EXPECT_EQ(PlayerPrefs::GetInt("x", 5), 5);
-  EXPECT_EQ(log.Count(LogType::Warning, "damaged"), 1);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.damaged"));
-  PlayerPrefs::SetInt("x", 1);
-  PlayerPrefs::Save();
-  World again(test::OptionsFor(dir.path()));
-  World::Scope s2(again);
-  EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+  // Bad text, and good preferences beside nesting deeper than any JSON we read.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& damaged :
+       {std::string("{ not json"),
+        R"({"format":"zindle-prefs/1","values":{"x":{"type":"int","value":3}},"extra":)" + deep + "}"}) {
+    SCOPED_TRACE(damaged.substr(0, 40));
+    test::TempDir dir;
+    std::ofstream(dir.path() / "prefs.json") << damaged;
+    World world(test::OptionsFor(dir.path()));
+    World::Scope s(world);
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("x", 5), 5);
+    EXPECT_EQ(log.Count(LogType::Warning, "damaged"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.damaged"));
+    PlayerPrefs::SetInt("x", 1);
+    PlayerPrefs::Save();
+    World again(test::OptionsFor(dir.path()));
+    World::Scope s2(again);
+    EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+  }
 }

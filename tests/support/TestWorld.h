@@ -1,34 +1,13 @@
 #pragma once
 // A fresh world for one test, on its own temporary data directory, current
 // for the test's scope. Content is read from the source tree's content/.
-#include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "TempDir.h"
 #include "platform/core/World.h"
 
 namespace test {
-
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("zindle-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline platform::WorldOptions OptionsFor(const std::filesystem::path& data, std::string name = "test") {
   platform::WorldOptions o;

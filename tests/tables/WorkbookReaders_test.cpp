@@ -2,6 +2,8 @@
 // into the same grids, and the workbook helper's sheet and marker lookups.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ using Rows = std::vector<std::vector<std::string>>;
 using test::Bool;
 using test::FormulaText;
 using test::InlineText;
+using test::IsoDate;
 using test::Num;
 using test::Styled;
 using test::XCell;
@@ -49,6 +52,76 @@ TEST(XlsxReader, CellsReadAsTheirShownText) {
   EXPECT_EQ(sheet.Text(1, 1), "shared");  // 1-based
   EXPECT_EQ(sheet.Text(0, 1), "");
   EXPECT_EQ(sheet.Text(9, 9), "");
+}
+
+TEST(XlsxReader, ADateShowsTheSameWhetherStoredAsASerialOrAsIsoText) {
+  struct Case {
+    const char* iso;
+    const char* serial;  // what a producer storing numbers writes for the same day and time
+    int style;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2023-03-15", "45000", 3, "45000"},
+      {"2023-03-15", "45000", 0, "45000"},
+      {"2023-03-15T12:00:00", "45000.5", 3, "45000.5"},
+      {"2023-03-15T08:00:00Z", "45000.333333333336", 3, "45000.3333333333"},
+      {"2023-03-15T06:00:00.000", "45000.25", 1, "45000.25"},
+      {"2023-03-15T18:00", "45000.75", 2, "45000.8"},
+      {"1900-01-01", "1", 3, "1"},
+      {"1900-02-28", "59", 3, "59"},  // the 1900 system counts a 1900-02-29 after it
+      {"1900-03-01", "61", 3, "61"},
+      {"2024-02-29", "45351", 3, "45351"},
+      {"9999-12-31T23:59:59", "2958465.999988426", 3, "2958465.99998843"},
+      {"12:00:00", "0.5", 3, "0.5"},
+      {"T06:00:00", "0.25", 3, "0.25"},
+  };
+  std::vector<std::vector<XCell>> rows;
+  for (const Case& c : cases) rows.push_back({IsoDate(c.iso, c.style), Num(c.serial, c.style)});
+  test::TempDir dir;
+  ASSERT_TRUE(test::WriteXlsx(dir.path() / "book.xlsx", {{"Dates", rows}}));
+  platform::Result<Workbook> book = XlsxReader::Read(dir.path() / "book.xlsx");
+  ASSERT_TRUE(book.ok()) << book.message();
+  const Worksheet& sheet = book->sheets.at(0);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].iso);
+    const int row = static_cast<int>(i) + 1;
+    EXPECT_EQ(sheet.Text(row, 1), cases[i].shown);
+    EXPECT_EQ(sheet.Text(row, 2), cases[i].shown);
+  }
+
+  // The sheet's text form reads back the same grid.
+  const auto folder = dir.path() / "Sheets";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(platform::File::WriteAllText(folder / "Dates.tsv", SheetText::Format(sheet)).ok());
+  platform::Result<Workbook> text = Workbook::Open(folder);
+  ASSERT_TRUE(text.ok()) << text.message();
+  EXPECT_EQ(text->sheets.at(0).rows, sheet.rows);
+
+  // A workbook in the 1904 system counts its serials from 1904-01-01.
+  ASSERT_TRUE(test::WriteXlsx(dir.path() / "1904.xlsx",
+                              {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
+                              /*date1904=*/true));
+  platform::Result<Workbook> mac = XlsxReader::Read(dir.path() / "1904.xlsx");
+  ASSERT_TRUE(mac.ok()) << mac.message();
+  EXPECT_EQ(mac->sheets.at(0).rows, (Rows{{"43538.5", "43538.5"}, {"0", ""}}));
+}
+
+TEST(XlsxReader, ADateTextThatIsNoDateOfTheWorkbookIsAnErrorNamingTheCell) {
+  test::TempDir dir;
+  for (const char* bad : {"2023-02-29", "2023-13-01", "1899-12-31", "2023-03-15T24:00:00", "2023-03-15 12:00",
+                          "15/03/2023", "2023-03-15T12:00:00+09:00", "12:60"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(test::WriteXlsx(dir.path() / "bad.xlsx", {{"Dates", {{"key", IsoDate(bad)}}}}));
+    platform::Result<Workbook> book = XlsxReader::Read(dir.path() / "bad.xlsx");
+    ASSERT_FALSE(book.ok());
+    EXPECT_NE(book.message().find(std::string("B1 holds the date \"") + bad + "\""), std::string::npos)
+        << book.message();
+  }
+  ASSERT_TRUE(test::WriteXlsx(dir.path() / "1904.xlsx", {{"Dates", {{IsoDate("1903-12-31")}}}}, true));
+  platform::Result<Workbook> early = XlsxReader::Read(dir.path() / "1904.xlsx");
+  ASSERT_FALSE(early.ok());
+  EXPECT_NE(early.message().find("from 1904-01-01 on"), std::string::npos) << early.message();
 }
 
 TEST(XlsxReader, TheUsedRangeStartsAtA1AndEndsAtTheLastNonEmptyCell) {

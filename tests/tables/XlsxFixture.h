@@ -1,7 +1,8 @@
 #pragma once
 // Writes small .xlsx workbooks for the tests with libzip: text cells as
-// shared strings unless asked otherwise, numbers with an optional style, and
-// booleans. Styles: 0 General, 1 "0.00", 2 the custom "0.0", 3 a date format.
+// shared strings unless asked otherwise, numbers with an optional style,
+// booleans and ISO 8601 dates (t="d"), in the 1900 date system or the 1904
+// one. Styles: 0 General, 1 "0.00", 2 the custom "0.0", 3 a date format.
 #include <zip.h>
 
 #include <cstdio>
@@ -14,7 +15,7 @@
 namespace test {
 
 struct XCell {
-  enum Kind { Shared, Inline, Formula, Number, Bool, Error, Empty };
+  enum Kind { Shared, Inline, Formula, Number, Bool, Error, Date, Empty };
   Kind kind = Shared;
   std::string text;
   int style = 0;
@@ -24,6 +25,7 @@ struct XCell {
   XCell(Kind k, std::string t, int s = 0) : kind(k), text(std::move(t)), style(s) {}
 };
 inline XCell Num(const char* value, int style = 0) { return XCell(XCell::Number, value, style); }
+inline XCell IsoDate(const char* value, int style = 3) { return XCell(XCell::Date, value, style); }
 inline XCell Bool(bool value) { return XCell(XCell::Bool, value ? "1" : "0"); }
 inline XCell InlineText(const char* text) { return XCell(XCell::Inline, text); }
 inline XCell FormulaText(const char* text) { return XCell(XCell::Formula, text); }
@@ -60,7 +62,7 @@ inline std::string ColumnLetters(int column) {
 }
 
 // Returns false when the archive could not be written.
-inline bool WriteXlsx(const std::filesystem::path& file, const std::vector<XSheet>& sheets) {
+inline bool WriteXlsx(const std::filesystem::path& file, const std::vector<XSheet>& sheets, bool date1904 = false) {
   std::deque<std::string> parts;  // kept alive until zip_close
   std::vector<std::pair<std::string, const std::string*>> entries;
   auto add = [&](std::string name, std::string data) {
@@ -86,7 +88,8 @@ inline bool WriteXlsx(const std::filesystem::path& file, const std::vector<XShee
   std::string book =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">" +
+      std::string(date1904 ? "<workbookPr date1904=\"1\"/>" : "") + "<sheets>";
   std::string bookRels =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
@@ -128,6 +131,9 @@ inline bool WriteXlsx(const std::filesystem::path& file, const std::vector<XShee
             break;
           case XCell::Error:
             xml += "<c r=\"" + ref + "\" t=\"e\"><v>" + cell.text + "</v></c>";
+            break;
+          case XCell::Date:
+            xml += "<c r=\"" + ref + "\"" + style + " t=\"d\"><v>" + cell.text + "</v></c>";
             break;
           case XCell::Empty:
             xml += "<c r=\"" + ref + "\"" + style + "/>";

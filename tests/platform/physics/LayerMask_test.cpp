@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
@@ -75,6 +76,13 @@ TEST(LayerSettings, BadEntriesAreReportedAndSkipped) {
   settings.Load(file);
   EXPECT_EQ(settings.NameToLayer("Good"), -1);
   EXPECT_EQ(settings.NameToLayer("UI"), 5);
+  EXPECT_EQ(capture.Count(LogType::Error, "not valid JSON"), 1);
+
+  capture.Clear();  // a good layer beside nesting deeper than any JSON we read
+  std::ofstream(file) << R"({"layers": [{"layer": 8, "name": "Good"}], "x": )" << std::string(100000, '[')
+                      << std::string(100000, ']') << "}";
+  settings.Load(file);
+  EXPECT_EQ(settings.NameToLayer("Good"), -1);
   EXPECT_EQ(capture.Count(LogType::Error, "not valid JSON"), 1);
 
   settings.Load(w.dataDir() / "missing.json");

@@ -1,0 +1,183 @@
+// Contacts of a physics scene: each step's touching pairs compared with the
+// last step's, and the trigger and collision hooks delivered to both sides.
+#include "platform/physics/PhysicsScene.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsSceneInternal.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+namespace {
+
+using detail::KeyOf;
+
+// The objects whose components hear about a collider's contacts: its own
+// and, when different, its body's.
+std::vector<GameObject*> ReceiversOf(Collider* c, Rigidbody* body) {
+  std::vector<GameObject*> out{c->gameObject()};
+  if (body && body->gameObject() != c->gameObject()) out.push_back(body->gameObject());
+  return out;
+}
+
+template <class F>
+void ForEachReceiver(World& world, Collider* self, Rigidbody* selfBody, Collider* other, const char* hook, F&& call) {
+  Ref<Collider> otherRef(other);
+  for (GameObject* object : ReceiversOf(self, selfBody)) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object->components()) components.emplace_back(c.get());
+    for (auto& ref : components) {
+      if (!otherRef) return;
+      if (Component* c = ref.get()) world.Guard(hook, c, [&] { call(c); });
+    }
+  }
+}
+
+}  // namespace
+
+// --- contacts -------------------------------------------------------------------------
+
+void PhysicsScene::ProcessContacts() {
+  std::map<PairKey, Pair> current;
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const int n = m->getNumContacts();
+    for (int j = 0; j < n; ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      Collider* ca = ColliderOf(m->getBody0(), p.m_index0);
+      Collider* cb = ColliderOf(m->getBody1(), p.m_index1);
+      if (!ca || !cb || !PairAllowed(ca, cb)) continue;
+      bool trigger = ca->isTrigger() || cb->isTrigger();
+      if (trigger && p.getDistance() > 0) continue;
+      bool swap = ca->GetInstanceID() > cb->GetInstanceID();
+      auto [it, added] = current.try_emplace(KeyOf(ca, cb));
+      Pair& pair = it->second;
+      if (added) {
+        pair.a = swap ? cb : ca;
+        pair.b = swap ? ca : cb;
+        pair.trigger = trigger;
+      }
+      if (trigger) continue;
+      Contact contact;
+      contact.pointOnA = FromBt(swap ? p.getPositionWorldOnB() : p.getPositionWorldOnA());
+      contact.pointOnB = FromBt(swap ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
+      contact.normal = FromBt(swap ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+      contact.separation = p.getDistance();
+      pair.contacts.push_back(contact);
+    }
+  }
+
+  std::vector<Pair> exits, enters, stays;
+  for (auto& [key, old] : touching_) {
+    auto it = current.find(key);
+    if (it == current.end() || it->second.trigger != old.trigger) exits.push_back(old);
+  }
+  for (auto& [key, now] : current) {
+    auto it = touching_.find(key);
+    if (it == touching_.end() || it->second.trigger != now.trigger) enters.push_back(now);
+    else if (now.trigger) stays.push_back(now);
+  }
+  touching_ = std::move(current);
+
+  // Hooks may end contacts (disable, destroy) as they run: deliver only what
+  // still holds.
+  auto holds = [this](const Pair& p) {
+    Collider* a = p.a.get();
+    Collider* b = p.b.get();
+    if (!a || !b) return false;
+    auto it = touching_.find(KeyOf(a, b));
+    return it != touching_.end() && it->second.trigger == p.trigger;
+  };
+  for (auto& p : exits)
+    if (p.a && p.b) Deliver(p, Phase::Exit);
+  for (auto& p : enters)
+    if (holds(p)) Deliver(p, Phase::Enter);
+  for (auto& p : stays)
+    if (holds(p)) Deliver(p, Phase::Stay);
+}
+
+void PhysicsScene::EndContactsOf(Collider* c, Rigidbody* body) {
+  std::vector<Pair> ended;
+  for (auto it = touching_.begin(); it != touching_.end();) {
+    if (it->second.a == c || it->second.b == c) {
+      ended.push_back(std::move(it->second));
+      it = touching_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (world_->tearingDown()) return;
+  for (auto& p : ended)
+    if (p.a && p.b) {
+      p.contacts.clear();
+      Deliver(p, Phase::Exit, c, body);
+    }
+}
+
+void PhysicsScene::Deliver(const Pair& pair, Phase phase, const Collider* leaving, Rigidbody* leavingBody) {
+  Collider* a = pair.a.get();
+  Collider* b = pair.b.get();
+  if (!a || !b) return;
+  World& w = *world_;
+  // Bodies as the contact saw them; a collider that just left tells its own.
+  auto bodyOf = [&](const Collider* c) {
+    if (c == leaving) return leavingBody;
+    return c->state_ ? c->state_->attached : nullptr;
+  };
+  Rigidbody* bodyA = bodyOf(a);
+  Rigidbody* bodyB = bodyOf(b);
+  if (pair.trigger) {
+    auto send = [&](Collider* self, Rigidbody* selfBody, Collider* other) {
+      switch (phase) {
+        case Phase::Enter:
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerEnter", [other](Component* c) { c->OnTriggerEnter(other); });
+          break;
+        case Phase::Stay:
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerStay", [other](Component* c) { c->OnTriggerStay(other); });
+          break;
+        case Phase::Exit:
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerExit", [other](Component* c) { c->OnTriggerExit(other); });
+          break;
+      }
+    };
+    send(a, bodyA, b);
+    if (pair.a && pair.b) send(b, bodyB, a);
+    return;
+  }
+  if (phase == Phase::Stay) return;
+  auto send = [&](Collider* self, Rigidbody* selfBody, Collider* other, Rigidbody* otherBody, bool selfIsA) {
+    Collision collision;
+    collision.collider = other;
+    collision.rigidbody = otherBody;
+    collision.relativeVelocity = VelocityBefore(otherBody) - VelocityBefore(selfBody);
+    for (const Contact& c : pair.contacts) {
+      ContactPoint cp;
+      cp.point = selfIsA ? c.pointOnB : c.pointOnA;
+      cp.normal = selfIsA ? c.normal : -c.normal;
+      cp.separation = c.separation;
+      cp.thisCollider = self;
+      cp.otherCollider = other;
+      collision.contacts.push_back(cp);
+    }
+    const char* hook = phase == Phase::Enter ? "OnCollisionEnter" : "OnCollisionExit";
+    ForEachReceiver(w, self, selfBody, other, hook, [&](Component* c) {
+      if (phase == Phase::Enter)
+        c->OnCollisionEnter(collision);
+      else
+        c->OnCollisionExit(collision);
+    });
+  };
+  send(a, bodyA, b, bodyB, true);
+  if (pair.a && pair.b) send(b, bodyB, a, bodyA, false);
+}
+
+Vector3 PhysicsScene::VelocityBefore(const Rigidbody* rb) const {
+  return rb && rb->state_ ? FromBt(rb->state_->velocityBeforeStep) : Vector3::zero();
+}
+
+}  // namespace platform

@@ -1,0 +1,277 @@
+// Queries of a physics scene: ray casts, sphere casts and sphere overlaps,
+// each syncing the Bullet world first.
+#include "platform/physics/PhysicsScene.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/physics/PhysicsSceneInternal.h"
+
+namespace platform {
+namespace {
+
+using detail::ById;
+
+struct QueryHit {
+  Collider* collider = nullptr;
+  float fraction = 1.0f;
+  btVector3 point{0, 0, 0};
+  btVector3 normal{0, 0, 0};
+};
+
+// Keeps the nearest hit, or the nearest hit per collider when collecting all.
+class HitSet {
+ public:
+  explicit HitSet(bool all) : all_(all) {}
+  // Returns the fraction the search may still look to.
+  float Add(const QueryHit& hit, float currentLimit) {
+    if (!all_) {
+      if (hits_.empty()) hits_.push_back(hit);
+      else if (hit.fraction < hits_[0].fraction) hits_[0] = hit;
+      return hits_[0].fraction;
+    }
+    for (auto& h : hits_)
+      if (h.collider == hit.collider) {
+        if (hit.fraction < h.fraction) h = hit;
+        return currentLimit;
+      }
+    hits_.push_back(hit);
+    return currentLimit;
+  }
+  std::vector<QueryHit>& hits() { return hits_; }
+
+ private:
+  bool all_;
+  std::vector<QueryHit> hits_;
+};
+
+int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
+  return info ? info->m_triangleIndex : -1;
+}
+
+struct RayQuery : btCollisionWorld::RayResultCallback {
+  RayQuery(PhysicsScene& scene, int mask, bool triggers, bool all)
+      : scene(scene), mask(mask), triggers(triggers), hits(all) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return scene.ObjectAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    // A ray that starts inside a collider does not hit it.
+    if (r.m_hitFraction <= 0) return m_closestHitFraction;
+    Collider* c = scene.ColliderOf(r.m_collisionObject, ChildIndexOf(r.m_localShapeInfo));
+    if (!c || !scene.Accepts(c, mask, triggers)) return m_closestHitFraction;
+    QueryHit hit;
+    hit.collider = c;
+    hit.fraction = r.m_hitFraction;
+    hit.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    m_collisionObject = r.m_collisionObject;
+    m_closestHitFraction = hits.Add(hit, m_closestHitFraction);
+    return m_closestHitFraction;
+  }
+  PhysicsScene& scene;
+  int mask;
+  bool triggers;
+  HitSet hits;
+};
+
+struct SweepQuery : btCollisionWorld::ConvexResultCallback {
+  SweepQuery(PhysicsScene& scene, int mask, bool triggers, bool all, const std::vector<Collider*>& skip)
+      : scene(scene), mask(mask), triggers(triggers), hits(all), skip(skip) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return scene.ObjectAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    Collider* c = scene.ColliderOf(r.m_hitCollisionObject, ChildIndexOf(r.m_localShapeInfo));
+    if (!c || !scene.Accepts(c, mask, triggers)) return m_closestHitFraction;
+    if (std::binary_search(skip.begin(), skip.end(), c, [](const Collider* x, const Collider* y) {
+          return x->GetInstanceID() < y->GetInstanceID();
+        }))
+      return m_closestHitFraction;
+    QueryHit hit;
+    hit.collider = c;
+    hit.fraction = r.m_hitFraction;
+    hit.point = r.m_hitPointLocal;
+    hit.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    m_closestHitFraction = hits.Add(hit, m_closestHitFraction);
+    return m_closestHitFraction;
+  }
+  PhysicsScene& scene;
+  int mask;
+  bool triggers;
+  HitSet hits;
+  const std::vector<Collider*>& skip;  // sorted by instance id
+};
+
+struct OverlapQuery : btCollisionWorld::ContactResultCallback {
+  OverlapQuery(PhysicsScene& scene, const btCollisionObject* probe, int mask, bool triggers)
+      : scene(scene), probe(probe), mask(mask), triggers(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return scene.ObjectAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+  }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    bool probeFirst = w0->getCollisionObject() == probe;
+    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    Collider* c = scene.ColliderOf(other, probeFirst ? index1 : index0);
+    if (c && scene.Accepts(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end())
+      found.push_back(c);
+    return 0;
+  }
+  PhysicsScene& scene;
+  const btCollisionObject* probe;
+  int mask;
+  bool triggers;
+  std::vector<Collider*> found;
+};
+
+bool HitTriggers(const PhysicsScene& scene, QueryTriggerInteraction q) {
+  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && scene.queriesHitTriggers);
+}
+
+RaycastHit ToHit(const QueryHit& q, const Vector3& origin, const Vector3& direction, float length, bool ray) {
+  RaycastHit hit;
+  hit.distance = q.fraction * length;
+  hit.point = ray ? origin + direction * hit.distance : FromBt(q.point);
+  btVector3 n = q.normal;
+  if (n.length2() > 0) n.normalize();
+  hit.normal = FromBt(n);
+  hit.colliderRef = q.collider;
+  return hit;
+}
+
+void SortHits(std::vector<RaycastHit>& hits) {
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider()->GetInstanceID() < b.collider()->GetInstanceID();
+  });
+}
+
+}  // namespace
+
+// --- queries -----------------------------------------------------------------------------
+
+float PhysicsScene::ClipToWorld(const Vector3& origin, const Vector3& direction, float maxDistance, float pad) const {
+  // Bullet needs a finite segment; the part beyond every object's box can
+  // hit nothing, and a short segment keeps the hit fractions precise.
+  if (dynamics_->getNumCollisionObjects() == 0) return -1.0f;
+  btVector3 lo, hi;
+  broadphase_->getBroadphaseAabb(lo, hi);
+  lo -= btVector3(pad, pad, pad);
+  hi += btVector3(pad, pad, pad);
+  float enter = 0.0f, exit = maxDistance;
+  for (int axis = 0; axis < 3; ++axis) {
+    float o = origin[axis], d = direction[axis];
+    if (std::fabs(d) < 1e-12f) {
+      if (o < lo[axis] || o > hi[axis]) return -1.0f;
+      continue;
+    }
+    float t0 = (lo[axis] - o) / d, t1 = (hi[axis] - o) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    exit = std::min(exit, t1);
+  }
+  return enter <= exit ? exit : -1.0f;
+}
+
+std::vector<RaycastHit> PhysicsScene::RayQueryHits(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                   int layerMask, QueryTriggerInteraction triggers, bool all) {
+  std::vector<RaycastHit> out;
+  Sync();
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0.0f || !(maxDistance > 0)) return out;
+  float length = ClipToWorld(origin, dir, maxDistance, 1.0f);
+  if (length <= 0) return out;
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RayQuery query(*this, layerMask, HitTriggers(*this, triggers), all);
+  query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+  dynamics_->rayTest(from, to, query);
+  for (const QueryHit& q : query.hits.hits()) out.push_back(ToHit(q, origin, dir, length, true));
+  SortHits(out);
+  return out;
+}
+
+bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers, RaycastHit* hit) {
+  auto hits = RayQueryHits(origin, direction, maxDistance, layerMask, triggers, false);
+  if (hits.empty()) return false;
+  if (hit) *hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) {
+  return RayQueryHits(origin, direction, maxDistance, layerMask, triggers, true);
+}
+
+std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float radius, int layerMask,
+                                                 bool hitTriggers) {
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+  OverlapQuery query(*this, &probe, layerMask, hitTriggers);
+  dynamics_->contactTest(&probe, query);
+  std::sort(query.found.begin(), query.found.end(), ById);
+  return std::move(query.found);
+}
+
+std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float radius, const Vector3& direction,
+                                                float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                                                bool all) {
+  std::vector<RaycastHit> out;
+  Sync();
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0.0f || maxDistance < 0) return out;
+  if (dynamics_->getNumCollisionObjects() == 0) return out;
+  bool hitTriggers = HitTriggers(*this, triggers);
+  radius = std::max(radius, 1e-4f);
+  std::vector<Collider*> atStart = Overlapping(origin, radius, layerMask, hitTriggers);
+  if (all)
+    for (Collider* c : atStart) {
+      RaycastHit hit;
+      hit.normal = -dir;
+      hit.colliderRef = c;
+      out.push_back(hit);
+    }
+  float length = ClipToWorld(origin, dir, maxDistance, radius + 1.0f);
+  if (length > 0) {
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+    SweepQuery query(*this, layerMask, hitTriggers, all, atStart);
+    dynamics_->convexSweepTest(&sphere, from, to, query, 0);
+    std::vector<RaycastHit> swept;
+    for (const QueryHit& q : query.hits.hits()) swept.push_back(ToHit(q, origin, dir, length, false));
+    SortHits(swept);
+    out.insert(out.end(), swept.begin(), swept.end());
+  }
+  return out;
+}
+
+bool PhysicsScene::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
+  auto hits = SweepHits(origin, radius, direction, maxDistance, layerMask, triggers, false);
+  if (hits.empty()) return false;
+  if (hit) *hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsScene::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                                    float maxDistance, int layerMask,
+                                                    QueryTriggerInteraction triggers) {
+  return SweepHits(origin, radius, direction, maxDistance, layerMask, triggers, true);
+}
+
+std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+  Sync();
+  if (radius < 0 || dynamics_->getNumCollisionObjects() == 0) return {};
+  return Overlapping(position, radius, layerMask, HitTriggers(*this, triggers));
+}
+
+}  // namespace platform
