@@ -41,6 +41,7 @@ void AdsMediation::Initialize_Rewarded() {
     auto& events = Kit().Rewarded;
     using platform::AdErrorInfo;
     using platform::AdInfo;
+    using platform::AdReward;
     events.OnAdLoadedEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { rewarded_.failures = 0; }});
     events.OnAdLoadFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&) {
       ScheduleRetry(rewarded_, &AdsMediation::LoadRewardedAd);
@@ -50,9 +51,8 @@ void AdsMediation::Initialize_Rewarded() {
       // No close follows a failed display: the show ends here.
       if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr)) callback(false, info);
     }});
-    events.OnAdReceivedRewardEvent.Add({lifetime_, [this](const std::string&, const platform::AdReward&, const AdInfo&) {
-      checkRewardedWatch_ = true;
-    }});
+    events.OnAdReceivedRewardEvent.Add(
+        {lifetime_, [this](const std::string&, const AdReward&, const AdInfo&) { checkRewardedWatch_ = true; }});
     events.OnAdHiddenEvent.Add({lifetime_, [this](const std::string&, const AdInfo& info) {
       LoadRewardedAd();
       if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr)) callback(checkRewardedWatch_, info);
@@ -86,8 +86,8 @@ void AdsMediation::ScheduleRetry(Unit& unit, void (AdsMediation::*load)()) {
       std::min(kMaxRetryDelay, kFirstRetryDelay * std::exp2(static_cast<float>(std::min(unit.failures, 16))));
   ++unit.failures;
   // Real time: a paused game (time scale 0) still gets its ads back.
-  unit.retry = timing.CallDelayed(delay, lifetime_, [this, load] { (this->*load)(); }, platform::Segment::RealtimeUpdate,
-                                  "AdsMediation");
+  unit.retry = timing.CallDelayed(
+      delay, lifetime_, [this, load] { (this->*load)(); }, platform::Segment::RealtimeUpdate, "AdsMediation");
 }
 
 void AdsMediation::LoadRewardedAd() {

@@ -81,7 +81,8 @@ class OwnerBound<void(Args...)> {
     requires(std::is_member_function_pointer_v<M> && std::derived_from<T, Object> &&
              std::is_invocable_v<M, T*, Args...>)
   OwnerBound(T* owner, M method) : owner_(owner) {
-    if (owner && method) fn_ = [owner, method](Args... args) { std::invoke(method, owner, std::forward<Args>(args)...); };
+    if (owner && method)
+      fn_ = [owner, method](Args... args) { std::invoke(method, owner, std::forward<Args>(args)...); };
   }
 
   // A callback is there and its owner (if any) lives.

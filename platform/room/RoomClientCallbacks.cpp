@@ -57,7 +57,8 @@ void RoomClient::Emit(const char* hook, const std::function<void(RoomCallbacks&)
   for (auto& t : targets) {
     if (!t.owner.alive()) continue;
     // Removed meanwhile (or removed and added again: then it is called once, here).
-    bool still = std::any_of(targets_.begin(), targets_.end(), [&](const Target& x) { return x.callbacks == t.callbacks; });
+    bool still =
+        std::any_of(targets_.begin(), targets_.end(), [&](const Target& x) { return x.callbacks == t.callbacks; });
     if (!still) continue;
     world_->Guard(hook, t.owner.object(), [&] { call(*t.callbacks); });
   }

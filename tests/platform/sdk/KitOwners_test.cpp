@@ -31,16 +31,27 @@ TEST(KitOwners, CallbacksOfAFreedOwnerRunNothing) {
        [](OwnerProbe* p) {
          AnalyticsKit::Current().CheckAndFixDependenciesAsync({p, [p](DependencyStatus) { p->OnPing(); }});
        }},
-      {"Apple sign-in", [](OwnerProbe* p) { AppleSignInKit::Current().Login({p, [p](const AppleSignInResult&) { p->OnPing(); }}); }},
-      {"cloud store", [](OwnerProbe* p) { CloudStoreKit::Current().Synchronize({p, [p](bool) { p->OnPing(); }}); }},
+      {"Apple sign-in",
+       [](OwnerProbe* p) {
+         AppleSignInKit::Current().Login({p, [p](const AppleSignInResult&) { p->OnPing(); }});
+       }},
+      {"cloud store",
+       [](OwnerProbe* p) {
+         CloudStoreKit::Current().Synchronize({p, [p](bool) { p->OnPing(); }});
+       }},
       {"game services view",
-       [](OwnerProbe* p) { GameServicesKit::Current().ShowAchievements({p, [p](const std::string&) { p->OnPing(); }}); }},
+       [](OwnerProbe* p) {
+         GameServicesKit::Current().ShowAchievements({p, [p](const std::string&) { p->OnPing(); }});
+       }},
       {"game services credentials",
        [](OwnerProbe* p) {
          GameServicesKit::Current().LoadServerCredentials(
              {p, [p](const ServerCredentials&, const std::string&) { p->OnPing(); }});
        }},
-      {"social initialisation", [](OwnerProbe* p) { SocialKit::Current().Init({p, &OwnerProbe::OnPing}); }},
+      {"social initialisation",
+       [](OwnerProbe* p) {
+         SocialKit::Current().Init({p, &OwnerProbe::OnPing});
+       }},
       {"social login",
        [](OwnerProbe* p) {
          SocialKit::Current().LogInWithReadPermissions({}, {p, [p](const SocialLoginResult&) { p->OnPing(); }});
