@@ -546,6 +546,11 @@ BackendReply<ExecuteFunctionResult> GameBackend::ExecuteFunction(const BackendCa
   });
 }
 
+void GameBackend::Register(const std::string& name, FunctionHandler handler) {
+  std::lock_guard lock(mutex_);
+  functions_.Register(name, std::move(handler));
+}
+
 std::vector<FunctionCallRecord> GameBackend::FunctionCalls(const std::string& playerId) {
   std::lock_guard lock(mutex_);
   std::vector<FunctionCallRecord> out;

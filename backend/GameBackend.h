@@ -55,6 +55,13 @@ class GameBackend final : public BackendService {
   ~GameBackend() override;
 
   FunctionRegistry& functions() { return functions_; }
+  // Server-side functions (FunctionRegistry::Register), registered under the lock.
+  void Register(const std::string& name, FunctionHandler handler);
+  template <class Request, class Reply>
+  void Register(const std::string& name, TypedFunctionHandler<Request, Reply> handler) {
+    std::lock_guard lock(mutex_);
+    functions_.Register<Request, Reply>(name, std::move(handler));
+  }
   const std::string& titleId() const { return config_.titleId; }
   const std::string& databasePath() const { return databasePath_; }
   std::vector<FunctionCallRecord> FunctionCalls(const std::string& playerId);

@@ -14,14 +14,14 @@ AdsMediation::AdsMediation() {
   if (!settings.aosRewardedUnitID.empty()) rewardedUnitID_ = settings.aosRewardedUnitID;
 }
 
-platform::AdsKit& AdsMediation::Kit() { return platform::AdsKit::Get(); }
+platform::AdsKit& AdsMediation::Kit() { return platform::AdsKit::Current(); }
 
 void AdsMediation::Initialize() {
   if (mediationSdkID_.empty()) return;
   if (!subscribedSdk_) {
     subscribedSdk_ = true;
     Kit().OnSdkInitializedEvent.Add(
-        Guarded([this](const platform::AdsSdkConfiguration& configuration) { OnSdkInitialize(configuration); }));
+        {lifetime_, [this](const platform::AdsSdkConfiguration& configuration) { OnSdkInitialize(configuration); }});
   }
   Kit().SetSdkKey(mediationSdkID_);
   Kit().InitializeSdk();
@@ -41,20 +41,22 @@ void AdsMediation::Initialize_Rewarded() {
     auto& events = Kit().Rewarded;
     using platform::AdErrorInfo;
     using platform::AdInfo;
-    events.OnAdLoadedEvent.Add(Guarded([this](const std::string&, const AdInfo&) { rewarded_.failures = 0; }));
-    events.OnAdLoadFailedEvent.Add(Guarded(
-        [this](const std::string&, const AdErrorInfo&) { ScheduleRetry(rewarded_, &AdsMediation::LoadRewardedAd); }));
-    events.OnAdDisplayFailedEvent.Add(Guarded([this](const std::string&, const AdErrorInfo&, const AdInfo& info) {
+    using platform::AdReward;
+    events.OnAdLoadedEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { rewarded_.failures = 0; }});
+    events.OnAdLoadFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&) {
+      ScheduleRetry(rewarded_, &AdsMediation::LoadRewardedAd);
+    }});
+    events.OnAdDisplayFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&, const AdInfo& info) {
       LoadRewardedAd();
       // No close follows a failed display: the show ends here.
       if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr)) callback(false, info);
-    }));
-    events.OnAdReceivedRewardEvent.Add(Guarded(
-        [this](const std::string&, const platform::AdReward&, const AdInfo&) { checkRewardedWatch_ = true; }));
-    events.OnAdHiddenEvent.Add(Guarded([this](const std::string&, const AdInfo& info) {
+    }});
+    events.OnAdReceivedRewardEvent.Add(
+        {lifetime_, [this](const std::string&, const AdReward&, const AdInfo&) { checkRewardedWatch_ = true; }});
+    events.OnAdHiddenEvent.Add({lifetime_, [this](const std::string&, const AdInfo& info) {
       LoadRewardedAd();
       if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr)) callback(checkRewardedWatch_, info);
-    }));
+    }});
   }
   LoadRewardedAd();
 }
@@ -66,13 +68,13 @@ void AdsMediation::Initialize_Interstitial() {
     auto& events = Kit().Interstitial;
     using platform::AdErrorInfo;
     using platform::AdInfo;
-    events.OnAdLoadedEvent.Add(Guarded([this](const std::string&, const AdInfo&) { interstitial_.failures = 0; }));
-    events.OnAdLoadFailedEvent.Add(Guarded([this](const std::string&, const AdErrorInfo&) {
+    events.OnAdLoadedEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { interstitial_.failures = 0; }});
+    events.OnAdLoadFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&) {
       ScheduleRetry(interstitial_, &AdsMediation::LoadInterstitial);
-    }));
+    }});
     events.OnAdDisplayFailedEvent.Add(
-        Guarded([this](const std::string&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); }));
-    events.OnAdHiddenEvent.Add(Guarded([this](const std::string&, const AdInfo&) { LoadInterstitial(); }));
+        {lifetime_, [this](const std::string&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); }});
+    events.OnAdHiddenEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { LoadInterstitial(); }});
   }
   LoadInterstitial();
 }
@@ -84,8 +86,8 @@ void AdsMediation::ScheduleRetry(Unit& unit, void (AdsMediation::*load)()) {
       std::min(kMaxRetryDelay, kFirstRetryDelay * std::exp2(static_cast<float>(std::min(unit.failures, 16))));
   ++unit.failures;
   // Real time: a paused game (time scale 0) still gets its ads back.
-  unit.retry = timing.CallDelayed(delay, Guarded([this, load] { (this->*load)(); }),
-                                  platform::Segment::RealtimeUpdate, "AdsMediation");
+  unit.retry = timing.CallDelayed(
+      delay, lifetime_, [this, load] { (this->*load)(); }, platform::Segment::RealtimeUpdate, "AdsMediation");
 }
 
 void AdsMediation::LoadRewardedAd() {
@@ -104,7 +106,7 @@ void AdsMediation::ShowRewardedAd(RewardedCallback onRewardedAd) {
     return;
   }
   LoadRewardedAd();
-  if (onRewardedAd) onRewardedAd(false, std::nullopt);
+  onRewardedAd(false, std::nullopt);
 }
 
 bool AdsMediation::IsRewardedAdLoaded() const {

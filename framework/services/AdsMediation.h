@@ -2,12 +2,12 @@
 // AdsMediation: one rewarded and one interstitial unit of the ad kit, ids from
 // ZindleSDK::Mediation; nothing loads without an SDK key or unit id. Failed
 // loads retry after a growing real-time delay (1 s doubling to 64 s). A
-// rewarded show answers once: false at once when not ready, else at close.
-#include <functional>
-#include <memory>
+// rewarded show answers once: false at once when not ready, else at close;
+// its callback may name its owner ({this, &T::OnRewarded}), dropped once it is gone.
 #include <optional>
 #include <string>
 
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/AdsKit.h"
 #include "platform/tasks/Timing.h"
 
@@ -15,7 +15,7 @@ namespace Zindle {
 
 class AdsMediation {
  public:
-  using RewardedCallback = std::function<void(bool rewarded, const std::optional<platform::AdInfo>& info)>;
+  using RewardedCallback = platform::OwnerBound<void(bool rewarded, const std::optional<platform::AdInfo>& info)>;
 
   static constexpr float kFirstRetryDelay = 1.0f;
   static constexpr float kMaxRetryDelay = 64.0f;
@@ -43,14 +43,6 @@ class AdsMediation {
     int failures = 0;  // in a row, for the retry delay
     platform::TaskHandle retry;
   };
-  // Runs `action` if this wrapper still exists (kit events and delayed calls
-  // may outlive it).
-  template <class F>
-  auto Guarded(F action) {
-    return [alive = std::weak_ptr<int>(alive_), action](auto&&... args) {
-      if (alive.lock()) action(std::forward<decltype(args)>(args)...);
-    };
-  }
   void OnSdkInitialize(const platform::AdsSdkConfiguration& configuration);
   void Initialize_Rewarded();
   void Initialize_Interstitial();
@@ -67,7 +59,7 @@ class AdsMediation {
   bool subscribedInterstitial_ = false;
   Unit rewarded_;
   Unit interstitial_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::Lifetime lifetime_;  // kit events and delayed calls may outlive this wrapper
 };
 
 }  // namespace Zindle

@@ -17,7 +17,7 @@ class AdsMediationManager : public Singleton<AdsMediationManager> {
   bool IsRewadedAdLoaded() const { return adsMediation.IsRewardedAdLoaded(); }
   void ShowInterstitialAd() { adsMediation.ShowInterstitialAd(); }
   bool IsInterstitialLoaded() const { return adsMediation.IsInterstitialLoaded(); }
-  void ShowMediationDebugger() { platform::AdsKit::Get().ShowMediationDebugger(); }
+  void ShowMediationDebugger() { platform::AdsKit::Current().ShowMediationDebugger(); }
 };
 
 }  // namespace Zindle

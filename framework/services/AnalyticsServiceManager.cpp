@@ -7,27 +7,26 @@ ZREGISTER_OBJECT_TYPE(Zindle::AnalyticsServiceManager, "Zindle.AnalyticsServiceM
 namespace Zindle {
 
 void AnalyticsServiceManager::Initialize() {
-  platform::Ref<AnalyticsServiceManager> self(this);
   // The kit answers on the main thread in a later frame.
-  platform::AnalyticsKit::Get().CheckAndFixDependenciesAsync([self](platform::DependencyStatus status) {
-    AnalyticsServiceManager* manager = self.get();
-    if (manager == nullptr) return;
-    manager->dependencyStatus = status;
-    if (status == platform::DependencyStatus::Available) manager->InitializeService();
-  });
+  platform::AnalyticsKit::Current().CheckAndFixDependenciesAsync({this, &AnalyticsServiceManager::OnDependencies});
+}
+
+void AnalyticsServiceManager::OnDependencies(platform::DependencyStatus status) {
+  dependencyStatus = status;
+  if (status == platform::DependencyStatus::Available) InitializeService();
 }
 
 void AnalyticsServiceManager::SendEvent(const std::string& eventName,
                                         const std::vector<platform::KitParameter>& parameters) {
-  platform::AnalyticsKit::Get().LogEvent(eventName, parameters);
+  platform::AnalyticsKit::Current().LogEvent(eventName, parameters);
 }
 
 void AnalyticsServiceManager::SendEvent(const std::string& eventName) {
-  platform::AnalyticsKit::Get().LogEvent(eventName);
+  platform::AnalyticsKit::Current().LogEvent(eventName);
 }
 
 void AnalyticsServiceManager::SetUserProperty(const std::string& name, const std::string& property) {
-  platform::AnalyticsKit::Get().SetUserProperty(name, property);
+  platform::AnalyticsKit::Current().SetUserProperty(name, property);
 }
 
 }  // namespace Zindle

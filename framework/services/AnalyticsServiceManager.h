@@ -22,6 +22,7 @@ class AnalyticsServiceManager : public MonoSingletonWithCreateDontDestory<Analyt
   void SetUserProperty(const std::string& name, const std::string& property);
 
  protected:
+  void OnDependencies(platform::DependencyStatus status);
   // Runs when the kit is ready; nothing here.
   virtual void InitializeService() {}
 };

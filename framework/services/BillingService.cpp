@@ -6,9 +6,9 @@
 namespace Zindle {
 
 void BillingService::OnPurchase(const std::string& productID, PurchaseCallback callback) {
-  if (!platform::BillingKit::Get().BuyProduct(productID)) {
+  if (!platform::BillingKit::Current().BuyProduct(productID)) {
     // Nothing started (unknown product, payments off): no transaction will answer.
-    if (callback) callback(false);
+    callback(false);
     return;
   }
   onPurchase.push_back({productID, std::move(callback)});
@@ -16,7 +16,7 @@ void BillingService::OnPurchase(const std::string& productID, PurchaseCallback c
 
 void BillingService::OnRestore(RestoreCallback callback) {
   onRestore = std::move(callback);
-  platform::BillingKit::Get().RestorePurchases();
+  platform::BillingKit::Current().RestorePurchases();
 }
 
 void BillingService::OnInitializeStoreComplete(const platform::BillingInitializeResult&, const std::string&) {}
@@ -32,7 +32,7 @@ void BillingService::OnTransactionStateChange(const std::vector<platform::Billin
     if (pending == onPurchase.end()) continue;
     PurchaseCallback callback = std::move(pending->onPurchase);
     onPurchase.erase(pending);
-    if (callback) callback(state == BillingTransactionState::Purchased);
+    callback(state == BillingTransactionState::Purchased);
   }
 }
 

@@ -3,19 +3,20 @@
 // A purchase answers once: true when Purchased, false when it fails or cannot
 // start; waiting purchases are answered in order per product. A restore calls
 // back once per restored product id, then is dropped (none on an error).
+// Callbacks may name their owner ({this, &T::OnPurchased}); dropped once it is gone.
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/BillingKit.h"
 
 namespace Zindle {
 
 class BillingService {
  public:
-  using PurchaseCallback = std::function<void(bool)>;
-  using RestoreCallback = std::function<void(const std::string& productId)>;
+  using PurchaseCallback = platform::OwnerBound<void(bool)>;
+  using RestoreCallback = platform::OwnerBound<void(const std::string& productId)>;
 
   struct PendingPurchase {
     std::string productId;

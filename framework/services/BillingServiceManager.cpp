@@ -6,25 +6,24 @@
 namespace Zindle {
 
 namespace {
-platform::BillingKit& Kit() { return platform::BillingKit::Get(); }
+platform::BillingKit& Kit() { return platform::BillingKit::Current(); }
 }  // namespace
 
 BillingServiceManager::BillingServiceManager() {
   if (!Kit().IsAvailable()) return;
   billingService = std::make_unique<BillingService>();
-  std::weak_ptr<int> alive = alive_;
   initializedHandler_ = Kit().OnInitializeStoreComplete.Add(
-      [this, alive](const platform::BillingInitializeResult& result, const std::string& error) {
-        if (alive.lock()) billingService->OnInitializeStoreComplete(result, error);
-      });
-  transactionHandler_ =
-      Kit().OnTransactionStateChange.Add([this, alive](const std::vector<platform::BillingTransaction>& transactions) {
-        if (alive.lock()) billingService->OnTransactionStateChange(transactions);
-      });
+      {lifetime_, [this](const platform::BillingInitializeResult& result, const std::string& error) {
+         billingService->OnInitializeStoreComplete(result, error);
+       }});
+  transactionHandler_ = Kit().OnTransactionStateChange.Add(
+      {lifetime_, [this](const std::vector<platform::BillingTransaction>& transactions) {
+         billingService->OnTransactionStateChange(transactions);
+       }});
   restoreHandler_ = Kit().OnRestorePurchasesComplete.Add(
-      [this, alive](const platform::BillingRestoreResult& result, const std::string& error) {
-        if (alive.lock()) billingService->OnRestorePurchasesComplete(result, error);
-      });
+      {lifetime_, [this](const platform::BillingRestoreResult& result, const std::string& error) {
+         billingService->OnRestorePurchasesComplete(result, error);
+       }});
 }
 
 void BillingServiceManager::Clear() {
@@ -60,7 +59,7 @@ std::string BillingServiceManager::GetProductLocalizePrice(const std::string& ke
 
 void BillingServiceManager::OnPurchase(const std::string& productID, BillingService::PurchaseCallback onPurchase) {
   if (!billingService) {
-    if (onPurchase) onPurchase(false);
+    onPurchase(false);
     return;
   }
   billingService->OnPurchase(productID, std::move(onPurchase));

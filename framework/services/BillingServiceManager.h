@@ -4,12 +4,12 @@
 // kit's events (unsubscribed in Clear); otherwise purchases answer false at
 // once and restores never call back.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/services/BillingService.h"
 #include "framework/singletons/Singleton.h"
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/BillingKit.h"
 
 namespace Zindle {
@@ -35,7 +35,7 @@ class BillingServiceManager : public Singleton<BillingServiceManager> {
   uint64_t initializedHandler_ = 0;
   uint64_t transactionHandler_ = 0;
   uint64_t restoreHandler_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::Lifetime lifetime_;  // the kit's events may outlive this manager
 };
 
 }  // namespace Zindle

@@ -7,16 +7,14 @@ namespace Zindle {
 namespace {
 void Answer(std::vector<GameService::Callback>& pending, bool success) {
   std::vector<GameService::Callback> callbacks = std::exchange(pending, {});
-  for (auto& callback : callbacks) {
-    if (callback) callback(success);
-  }
+  for (auto& callback : callbacks) callback(success);
 }
 }  // namespace
 
 void GameService::OnLogin(Callback callback) {
-  platform::GameServicesKit& kit = platform::GameServicesKit::Get();
+  platform::GameServicesKit& kit = platform::GameServicesKit::Current();
   if (!kit.IsAvailable()) {
-    if (callback) callback(false);
+    callback(false);
     return;
   }
   const bool started = !onLogin.empty();
@@ -28,7 +26,7 @@ void GameService::OnLogin(Callback callback) {
 void GameService::OnLogout(Callback callback) {
   const bool started = !onLogout.empty();
   onLogout.push_back(std::move(callback));
-  if (!started) platform::GameServicesKit::Get().Signout();
+  if (!started) platform::GameServicesKit::Current().Signout();
 }
 
 void GameService::OnAuthStatusChange(const platform::GameServicesAuthStatusChangeResult& result,

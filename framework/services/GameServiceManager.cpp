@@ -5,16 +5,16 @@
 namespace Zindle {
 
 namespace {
-platform::GameServicesKit& Games() { return platform::GameServicesKit::Get(); }
-platform::CloudStoreKit& Cloud() { return platform::CloudStoreKit::Get(); }
+platform::GameServicesKit& Games() { return platform::GameServicesKit::Current(); }
+platform::CloudStoreKit& Cloud() { return platform::CloudStoreKit::Current(); }
 }  // namespace
 
 GameServiceManager::GameServiceManager() {
   if (Games().IsAvailable()) {
     authHandler_ = Games().OnAuthStatusChange.Add(
-        Guarded([this](const platform::GameServicesAuthStatusChangeResult& result, const std::string& error) {
-          gameService.OnAuthStatusChange(result, error);
-        }));
+        {lifetime_, [this](const platform::GameServicesAuthStatusChangeResult& result, const std::string& error) {
+           gameService.OnAuthStatusChange(result, error);
+         }});
   }
   if (Cloud().IsAvailable()) {
     userChangeHandler_ = Cloud().OnUserChange.Add([] {});
@@ -36,7 +36,7 @@ bool GameServiceManager::IsAuthenticated() const { return Games().IsAuthenticate
 
 void GameServiceManager::Login(Callback action) {
   if (IsAuthenticated()) {
-    if (action) action(true);
+    action(true);
     return;
   }
   gameService.OnLogin(std::move(action));
@@ -44,7 +44,7 @@ void GameServiceManager::Login(Callback action) {
 
 void GameServiceManager::LogOut(Callback callback) {
   if (!IsAuthenticated()) {
-    if (callback) callback(false);
+    callback(false);
     return;
   }
   gameService.OnLogout(std::move(callback));
@@ -78,9 +78,7 @@ void GameServiceManager::SaveToCloud(const std::string& key, const std::string& 
 }
 
 void GameServiceManager::Synchronise(Callback callback) {
-  Cloud().Synchronize([callback = std::move(callback)](bool success) {
-    if (callback) callback(success);
-  });
+  Cloud().Synchronize(std::move(callback));
 }
 
 bool GameServiceManager::IsCloudData(const std::string& key) const { return !Cloud().GetString(key).empty(); }

@@ -4,11 +4,11 @@
 // subscribes to the kits when made and unsubscribes in Clear. Login, LogOut
 // and Synchronise answer their callbacks exactly once (see GameService).
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "framework/services/GameService.h"
 #include "framework/singletons/Singleton.h"
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/CloudStoreKit.h"
 #include "platform/sdk/GameServicesKit.h"
 
@@ -41,18 +41,11 @@ class GameServiceManager : public Singleton<GameServiceManager> {
   std::string GetCloudString(const std::string& key) const;
 
  private:
-  template <class F>
-  auto Guarded(F action) {
-    return [alive = std::weak_ptr<int>(alive_), action](auto&&... args) {
-      if (alive.lock()) action(std::forward<decltype(args)>(args)...);
-    };
-  }
-
   uint64_t authHandler_ = 0;
   uint64_t userChangeHandler_ = 0;
   uint64_t savedDataHandler_ = 0;
   uint64_t syncHandler_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  platform::Lifetime lifetime_;  // the kits' events may outlive this manager
 };
 
 }  // namespace Zindle

@@ -2,11 +2,11 @@
 
 namespace Zindle {
 
-void IDFAManager::RequestAuthorization(const std::function<void()>& callback) {
+void IDFAManager::RequestAuthorization(const platform::OwnerBound<void()>& callback) {
   // The kit answers inside the call.
-  platform::TrackingConsentKit::Get().RequestAuthorization(
+  platform::TrackingConsentKit::Current().RequestAuthorization(
       [this](platform::TrackingAuthorizationStatus status) { OnAuthorizationRequestDone(status); });
-  if (callback) callback();
+  callback();
 }
 
 }  // namespace Zindle

@@ -1,9 +1,8 @@
 #pragma once
 // IDFAManager: the tracking-consent prompt behind a plain singleton. On this
 // platform the prompt answers at once: RequestAuthorization calls its
-// callback before it returns.
-#include <functional>
-
+// callback before it returns. The callback may name its owner.
+#include "platform/core/OwnerBound.h"
 #include "framework/singletons/Singleton.h"
 #include "platform/sdk/TrackingConsentKit.h"
 
@@ -12,7 +11,7 @@ namespace Zindle {
 class IDFAManager : public Singleton<IDFAManager> {
  public:
   void Initilize() {}
-  void RequestAuthorization(const std::function<void()>& callback);
+  void RequestAuthorization(const platform::OwnerBound<void()>& callback);
   bool IsNotDetermined() const { return false; }
   void OnAuthorizationRequestDone(platform::TrackingAuthorizationStatus) {}
 };

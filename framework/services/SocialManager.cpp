@@ -12,10 +12,7 @@ void SocialManager::Initialize() {
     OnInitialized();
     return;
   }
-  platform::Ref<SocialManager> self(this);
-  Kit().Init([self] {
-    if (self) self.get()->OnInitialized();
-  });
+  Kit().Init({this, &SocialManager::OnInitialized});
 }
 
 void SocialManager::OnInitialized() {
@@ -41,19 +38,18 @@ void SocialManager::SendIAPEvent(const platform::Product& product) {
 void SocialManager::Login(LoginCallback callback) {
   if (!Kit().IsInitialized()) {
     // Nothing can log in: the caller still gets its answer.
-    if (callback) callback(false);
+    callback(false);
     return;
   }
   Kit().LogOut();
   // Each login keeps its own callback, so a newer request never leaves an
   // older one unanswered.
   Kit().LogInWithReadPermissions({}, [callback](const platform::SocialLoginResult& result) {
-    if (!callback) return;
     if (!result.Error.empty()) {
       callback(false);
       return;
     }
-    callback(platform::SocialKit::Get().CurrentAccessToken().has_value());
+    callback(platform::SocialKit::Current().CurrentAccessToken().has_value());
   });
 }
 

@@ -2,11 +2,12 @@
 // SocialManager: the social kit behind a surviving component singleton:
 // initialisation and app activation (again on resume), app and purchase
 // events, login. Each login is answered once: false at once when the kit is
-// not initialised, else its own result (true only with an access token).
-#include <functional>
+// not initialised, else its own result (true only with an access token); the
+// callback may name its owner ({this, &T::OnSocialLogin}), dropped once it is gone.
 #include <string>
 
 #include "framework/singletons/MonoSingletonWithCreateDontDestory.h"
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/PurchasingKit.h"
 #include "platform/sdk/SocialKit.h"
 
@@ -14,7 +15,7 @@ namespace Zindle {
 
 class SocialManager : public MonoSingletonWithCreateDontDestory<SocialManager> {
  public:
-  using LoginCallback = std::function<void(bool)>;
+  using LoginCallback = platform::OwnerBound<void(bool)>;
 
   void Initialize();
   void SendEvent(const std::string& eventName);
@@ -30,7 +31,7 @@ class SocialManager : public MonoSingletonWithCreateDontDestory<SocialManager> {
 
  private:
   void OnInitialized();
-  static platform::SocialKit& Kit() { return platform::SocialKit::Get(); }
+  static platform::SocialKit& Kit() { return platform::SocialKit::Current(); }
 };
 
 }  // namespace Zindle

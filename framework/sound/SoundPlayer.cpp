@@ -230,12 +230,9 @@ std::shared_ptr<SoundPlayer::Sound> SoundPlayer::PlaySfx(const std::string& key,
     source->Play();
   }
   if (!doLoop) {
-    platform::Ref<SoundPlayer> self(this);
     std::weak_ptr<Sound> weak = sound;
-    platform::Timing::Current().CallDelayed(clip->length() + std::max(delay, 0.0f), [self, weak] {
-      SoundPlayer* player = self.get();
-      std::shared_ptr<Sound> ended = weak.lock();
-      if (player != nullptr && ended) player->StopSound(ended);
+    platform::Timing::Current().CallDelayed(clip->length() + std::max(delay, 0.0f), this, [this, weak] {
+      if (std::shared_ptr<Sound> ended = weak.lock()) StopSound(ended);
     });
   }
   return sound;

@@ -5,13 +5,13 @@
 
 namespace platform {
 
-BackendClient& BackendClient::Get(World& world) {
+BackendClient& BackendClient::Of(World& world) {
   BackendClient& client = world.Slot<BackendClient>();
   client.world_ = &world;
   return client;
 }
 
-BackendClient& BackendClient::Get() { return Get(World::Current()); }
+BackendClient& BackendClient::Current() { return Of(World::Current()); }
 
 void BackendClient::FailNext(BackendError error, std::string apiName) {
   failures_.push_back(ScriptedFailure{std::move(apiName), std::move(error)});
@@ -40,10 +40,10 @@ BackendCall BackendClient::MakeCall() const {
 
 template <class T>
 void BackendClient::Deliver(BackendReply<T> reply, Success<T> onSuccess, Failure onError) {
-  KitDispatcher::Get(*world_).Post("BackendClient", latencyFrames_, [reply = std::move(reply), onSuccess, onError] {
+  KitDispatcher::Of(*world_).Post("BackendClient", latencyFrames_, [reply = std::move(reply), onSuccess, onError] {
     if (reply.ok()) {
-      if (onSuccess) onSuccess(reply.value());
-    } else if (onError) {
+      onSuccess(reply.value());
+    } else {
       onError(reply.error());
     }
   });
@@ -69,17 +69,17 @@ void BackendClient::SendLogin(const char* apiName,
     reply.emplace(call(*world_->Slot<BackendSettings>().service, MakeCall()));
   }
   // The token is taken when the answer arrives, as the game sees the login.
-  KitDispatcher::Get(*world_).Post(
+  KitDispatcher::Of(*world_).Post(
       "BackendClient", latencyFrames_, [this, reply = std::move(*reply), onSuccess, onError] {
         if (!reply.ok()) {
-          if (onError) onError(reply.error());
+          onError(reply.error());
           return;
         }
         const LoginGrant& grant = reply.value();
         entityToken_ = grant.entityToken;
         playerId_ = grant.result.PlayerId;
         entity_ = grant.result.EntityToken ? grant.result.EntityToken->Entity : EntityKey{};
-        if (onSuccess) onSuccess(grant.result);
+        onSuccess(grant.result);
       });
 }
 

@@ -59,6 +59,7 @@ class Object {
  private:
   template <class T>
   friend class Ref;
+  friend class Owner;
   friend class World;
   friend class GameObject;
 

@@ -10,8 +10,9 @@ constexpr int kMouseBase = static_cast<int>(KeyCode::Mouse0);
 using Kind = InputState::Event::Kind;
 }  // namespace
 
-InputState& InputState::Of() {
-  World& world = World::Current();
+InputState& InputState::Current() { return Of(World::Current()); }
+
+InputState& InputState::Of(World& world) {
   InputState& state = world.Slot<InputState>();
   if (!state.hooked_) {
     state.hooked_ = true;
@@ -68,40 +69,40 @@ void InputState::BeginFrame() {
   }
 }
 
-bool Input::GetKeyDown(KeyCode key) { return InputState::Of().KeyDown(static_cast<int>(key)); }
-bool Input::GetKey(KeyCode key) { return InputState::Of().KeyHeld(static_cast<int>(key)); }
-bool Input::GetKeyUp(KeyCode key) { return InputState::Of().KeyUp(static_cast<int>(key)); }
-bool Input::anyKeyDown() { return InputState::Of().AnyDown(); }
-bool Input::anyKey() { return InputState::Of().AnyHeld(); }
-int Input::touchCount() { return static_cast<int>(InputState::Of().touches().size()); }
-const std::vector<Touch>& Input::touches() { return InputState::Of().touches(); }
+bool Input::GetKeyDown(KeyCode key) { return InputState::Current().KeyDown(static_cast<int>(key)); }
+bool Input::GetKey(KeyCode key) { return InputState::Current().KeyHeld(static_cast<int>(key)); }
+bool Input::GetKeyUp(KeyCode key) { return InputState::Current().KeyUp(static_cast<int>(key)); }
+bool Input::anyKeyDown() { return InputState::Current().AnyDown(); }
+bool Input::anyKey() { return InputState::Current().AnyHeld(); }
+int Input::touchCount() { return static_cast<int>(InputState::Current().touches().size()); }
+const std::vector<Touch>& Input::touches() { return InputState::Current().touches(); }
 
 Touch Input::GetTouch(int index) {
-  const auto& all = InputState::Of().touches();
+  const auto& all = InputState::Current().touches();
   if (index < 0 || index >= static_cast<int>(all.size())) return {};
   return all[static_cast<size_t>(index)];
 }
 
 Vector3 Input::mousePosition() {
-  Vector2 p = InputState::Of().pointer();
+  Vector2 p = InputState::Current().pointer();
   return {p.x, p.y, 0.0f};
 }
-bool Input::GetMouseButtonDown(int button) { return InputState::Of().KeyDown(kMouseBase + button); }
-bool Input::GetMouseButton(int button) { return InputState::Of().KeyHeld(kMouseBase + button); }
-bool Input::GetMouseButtonUp(int button) { return InputState::Of().KeyUp(kMouseBase + button); }
+bool Input::GetMouseButtonDown(int button) { return InputState::Current().KeyDown(kMouseBase + button); }
+bool Input::GetMouseButton(int button) { return InputState::Current().KeyHeld(kMouseBase + button); }
+bool Input::GetMouseButtonUp(int button) { return InputState::Current().KeyUp(kMouseBase + button); }
 
-void InputScript::PressKey(KeyCode key) { InputState::Of().Queue({Kind::KeyDown, static_cast<int>(key), {}}); }
-void InputScript::ReleaseKey(KeyCode key) { InputState::Of().Queue({Kind::KeyUp, static_cast<int>(key), {}}); }
+void InputScript::PressKey(KeyCode key) { InputState::Current().Queue({Kind::KeyDown, static_cast<int>(key), {}}); }
+void InputScript::ReleaseKey(KeyCode key) { InputState::Current().Queue({Kind::KeyUp, static_cast<int>(key), {}}); }
 void InputScript::TapKey(KeyCode key) {
-  InputState& s = InputState::Of();
+  InputState& s = InputState::Current();
   s.Queue({Kind::KeyDown, static_cast<int>(key), {}});
   s.QueueAfterNext({Kind::KeyUp, static_cast<int>(key), {}});
 }
-void InputScript::BeginTouch(int fingerId, Vector2 position) { InputState::Of().Queue({Kind::TouchBegin, fingerId, position}); }
-void InputScript::MoveTouch(int fingerId, Vector2 position) { InputState::Of().Queue({Kind::TouchMove, fingerId, position}); }
-void InputScript::EndTouch(int fingerId) { InputState::Of().Queue({Kind::TouchEnd, fingerId, {}}); }
-void InputScript::MovePointer(Vector2 position) { InputState::Of().Queue({Kind::Pointer, 0, position}); }
-void InputScript::PressMouse(int button) { InputState::Of().Queue({Kind::MouseDown, kMouseBase + button, {}}); }
-void InputScript::ReleaseMouse(int button) { InputState::Of().Queue({Kind::MouseUp, kMouseBase + button, {}}); }
+void InputScript::BeginTouch(int fingerId, Vector2 position) { InputState::Current().Queue({Kind::TouchBegin, fingerId, position}); }
+void InputScript::MoveTouch(int fingerId, Vector2 position) { InputState::Current().Queue({Kind::TouchMove, fingerId, position}); }
+void InputScript::EndTouch(int fingerId) { InputState::Current().Queue({Kind::TouchEnd, fingerId, {}}); }
+void InputScript::MovePointer(Vector2 position) { InputState::Current().Queue({Kind::Pointer, 0, position}); }
+void InputScript::PressMouse(int button) { InputState::Current().Queue({Kind::MouseDown, kMouseBase + button, {}}); }
+void InputScript::ReleaseMouse(int button) { InputState::Current().Queue({Kind::MouseUp, kMouseBase + button, {}}); }
 
 }  // namespace platform

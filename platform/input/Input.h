@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class World;
+
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 struct Touch {
@@ -66,8 +68,9 @@ class InputState {
     Vector2 position;
   };
 
-  // The current world's state, hooked into its frame loop on first use.
-  static InputState& Of();
+  // The world's state, hooked into its frame loop on first use.
+  static InputState& Of(World& world);
+  static InputState& Current();
 
   void Queue(Event e) { queued_.push_back(e); }
   // Takes effect one frame after the events queued now.

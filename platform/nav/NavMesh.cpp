@@ -6,7 +6,7 @@
 
 namespace platform {
 namespace {
-NavMeshWorld& Nav() { return NavMeshWorld::Of(World::Current()); }
+NavMeshWorld& Nav() { return NavMeshWorld::Current(); }
 constexpr int kMaxPolys = 512;
 }  // namespace
 

@@ -22,6 +22,8 @@ NavMeshWorld& NavMeshWorld::Of(World& world) {
   return nav;
 }
 
+NavMeshWorld& NavMeshWorld::Current() { return Of(World::Current()); }
+
 NavMeshWorld* NavMeshWorld::Find(World& world) {
   NavMeshWorld* nav = world.FindSlot<NavMeshWorld>();
   return nav && nav->world_ ? nav : nullptr;

@@ -24,6 +24,7 @@ class NavMeshWorld {
   NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
   static NavMeshWorld& Of(World& world);
+  static NavMeshWorld& Current();
   static NavMeshWorld* Find(World& world);
 
   struct Instance {

@@ -33,6 +33,8 @@ LayerSettings& LayerSettings::Of(World& world) {
   return s;
 }
 
+LayerSettings& LayerSettings::Current() { return Of(World::Current()); }
+
 std::filesystem::path LayerSettings::FileIn(const std::filesystem::path& contentDirectory) {
   return contentDirectory / "ProjectSettings" / "Layers.json";
 }

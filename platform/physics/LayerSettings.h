@@ -19,6 +19,7 @@ class LayerSettings {
 
   // The settings of `world`, loaded on first use.
   static LayerSettings& Of(World& world);
+  static LayerSettings& Current();
 
   // -1 when no layer has that name (case-sensitive).
   int NameToLayer(std::string_view name) const;

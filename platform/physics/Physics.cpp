@@ -5,7 +5,7 @@
 
 namespace platform {
 namespace {
-PhysicsScene& CurrentScene() { return PhysicsScene::Of(World::Current()); }
+PhysicsScene& CurrentScene() { return PhysicsScene::Current(); }
 }  // namespace
 
 Vector3 Physics::gravity() { return CurrentScene().gravity(); }

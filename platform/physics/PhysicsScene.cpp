@@ -63,6 +63,8 @@ PhysicsScene& PhysicsScene::Of(World& world) {
   return scene;
 }
 
+PhysicsScene& PhysicsScene::Current() { return Of(World::Current()); }
+
 PhysicsScene* PhysicsScene::Find(World& world) {
   PhysicsScene* scene = world.FindSlot<PhysicsScene>();
   return scene && scene->world_ ? scene : nullptr;

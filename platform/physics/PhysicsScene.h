@@ -52,6 +52,7 @@ class PhysicsScene {
 
   // The scene of `world`, created (and hooked into its fixed steps) on first use.
   static PhysicsScene& Of(World& world);
+  static PhysicsScene& Current();
   // The scene when it exists; never creates one.
   static PhysicsScene* Find(World& world);
 

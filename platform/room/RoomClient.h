@@ -8,6 +8,9 @@
 // at once whether they could be sent; their outcome arrives as callbacks.
 // Wiring: the owner of the world sets a connector (which server) and an
 // instantiate function (how a template path becomes an object).
+// Callback targets and state listeners may name an owner (an engine object or
+// a Lifetime); a target that is itself an engine object is its own owner.
+// They are skipped, and forgotten, once the owner is gone.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/OwnerBound.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 #include "platform/room/NetworkView.h"
@@ -95,11 +99,19 @@ class RoomClient {
   int SerializationRate() const { return serializationRate_; }
   void SetSerializationRate(int perSecond) { serializationRate_ = perSecond > 0 ? perSecond : 1; }
 
-  using StateListener = std::function<void(ClientState previous, ClientState current)>;
+  using StateListener = OwnerBound<void(ClientState previous, ClientState current)>;
   uint64_t AddStateChangedListener(StateListener listener);
+  // Owned: AddStateChangedListener(this, &T::OnClientState).
+  template <OwnerLike O, class F>
+  uint64_t AddStateChangedListener(O&& owner, F&& listener) {
+    return AddStateChangedListener(StateListener(owner, std::forward<F>(listener)));
+  }
   void RemoveStateChangedListener(uint64_t id);
 
-  void AddCallbackTarget(RoomCallbacks* target);
+  // Adding a target twice keeps one entry. `owner` defaults to the target
+  // itself when that is an engine object; otherwise the target is ownerless
+  // and stays until removed.
+  void AddCallbackTarget(RoomCallbacks* target, Owner owner = {});
   void RemoveCallbackTarget(RoomCallbacks* target);
 
   // --- local player ----------------------------------------------------------
@@ -173,9 +185,8 @@ class RoomClient {
 
  private:
   struct Target {
-    RoomCallbacks* callbacks;
-    Ref<Object> object;  // when the target is an engine object: skipped once dead
-    bool isObject;
+    RoomCallbacks* callbacks;  // used only while the owner lives
+    Owner owner;
   };
 
   void Attach(World& world);
@@ -184,6 +195,7 @@ class RoomClient {
   void SetState(ClientState state);
   void Defer(std::function<void()> work);
   void Emit(const char* hook, const std::function<void(RoomCallbacks&)>& call);
+  void ForgetDeadListeners();
   void HandleEvent(TransportEvent& event);
   void Handle(ServerMessage& message);
   void Lost(DisconnectCause cause);

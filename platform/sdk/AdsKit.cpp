@@ -7,16 +7,16 @@
 
 namespace platform {
 
-AdsKit& AdsKit::Get(World& world) {
+AdsKit& AdsKit::Of(World& world) {
   AdsKit& kit = world.Slot<AdsKit>();
   kit.world_ = &world;
   return kit;
 }
 
-AdsKit& AdsKit::Get() { return Get(World::Current()); }
+AdsKit& AdsKit::Current() { return Of(World::Current()); }
 
 void AdsKit::Later(int frames, std::function<void()> event) {
-  KitDispatcher::Get(*world_).Post("AdsKit", frames, std::move(event));
+  KitDispatcher::Of(*world_).Post("AdsKit", frames, std::move(event));
 }
 
 void AdsKit::InitializeSdk() {

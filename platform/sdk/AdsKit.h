@@ -65,8 +65,8 @@ struct AdsErrorCode {
 
 class AdsKit {
  public:
-  static AdsKit& Get(World& world);
-  static AdsKit& Get();
+  static AdsKit& Of(World& world);
+  static AdsKit& Current();
 
   AdsKitSettings settings;
 

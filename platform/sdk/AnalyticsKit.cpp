@@ -7,21 +7,21 @@
 
 namespace platform {
 
-AnalyticsKit& AnalyticsKit::Get(World& world) {
+AnalyticsKit& AnalyticsKit::Of(World& world) {
   AnalyticsKit& kit = world.Slot<AnalyticsKit>();
   kit.world_ = &world;
   return kit;
 }
 
-AnalyticsKit& AnalyticsKit::Get() { return Get(World::Current()); }
+AnalyticsKit& AnalyticsKit::Current() { return Of(World::Current()); }
 
 std::filesystem::path AnalyticsKit::file() const { return world_->dataDirectory() / "analytics.jsonl"; }
 
-void AnalyticsKit::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> callback) {
+void AnalyticsKit::CheckAndFixDependenciesAsync(OwnerBound<void(DependencyStatus)> callback) {
   const DependencyStatus status = settings.dependencyStatus;
-  KitDispatcher::Get(*world_).Post("AnalyticsKit", settings.latencyFrames, [this, callback, status] {
+  KitDispatcher::Of(*world_).Post("AnalyticsKit", settings.latencyFrames, [this, callback, status] {
     ready_ = status == DependencyStatus::Available;
-    if (callback) callback(status);
+    callback(status);
   });
 }
 

@@ -3,10 +3,10 @@
 // later frame) makes it ready when Available; then events and user properties go
 // as JSON lines to <dataDirectory>/analytics.jsonl. Earlier ones are dropped.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/KitParameter.h"
 
 namespace platform {
@@ -31,12 +31,13 @@ struct AnalyticsKitSettings {
 
 class AnalyticsKit {
  public:
-  static AnalyticsKit& Get(World& world);
-  static AnalyticsKit& Get();
+  static AnalyticsKit& Of(World& world);
+  static AnalyticsKit& Current();
 
   AnalyticsKitSettings settings;
 
-  void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> callback);
+  // The callback may name its owner: {this, &T::OnDependencies}; dropped once it is gone.
+  void CheckAndFixDependenciesAsync(OwnerBound<void(DependencyStatus)> callback);
   bool IsReady() const { return ready_; }
 
   void LogEvent(const std::string& name);

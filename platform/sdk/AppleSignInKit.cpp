@@ -6,18 +6,18 @@
 
 namespace platform {
 
-AppleSignInKit& AppleSignInKit::Get(World& world) {
+AppleSignInKit& AppleSignInKit::Of(World& world) {
   AppleSignInKit& kit = world.Slot<AppleSignInKit>();
   kit.world_ = &world;
   return kit;
 }
 
-AppleSignInKit& AppleSignInKit::Get() { return Get(World::Current()); }
+AppleSignInKit& AppleSignInKit::Current() { return Of(World::Current()); }
 
-void AppleSignInKit::Login(std::function<void(const AppleSignInResult&)> callback) {
+void AppleSignInKit::Login(OwnerBound<void(const AppleSignInResult&)> callback) {
   // The user's answer is the one set when the prompt opened.
   const AppleSignInOutcome outcome = settings.outcome;
-  KitDispatcher::Get(*world_).Post("AppleSignInKit", settings.latencyFrames, [this, callback, outcome] {
+  KitDispatcher::Of(*world_).Post("AppleSignInKit", settings.latencyFrames, [this, callback, outcome] {
     AppleSignInResult result;
     switch (outcome) {
       case AppleSignInOutcome::Cancelled:
@@ -32,7 +32,7 @@ void AppleSignInKit::Login(std::function<void(const AppleSignInResult&)> callbac
                                         settings.email, settings.displayName};
         break;
     }
-    if (callback) callback(result);
+    callback(result);
   });
 }
 

@@ -3,9 +3,10 @@
 // later frame with an error text, or the user's info with an identity token
 // signed by the platform (IdentityIssuer::Apple, subject the user id) that
 // the backend verifies. The outcome and the user come from `settings`.
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/core/OwnerBound.h"
 
 namespace platform {
 
@@ -35,12 +36,13 @@ struct AppleSignInKitSettings {
 
 class AppleSignInKit {
  public:
-  static AppleSignInKit& Get(World& world);
-  static AppleSignInKit& Get();
+  static AppleSignInKit& Of(World& world);
+  static AppleSignInKit& Current();
 
   AppleSignInKitSettings settings;
 
-  void Login(std::function<void(const AppleSignInResult&)> callback);
+  // The callback may name its owner ({this, &T::OnAppleLogin}); dropped once it is gone.
+  void Login(OwnerBound<void(const AppleSignInResult&)> callback);
 
  private:
   World* world_ = nullptr;

@@ -10,16 +10,16 @@
 
 namespace platform {
 
-BillingKit& BillingKit::Get(World& world) {
+BillingKit& BillingKit::Of(World& world) {
   BillingKit& kit = world.Slot<BillingKit>();
   kit.world_ = &world;
   return kit;
 }
 
-BillingKit& BillingKit::Get() { return Get(World::Current()); }
+BillingKit& BillingKit::Current() { return Of(World::Current()); }
 
 void BillingKit::Later(int frames, std::function<void()> event) {
-  KitDispatcher::Get(*world_).Post("BillingKit", frames, std::move(event));
+  KitDispatcher::Of(*world_).Post("BillingKit", frames, std::move(event));
 }
 
 BillingProduct* BillingKit::Find(const std::string& id) {

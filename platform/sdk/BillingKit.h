@@ -65,8 +65,8 @@ struct BillingKitSettings {
 
 class BillingKit {
  public:
-  static BillingKit& Get(World& world);
-  static BillingKit& Get();
+  static BillingKit& Of(World& world);
+  static BillingKit& Current();
 
   BillingKitSettings settings;
 

@@ -8,13 +8,13 @@
 
 namespace platform {
 
-CloudStoreKit& CloudStoreKit::Get(World& world) {
+CloudStoreKit& CloudStoreKit::Of(World& world) {
   CloudStoreKit& kit = world.Slot<CloudStoreKit>();
   kit.world_ = &world;
   return kit;
 }
 
-CloudStoreKit& CloudStoreKit::Get() { return Get(World::Current()); }
+CloudStoreKit& CloudStoreKit::Current() { return Of(World::Current()); }
 
 std::filesystem::path CloudStoreKit::file() const { return world_->dataDirectory() / "cloud_store.json"; }
 
@@ -42,14 +42,14 @@ std::string CloudStoreKit::GetString(const std::string& key) {
   return it == values_.end() ? std::string() : it->second;
 }
 
-void CloudStoreKit::Save(const std::string& key, const std::string& json, std::function<void(bool success)> callback) {
+void CloudStoreKit::Save(const std::string& key, const std::string& json, SyncCallback callback) {
   SetString(key, json);
   Synchronize(std::move(callback));
 }
 
-void CloudStoreKit::Synchronize(std::function<void(bool success)> callback) {
+void CloudStoreKit::Synchronize(SyncCallback callback) {
   const bool ok = IsAvailable() && settings.syncSucceeds;
-  KitDispatcher::Get(*world_).Post("CloudStoreKit", settings.latencyFrames, [this, callback, ok] {
+  KitDispatcher::Of(*world_).Post("CloudStoreKit", settings.latencyFrames, [this, callback, ok] {
     Load();
     if (ok) {
       std::vector<std::string> changed;
@@ -65,12 +65,12 @@ void CloudStoreKit::Synchronize(std::function<void(bool success)> callback) {
       if (!changed.empty()) OnSavedDataChange.Invoke(CloudSavedDataChangeReasonCode::ServerChange, changed);
     }
     OnSynchronizeComplete.Invoke(ok);
-    if (callback) callback(ok);
+    callback(ok);
   });
 }
 
 void CloudStoreKit::SimulateUserChange() {
-  KitDispatcher::Get(*world_).Post("CloudStoreKit", settings.latencyFrames, [this] { OnUserChange.Invoke(); });
+  KitDispatcher::Of(*world_).Post("CloudStoreKit", settings.latencyFrames, [this] { OnUserChange.Invoke(); });
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 // Another device's changes are staged with SetRemoteString and arrive at the
 // next synchronisation as a saved-data change. Outcomes come from `settings`.
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,17 +30,19 @@ struct CloudStoreKitSettings {
 
 class CloudStoreKit {
  public:
-  static CloudStoreKit& Get(World& world);
-  static CloudStoreKit& Get();
+  static CloudStoreKit& Of(World& world);
+  static CloudStoreKit& Current();
 
   CloudStoreKitSettings settings;
 
   bool IsAvailable() const { return settings.available; }
-  void Synchronize(std::function<void(bool success)> callback = {});
+  // Callbacks may name their owner ({this, &T::OnSynced}); dropped once it is gone.
+  using SyncCallback = OwnerBound<void(bool success)>;
+  void Synchronize(SyncCallback callback = {});
   void SetString(const std::string& key, const std::string& value);
   std::string GetString(const std::string& key);  // "" when unset
   // SetString, then Synchronize.
-  void Save(const std::string& key, const std::string& json, std::function<void(bool success)> callback = {});
+  void Save(const std::string& key, const std::string& json, SyncCallback callback = {});
 
   KitEvent<> OnUserChange;
   KitEvent<CloudSavedDataChangeReasonCode, const std::vector<std::string>&> OnSavedDataChange;  // changed keys

@@ -11,16 +11,16 @@ constexpr const char* kNotSignedIn = "the local player is not signed in";
 
 }  // namespace
 
-GameServicesKit& GameServicesKit::Get(World& world) {
+GameServicesKit& GameServicesKit::Of(World& world) {
   GameServicesKit& kit = world.Slot<GameServicesKit>();
   kit.world_ = &world;
   return kit;
 }
 
-GameServicesKit& GameServicesKit::Get() { return Get(World::Current()); }
+GameServicesKit& GameServicesKit::Current() { return Of(World::Current()); }
 
 void GameServicesKit::Later(int frames, std::function<void()> event) {
-  KitDispatcher::Get(*world_).Post("GameServicesKit", frames, std::move(event));
+  KitDispatcher::Of(*world_).Post("GameServicesKit", frames, std::move(event));
 }
 
 void GameServicesKit::Status(int frames, LocalPlayerAuthStatus status, std::string error) {
@@ -54,7 +54,7 @@ void GameServicesKit::Signout() {
 }
 
 void GameServicesKit::LoadServerCredentials(
-    std::function<void(const ServerCredentials&, const std::string& error)> callback) {
+    OwnerBound<void(const ServerCredentials&, const std::string& error)> callback) {
   Later(settings.latencyFrames, [this, callback] {
     if (!callback) return;
     if (!authenticated_) {

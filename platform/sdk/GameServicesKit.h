@@ -38,8 +38,8 @@ struct GameServicesKitSettings {
 
 class GameServicesKit {
  public:
-  static GameServicesKit& Get(World& world);
-  static GameServicesKit& Get();
+  static GameServicesKit& Of(World& world);
+  static GameServicesKit& Current();
 
   GameServicesKitSettings settings;
 
@@ -53,10 +53,11 @@ class GameServicesKit {
   // Empty unless authenticated.
   std::string LocalPlayerId() const { return authenticated_ ? settings.localPlayerId : std::string(); }
 
-  void LoadServerCredentials(std::function<void(const ServerCredentials&, const std::string& error)> callback);
+  // Callbacks may name their owner ({this, &T::OnCredentials}); dropped once it is gone.
+  void LoadServerCredentials(OwnerBound<void(const ServerCredentials&, const std::string& error)> callback);
 
-  using ViewCallback = std::function<void(const std::string& error)>;
-  using ReportCallback = std::function<void(bool success, const std::string& error)>;
+  using ViewCallback = OwnerBound<void(const std::string& error)>;
+  using ReportCallback = OwnerBound<void(bool success, const std::string& error)>;
   void ShowLeaderboard(const std::string& leaderboardId, LeaderboardTimeScope scope, ViewCallback callback = {});
   void ShowAchievements(ViewCallback callback = {});
   void ReportScore(const std::string& leaderboardId, int64_t score, ReportCallback callback = {});

@@ -4,11 +4,13 @@
 
 namespace platform {
 
-KitDispatcher& KitDispatcher::Get(World& world) {
+KitDispatcher& KitDispatcher::Of(World& world) {
   KitDispatcher& dispatcher = world.Slot<KitDispatcher>();
   if (!dispatcher.world_) dispatcher.Attach(world);
   return dispatcher;
 }
+
+KitDispatcher& KitDispatcher::Current() { return Of(World::Current()); }
 
 KitDispatcher::~KitDispatcher() {
   if (world_) world_->RemoveFrameHook(hook_);

@@ -14,7 +14,8 @@ namespace platform {
 
 class KitDispatcher {
  public:
-  static KitDispatcher& Get(World& world = World::Current());
+  static KitDispatcher& Of(World& world);
+  static KitDispatcher& Current();
 
   KitDispatcher() = default;
   ~KitDispatcher();

@@ -2,13 +2,15 @@
 // A kit event games subscribe to (the engine's `event Action<...>`): handlers
 // are added and removed by id and called in the order added. A handler
 // removed while the event is being raised is not called any more; one added
-// meanwhile waits for the next raise. Each call runs through World::Guard.
+// meanwhile waits for the next raise. A handler bound to an owner
+// (Add({this, &T::OnLoaded})) is dropped once the owner is gone; ownerless
+// ones stay until removed. Each call runs through World::Guard.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "platform/core/OwnerBound.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -16,10 +18,11 @@ namespace platform {
 template <class... Args>
 class KitEvent {
  public:
-  using Handler = std::function<void(Args...)>;
+  using Handler = OwnerBound<void(Args...)>;
   using Id = uint64_t;
 
   Id Add(Handler handler) {
+    Prune();
     handlers_.push_back({++lastId_, std::move(handler)});
     return lastId_;
   }
@@ -27,20 +30,25 @@ class KitEvent {
     std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
   }
   void Clear() { handlers_.clear(); }
-  std::size_t count() const { return handlers_.size(); }
+  // Handlers that would still be called.
+  std::size_t count() const {
+    return static_cast<std::size_t>(std::count_if(handlers_.begin(), handlers_.end(),
+                                                  [](const Entry& e) { return e.handler.owner().alive(); }));
+  }
 
   void Invoke(Args... args) {
     std::vector<Entry> snapshot = handlers_;
     for (Entry& entry : snapshot) {
       bool present = std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.id == entry.id; });
-      if (!present) continue;
+      if (!present || !entry.handler) continue;
       World* world = World::CurrentOrNull();
       if (world) {
-        world->Guard("kit event", nullptr, [&] { entry.handler(args...); });
+        world->Guard("kit event", entry.handler.owner().object(), [&] { entry.handler(args...); });
       } else {
         entry.handler(args...);
       }
     }
+    Prune();
   }
 
  private:
@@ -48,6 +56,11 @@ class KitEvent {
     Id id;
     Handler handler;
   };
+  // Handlers whose owner is gone are never called again.
+  void Prune() {
+    std::erase_if(handlers_, [](const Entry& e) { return !e.handler.owner().alive(); });
+  }
+
   std::vector<Entry> handlers_;
   Id lastId_ = 0;
 };

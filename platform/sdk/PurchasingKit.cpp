@@ -45,13 +45,13 @@ ConfigurationBuilder& ConfigurationBuilder::AddProduct(std::string id, ProductTy
   return *this;
 }
 
-PurchasingKit& PurchasingKit::Get(World& world) {
+PurchasingKit& PurchasingKit::Of(World& world) {
   PurchasingKit& kit = world.Slot<PurchasingKit>();
   kit.world_ = &world;
   return kit;
 }
 
-PurchasingKit& PurchasingKit::Get() { return Get(World::Current()); }
+PurchasingKit& PurchasingKit::Current() { return Of(World::Current()); }
 
 std::string PurchasingKit::CurrentStore() const {
   RuntimePlatform platform = world_->application().platform;
@@ -60,7 +60,7 @@ std::string PurchasingKit::CurrentStore() const {
 }
 
 void PurchasingKit::Later(std::function<void()> event) {
-  KitDispatcher::Get(*world_).Post("PurchasingKit", settings.latencyFrames, std::move(event));
+  KitDispatcher::Of(*world_).Post("PurchasingKit", settings.latencyFrames, std::move(event));
 }
 
 PurchasingKit::Ledger PurchasingKit::LoadLedger() {
@@ -103,14 +103,20 @@ std::vector<std::string> PurchasingKit::PendingPurchases() {
   return out;
 }
 
+void PurchasingKit::Initialize(Owner owner, IStoreListener* listener, const ConfigurationBuilder& builder) {
+  Initialize(std::shared_ptr<IStoreListener>(std::shared_ptr<void>(), listener), builder);
+  listenerOwner_ = std::move(owner);
+}
+
 void PurchasingKit::Initialize(std::shared_ptr<IStoreListener> listener, const ConfigurationBuilder& builder) {
   listener_ = std::move(listener);
+  listenerOwner_ = Owner();
   const bool initialises = settings.initialises;
   const InitializationFailureReason failure = settings.initializeFailure;
   Later([this, builder, initialises, failure] {
-    if (!listener_) return;
+    if (!Listener()) return;
     if (!initialises) {
-      listener_->OnInitializeFailed(failure);
+      Listener()->OnInitializeFailed(failure);
       return;
     }
     const std::string store = CurrentStore();
@@ -134,11 +140,11 @@ void PurchasingKit::Initialize(std::shared_ptr<IStoreListener> listener, const C
       anyAvailable = anyAvailable || product->availableToPurchase;
     }
     if (!anyAvailable) {
-      listener_->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+      Listener()->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
       return;
     }
     initialized_ = true;
-    listener_->OnInitialized(this, this);
+    Listener()->OnInitialized(this, this);
     // The store hands out again what was left pending before.
     for (const auto& [storeId, transaction] : LoadLedger().pending) {
       if (Product* product = products_.WithStoreSpecificID(storeId)) Offer(*product, transaction);
@@ -173,7 +179,10 @@ void PurchasingKit::Offer(Product& product, const std::string& transactionId) {
   GiveReceipt(product, transactionId);
   // A listener that fails leaves the purchase pending, never lost.
   PurchaseProcessingResult result = PurchaseProcessingResult::Pending;
-  world_->Guard("ProcessPurchase", nullptr, [&] { result = listener_->ProcessPurchase(PurchaseEventArgs{&product}); });
+  if (IStoreListener* listener = Listener()) {
+    world_->Guard("ProcessPurchase", listenerOwner_.object(),
+                  [&] { result = listener->ProcessPurchase(PurchaseEventArgs{&product}); });
+  }
   if (result == PurchaseProcessingResult::Complete) {
     Finish(product);
     return;
@@ -189,7 +198,7 @@ void PurchasingKit::Offer(Product& product, const std::string& transactionId) {
 
 void PurchasingKit::Fail(Product* product, PurchaseFailureReason reason) {
   Later([this, product, reason] {
-    if (listener_) listener_->OnPurchaseFailed(product, reason);
+    if (IStoreListener* listener = Listener()) listener->OnPurchaseFailed(product, reason);
   });
 }
 
@@ -209,18 +218,23 @@ void PurchasingKit::InitiatePurchase(Product* product) {
   const PurchaseOutcome outcome = settings.purchase;
   Later([this, product, outcome] {
     purchaseInFlight_ = false;
+    if (outcome == PurchaseOutcome::Complete) {
+      Offer(*product, "T" + Crypto::RandomHex(8));
+      return;
+    }
+    IStoreListener* listener = Listener();
+    if (!listener) return;
     switch (outcome) {
       case PurchaseOutcome::Complete:
-        Offer(*product, "T" + Crypto::RandomHex(8));
         return;
       case PurchaseOutcome::Cancelled:
-        listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+        listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
         return;
       case PurchaseOutcome::Declined:
-        listener_->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+        listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
         return;
       case PurchaseOutcome::Duplicate:
-        listener_->OnPurchaseFailed(product, PurchaseFailureReason::DuplicateTransaction);
+        listener->OnPurchaseFailed(product, PurchaseFailureReason::DuplicateTransaction);
         return;
     }
   });
@@ -234,17 +248,17 @@ void PurchasingKit::ConfirmPendingPurchase(Product* product) {
   if (pending) Finish(*product);
 }
 
-void PurchasingKit::RestoreTransactions(std::function<void(bool success, const std::string& error)> callback) {
+void PurchasingKit::RestoreTransactions(RestoreCallback callback) {
   const bool succeeds = settings.restoreSucceeds;
   Later([this, callback, succeeds] {
     if (!initialized_ || !succeeds) {
-      if (callback) callback(false, initialized_ ? "the restore failed" : "the store is not initialised");
+      callback(false, initialized_ ? "the restore failed" : "the store is not initialised");
       return;
     }
     for (const std::string& storeId : LoadLedger().owned) {
       if (Product* product = products_.WithStoreSpecificID(storeId)) Offer(*product, "R" + Crypto::RandomHex(8));
     }
-    if (callback) callback(true, "");
+    callback(true, "");
   });
 }
 

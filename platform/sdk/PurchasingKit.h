@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/JsonTraits.h"
+#include "platform/core/OwnerBound.h"
 
 namespace platform {
 
@@ -114,8 +115,10 @@ class IAppleExtensions {
  public:
   virtual ~IAppleExtensions() = default;
   // Offers each owned non-consumable and subscription again (ProcessPurchase),
-  // then calls back with the outcome.
-  virtual void RestoreTransactions(std::function<void(bool success, const std::string& error)> callback) = 0;
+  // then calls back with the outcome. The callback may name its owner
+  // ({this, &T::OnRestored}); dropped once it is gone.
+  using RestoreCallback = OwnerBound<void(bool success, const std::string& error)>;
+  virtual void RestoreTransactions(RestoreCallback callback) = 0;
 };
 
 class IExtensionProvider {
@@ -160,13 +163,17 @@ struct PurchasingKitSettings {
 
 class PurchasingKit final : public IStoreController, public IExtensionProvider, public IAppleExtensions {
  public:
-  static PurchasingKit& Get(World& world);
-  static PurchasingKit& Get();
+  static PurchasingKit& Of(World& world);
+  static PurchasingKit& Current();
 
   PurchasingKitSettings settings;
 
   // The kit keeps the listener for its life, as the real one does.
   void Initialize(std::shared_ptr<IStoreListener> listener, const ConfigurationBuilder& builder);
+  // A listener the kit does not keep, answered while `owner` lives (for a
+  // component that listens, itself). Later answers are dropped, and a
+  // purchase no listener took stays pending, offered again at the next start.
+  void Initialize(Owner owner, IStoreListener* listener, const ConfigurationBuilder& builder);
   bool IsInitialized() const { return initialized_; }
   // "AppleAppStore" on Apple platforms, "GooglePlay" elsewhere.
   std::string CurrentStore() const;
@@ -176,7 +183,7 @@ class PurchasingKit final : public IStoreController, public IExtensionProvider, 
   void InitiatePurchase(const std::string& productId) override;
   void ConfirmPendingPurchase(Product* product) override;
   IAppleExtensions* GetAppleExtensions() override { return this; }
-  void RestoreTransactions(std::function<void(bool success, const std::string& error)> callback) override;
+  void RestoreTransactions(RestoreCallback callback) override;
 
   // Store-specific ids of purchases waiting for ConfirmPendingPurchase.
   std::vector<std::string> PendingPurchases();
@@ -187,6 +194,8 @@ class PurchasingKit final : public IStoreController, public IExtensionProvider, 
     std::vector<std::pair<std::string, std::string>> pending;  // store-specific id, transaction id
   };
   void Later(std::function<void()> event);
+  // The listener while it may be called; null before Initialize and once its owner is gone.
+  IStoreListener* Listener() const { return listenerOwner_.alive() ? listener_.get() : nullptr; }
   Ledger LoadLedger();
   void SaveLedger(const Ledger& ledger);
   void GiveReceipt(Product& product, const std::string& transactionId);
@@ -195,7 +204,8 @@ class PurchasingKit final : public IStoreController, public IExtensionProvider, 
   void Fail(Product* product, PurchaseFailureReason reason);
 
   World* world_ = nullptr;
-  std::shared_ptr<IStoreListener> listener_;
+  std::shared_ptr<IStoreListener> listener_;  // owning, or not (aliasing an empty owner)
+  Owner listenerOwner_;
   ProductCollection products_;
   bool initialized_ = false;
   bool purchaseInFlight_ = false;

@@ -8,21 +8,21 @@
 
 namespace platform {
 
-SocialKit& SocialKit::Get(World& world) {
+SocialKit& SocialKit::Of(World& world) {
   SocialKit& kit = world.Slot<SocialKit>();
   kit.world_ = &world;
   return kit;
 }
 
-SocialKit& SocialKit::Get() { return Get(World::Current()); }
+SocialKit& SocialKit::Current() { return Of(World::Current()); }
 
 std::filesystem::path SocialKit::file() const { return world_->dataDirectory() / "social.jsonl"; }
 
-void SocialKit::Init(std::function<void()> onInitComplete) {
+void SocialKit::Init(OwnerBound<void()> onInitComplete) {
   const bool initialises = settings.initialises;
-  KitDispatcher::Get(*world_).Post("SocialKit", settings.latencyFrames, [this, onInitComplete, initialises] {
+  KitDispatcher::Of(*world_).Post("SocialKit", settings.latencyFrames, [this, onInitComplete, initialises] {
     initialized_ = initialises;
-    if (onInitComplete) onInitComplete();
+    onInitComplete();
   });
 }
 
@@ -52,9 +52,9 @@ void SocialKit::LogPurchase(double amount, const std::string& currency, const st
 }
 
 void SocialKit::LogInWithReadPermissions(std::vector<std::string> permissions,
-                                         std::function<void(const SocialLoginResult&)> callback) {
+                                         OwnerBound<void(const SocialLoginResult&)> callback) {
   const SocialLoginOutcome outcome = settings.login;
-  KitDispatcher::Get(*world_).Post("SocialKit", settings.latencyFrames, [this, permissions, callback, outcome] {
+  KitDispatcher::Of(*world_).Post("SocialKit", settings.latencyFrames, [this, permissions, callback, outcome] {
     SocialLoginResult result;
     if (!initialized_) {
       result.Error = "the social kit is not initialised";
@@ -70,7 +70,7 @@ void SocialKit::LogInWithReadPermissions(std::vector<std::string> permissions,
       token_ = token;
       result.AccessToken = std::move(token);
     }
-    if (callback) callback(result);
+    callback(result);
   });
 }
 

@@ -4,11 +4,11 @@
 // permissions. Answers come in a later frame; the access token is signed for
 // the backend (IdentityIssuer::Social). Outcomes come from `settings`.
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/KitParameter.h"
 
 namespace platform {
@@ -40,13 +40,14 @@ struct SocialKitSettings {
 
 class SocialKit {
  public:
-  static SocialKit& Get(World& world);
-  static SocialKit& Get();
+  static SocialKit& Of(World& world);
+  static SocialKit& Current();
 
   SocialKitSettings settings;
 
   bool IsInitialized() const { return initialized_; }
-  void Init(std::function<void()> onInitComplete);
+  // Callbacks may name their owner ({this, &T::OnInitialized}); dropped once it is gone.
+  void Init(OwnerBound<void()> onInitComplete);
   const std::string& AppId() const { return settings.appId; }
 
   void ActivateApp();
@@ -56,7 +57,7 @@ class SocialKit {
 
   // Answers in a later frame; an uninitialised kit answers with an error.
   void LogInWithReadPermissions(std::vector<std::string> permissions,
-                                std::function<void(const SocialLoginResult&)> callback);
+                                OwnerBound<void(const SocialLoginResult&)> callback);
   void LogOut() { token_.reset(); }
   bool IsLoggedIn() const { return token_.has_value(); }
   const std::optional<SocialAccessToken>& CurrentAccessToken() const { return token_; }

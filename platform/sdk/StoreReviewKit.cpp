@@ -4,8 +4,8 @@
 
 namespace platform {
 
-StoreReviewKit& StoreReviewKit::Get(World& world) { return world.Slot<StoreReviewKit>(); }
+StoreReviewKit& StoreReviewKit::Of(World& world) { return world.Slot<StoreReviewKit>(); }
 
-StoreReviewKit& StoreReviewKit::Get() { return Get(World::Current()); }
+StoreReviewKit& StoreReviewKit::Current() { return Of(World::Current()); }
 
 }  // namespace platform

@@ -7,8 +7,8 @@ class World;
 
 class StoreReviewKit {
  public:
-  static StoreReviewKit& Get(World& world);
-  static StoreReviewKit& Get();
+  static StoreReviewKit& Of(World& world);
+  static StoreReviewKit& Current();
 
   void RequestReview() { ++requests_; }
   int requests() const { return requests_; }

@@ -4,14 +4,14 @@
 
 namespace platform {
 
-TrackingConsentKit& TrackingConsentKit::Get(World& world) { return world.Slot<TrackingConsentKit>(); }
+TrackingConsentKit& TrackingConsentKit::Of(World& world) { return world.Slot<TrackingConsentKit>(); }
 
-TrackingConsentKit& TrackingConsentKit::Get() { return Get(World::Current()); }
+TrackingConsentKit& TrackingConsentKit::Current() { return Of(World::Current()); }
 
-void TrackingConsentKit::RequestAuthorization(const std::function<void(TrackingAuthorizationStatus)>& callback) {
+void TrackingConsentKit::RequestAuthorization(const OwnerBound<void(TrackingAuthorizationStatus)>& callback) {
   ++requests_;
   if (status_ == TrackingAuthorizationStatus::NotDetermined) status_ = settings.answer;
-  if (callback) callback(status_);
+  callback(status_);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // The tracking-consent prompt of one world. Unlike the other kits it answers
 // at once: the callback runs before RequestAuthorization returns. The answer
 // the "user" gives is `settings.answer`; once given it stays.
-#include <functional>
+#include "platform/core/OwnerBound.h"
 
 namespace platform {
 
@@ -16,13 +16,14 @@ struct TrackingConsentKitSettings {
 
 class TrackingConsentKit {
  public:
-  static TrackingConsentKit& Get(World& world);
-  static TrackingConsentKit& Get();
+  static TrackingConsentKit& Of(World& world);
+  static TrackingConsentKit& Current();
 
   TrackingConsentKitSettings settings;
 
   TrackingAuthorizationStatus GetAuthorizationStatus() const { return status_; }
-  void RequestAuthorization(const std::function<void(TrackingAuthorizationStatus)>& callback);
+  // The callback may name its owner ({this, &T::OnConsent}); skipped when it is gone.
+  void RequestAuthorization(const OwnerBound<void(TrackingAuthorizationStatus)>& callback);
   int requests() const { return requests_; }
 
  private:

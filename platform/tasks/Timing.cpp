@@ -6,14 +6,14 @@
 namespace platform {
 namespace {
 
-Routine DelayedCall(float seconds, std::function<void()> action) {
+Routine DelayedCall(float seconds, OwnerBound<void()> action) {
   co_await WaitSeconds{seconds};
-  if (action) action();
+  action();
 }
 
-Routine DelayedFrames(int frames, std::function<void()> action) {
+Routine DelayedFrames(int frames, OwnerBound<void()> action) {
   co_await WaitFrames{frames};
-  if (action) action();
+  action();
 }
 
 }  // namespace
@@ -128,12 +128,20 @@ int Timing::KillAll() { return KillBySegment(Segment::Update) + KillBySegment(Se
 
 Result<void> Timing::Reset(const TaskHandle&) const { return Routine::Reset(); }
 
-TaskHandle Timing::CallDelayed(float seconds, std::function<void()> action, Segment segment, std::string tag) {
-  return Run(DelayedCall(seconds, std::move(action)), segment, std::move(tag));
+TaskHandle Timing::RunOwned(Routine routine, Segment segment, const Owner& owner, std::string tag) {
+  if (!owner.alive()) return {};
+  // The runner keeps the owner only as an identity and a lifeline.
+  return Run(std::move(routine), segment, const_cast<Object*>(owner.object()), std::move(tag));
 }
 
-TaskHandle Timing::CallDelayedFrames(int frames, std::function<void()> action, Segment segment, std::string tag) {
-  return Run(DelayedFrames(frames, std::move(action)), segment, std::move(tag));
+TaskHandle Timing::CallDelayed(float seconds, OwnerBound<void()> action, Segment segment, std::string tag) {
+  Owner owner = action.owner();
+  return RunOwned(DelayedCall(seconds, std::move(action)), segment, owner, std::move(tag));
+}
+
+TaskHandle Timing::CallDelayedFrames(int frames, OwnerBound<void()> action, Segment segment, std::string tag) {
+  Owner owner = action.owner();
+  return RunOwned(DelayedFrames(frames, std::move(action)), segment, owner, std::move(tag));
 }
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // The tagged task scheduler of a world (Timing::Of(world), Timing::Current()):
 // routines in two segments stepped every frame (AfterUpdate), with a text tag
 // and an optional bound object; found and killed by tag, segment or object.
-// Killed routines never resume. Delayed calls are routines too.
+// Killed routines never resume. Delayed calls are routines too; one bound to
+// an owner never runs once the owner is gone.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/OwnerBound.h"
 #include "platform/core/Result.h"
 #include "platform/tasks/Routine.h"
 
@@ -74,15 +76,31 @@ class Timing {
 
   // `action` after `seconds` on the segment's clock (scaled for Update, real
   // for RealtimeUpdate); <= 0 means at the next frame. Cancel with Kill.
-  TaskHandle CallDelayed(float seconds, std::function<void()> action, Segment segment = Segment::Update,
+  // An action bound to an engine object is a routine bound to it (stopped at
+  // its destruction, found by KillBoundTo); one whose owner is already gone
+  // starts nothing and returns an empty handle. Ownerless actions are for
+  // work no object owns.
+  TaskHandle CallDelayed(float seconds, OwnerBound<void()> action, Segment segment = Segment::Update,
                          std::string tag = {});
+  // The same, owned: CallDelayed(1.5f, this, &T::OnTimeout) or (1.5f, this, [this] { ... }).
+  template <OwnerLike O, class F>
+  TaskHandle CallDelayed(float seconds, O&& owner, F&& action, Segment segment = Segment::Update,
+                         std::string tag = {}) {
+    return CallDelayed(seconds, OwnerBound<void()>(owner, std::forward<F>(action)), segment, std::move(tag));
+  }
   // `action` `frames` frames later; <= 0 runs it at once, inside the call.
-  TaskHandle CallDelayedFrames(int frames, std::function<void()> action, Segment segment = Segment::Update,
+  TaskHandle CallDelayedFrames(int frames, OwnerBound<void()> action, Segment segment = Segment::Update,
                                std::string tag = {});
+  template <OwnerLike O, class F>
+  TaskHandle CallDelayedFrames(int frames, O&& owner, F&& action, Segment segment = Segment::Update,
+                               std::string tag = {}) {
+    return CallDelayedFrames(frames, OwnerBound<void()>(owner, std::forward<F>(action)), segment, std::move(tag));
+  }
 
  private:
   struct Impl;
   void Attach(World& world);
+  TaskHandle RunOwned(Routine routine, Segment segment, const Owner& owner, std::string tag);
   std::unique_ptr<Impl> impl_;
 };
 

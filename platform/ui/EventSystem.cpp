@@ -84,7 +84,7 @@ EventSystem& EventSystem::current() {
   EventSystem& system = world.Slot<EventSystem>();
   if (!system.hooked_) {
     system.hooked_ = true;
-    InputState::Of();  // sampled first: its hook runs earlier in the frame start
+    InputState::Current();  // sampled first: its hook runs earlier in the frame start
     world.AddFrameHook(
         FramePhase::FrameStart,
         [&system] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BackendTestSupport.h"
+#include "OwnerProbe.h"
 #include "TestWorld.h"
 
 using namespace platform;
@@ -38,7 +39,7 @@ class BackendClientTest : public ::testing::Test {
 
 TEST_F(BackendClientTest, RepliesArriveInALaterFrameInRequestOrder) {
   Attach(w.world());
-  BackendClient& client = BackendClient::Get();
+  BackendClient& client = BackendClient::Current();
   client.SetLatencyFrames(3);
   client.LoginWithCustomId(
       Login("device-1"),
@@ -76,7 +77,7 @@ TEST_F(BackendClientTest, RepliesArriveInALaterFrameInRequestOrder) {
 
 TEST_F(BackendClientTest, ScriptedFailuresNeverReachTheService) {
   Attach(w.world());
-  BackendClient& client = BackendClient::Get();
+  BackendClient& client = BackendClient::Current();
   client.FailNext(BackendError::Of(BackendErrorCode::ConnectionError, "cable cut"), "LoginWithCustomId");
   client.LoginWithCustomId(Login("device-1"), nullptr,
                            [&](const BackendError& e) { events.push_back(e.ErrorMessage); });
@@ -88,7 +89,7 @@ TEST_F(BackendClientTest, ScriptedFailuresNeverReachTheService) {
 }
 
 TEST_F(BackendClientTest, WithoutAServiceEveryCallFailsLater) {
-  BackendClient& client = BackendClient::Get();
+  BackendClient& client = BackendClient::Current();
   client.LoginWithCustomId(Login("device-1"), nullptr, [&](const BackendError& e) { events.push_back(e.ErrorName); });
   EXPECT_TRUE(events.empty());
   w->Step();
@@ -102,17 +103,17 @@ TEST_F(BackendClientTest, TwoWorldsShareOneBackend) {
   Attach(w.world());
   Attach(other);
   std::string alicePlayer;
-  BackendClient::Get(w.world()).LoginWithCustomId(
+  BackendClient::Of(w.world()).LoginWithCustomId(
       Login("alice-device"), [&](const LoginResult& r) { alicePlayer = r.PlayerId; }, nullptr);
-  BackendClient::Get(other).LoginWithCustomId(Login("bob-device"), nullptr, nullptr);
+  BackendClient::Of(other).LoginWithCustomId(Login("bob-device"), nullptr, nullptr);
   w->Step();
   other.Step();
-  BackendClient::Get(w.world()).UpdateUserTitleDisplayName({"Alice"}, nullptr, nullptr);
+  BackendClient::Of(w.world()).UpdateUserTitleDisplayName({"Alice"}, nullptr, nullptr);
   w->Step();
 
   std::optional<PlayerProfileModel> seen;
   GetPlayerProfileRequest request{alicePlayer, PlayerProfileViewConstraints{true, false, true}};
-  BackendClient::Get(other).GetPlayerProfile(
+  BackendClient::Of(other).GetPlayerProfile(
       request,
       [&](const GetPlayerProfileResult& r) {
         EXPECT_EQ(&World::Current(), &other);
@@ -125,6 +126,118 @@ TEST_F(BackendClientTest, TwoWorldsShareOneBackend) {
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->DisplayName, "Alice");
   EXPECT_EQ(seen->Locations.at(0).CountryCode, CountryCode::KR);
+}
+
+class ReplyProbe : public test::OwnerProbe {
+ public:
+  void OnTitleData(const GetTitleDataResult&) { Note("title data"); }
+  void OnGreeting(const test::GreetReply& reply) { Note(reply.greeting); }
+  void OnError(const BackendError& error) { Note(error.ErrorName); }
+};
+
+ReplyProbe* MakeReplyProbe(std::vector<std::string>& log, const std::string& label) {
+  auto* probe = GameObject::Create(label)->AddComponent<ReplyProbe>();
+  probe->log = &log;
+  probe->label = label;
+  return probe;
+}
+
+TEST_F(BackendClientTest, AnswersToAFreedOwnerRunNothing) {
+  Attach(w.world());
+  BackendClient& client = BackendClient::Current();
+  std::vector<std::string> log;
+  // The login's owner goes before the answer: the client still takes the token.
+  ReplyProbe* gone = MakeReplyProbe(log, "gone");
+  client.LoginWithCustomId(Login("device-1"), gone, [gone](const LoginResult&) { gone->Note("login"); }, nullptr);
+  test::FreeOwnerProbe(gone);
+  w->Step();
+  EXPECT_TRUE(client.IsClientLoggedIn());
+  EXPECT_TRUE(log.empty());
+
+  const struct {
+    const char* name;
+    std::function<void(ReplyProbe*)> send;
+    std::string answer;
+  } calls[] = {
+      {"member functions", [&](ReplyProbe* p) { client.GetTitleData({}, p, &ReplyProbe::OnTitleData, &ReplyProbe::OnError); },
+       "title data"},
+      {"callables",
+       [&](ReplyProbe* p) {
+         client.GetTitleData({}, p, [p](const GetTitleDataResult&) { p->Note("title data"); }, nullptr);
+       },
+       "title data"},
+      {"braced callbacks",
+       [&](ReplyProbe* p) { client.GetTitleData({}, {p, &ReplyProbe::OnTitleData}, {p, &ReplyProbe::OnError}); },
+       "title data"},
+      {"an error",
+       [&](ReplyProbe* p) {
+         client.FailNext(BackendError::Of(BackendErrorCode::ServiceUnavailable, "down"));
+         client.GetTitleData({}, p, &ReplyProbe::OnTitleData, &ReplyProbe::OnError);
+       },
+       "ServiceUnavailable"},
+      {"a typed function",
+       [&](ReplyProbe* p) {
+         client.ExecuteFunction<test::GreetRequest, test::GreetReply>("TestGreet", {p->label, 1}, p,
+                                                                      &ReplyProbe::OnGreeting, &ReplyProbe::OnError);
+       },
+       "Hello kept"},
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.name);
+    log.clear();
+    ReplyProbe* kept = MakeReplyProbe(log, "kept");
+    ReplyProbe* freed = MakeReplyProbe(log, "freed");
+    call.send(kept);
+    call.send(freed);
+    test::FreeOwnerProbe(freed);
+    w->Step();
+    EXPECT_EQ(log, std::vector<std::string>{"kept: " + call.answer});
+  }
+}
+
+TEST_F(BackendClientTest, TypedFunctionsSendTheirRequestAndReadTheirReply) {
+  Attach(w.world());
+  BackendClient& client = BackendClient::Current();
+  client.LoginWithCustomId(Login("device-1"), nullptr, nullptr);
+  w->Step();
+
+  std::optional<test::GreetReply> greeted;
+  client.ExecuteFunction<test::GreetRequest, test::GreetReply>(
+      "TestGreet", {"Racer", 4}, [&](const test::GreetReply& r) { greeted = r; },
+      [&](const BackendError& e) { ADD_FAILURE() << e.GenerateErrorReport(); }, {true, std::nullopt});
+  w->Step();
+  ASSERT_TRUE(greeted);
+  EXPECT_EQ(greeted->greeting, "Hello Racer");
+  EXPECT_EQ(greeted->nextLevel, 5);
+  EXPECT_EQ(backend->FunctionCalls(client.playerId()).back().playerEvent, std::optional<bool>(true));
+
+  // Results that are no GreetReply reach onError, never onSuccess.
+  const struct {
+    const char* function;
+    std::string mentions;
+  } misfits[] = {
+      {"TestMisshapen", "greeting"},  // a field of the wrong type
+      {"TestScore", "TestScore"},     // no result at all
+  };
+  for (const auto& misfit : misfits) {
+    SCOPED_TRACE(misfit.function);
+    std::optional<BackendError> error;
+    client.ExecuteFunction<JsonValue, test::GreetReply>(
+        misfit.function, JsonValue{{"statistic", "World"}, {"value", 1}},
+        [&](const test::GreetReply&) { ADD_FAILURE() << "a misfit reply was delivered"; },
+        [&](const BackendError& e) { error = e; });
+    w->Step();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Error, BackendErrorCode::Unknown);
+    EXPECT_NE(error->ErrorMessage.find(misfit.mentions), std::string::npos) << error->ErrorMessage;
+  }
+  // A reply that may be absent says so in its type.
+  bool answered = false;
+  client.ExecuteFunction<JsonValue, std::optional<test::GreetReply>>(
+      "TestScore", JsonValue{{"statistic", "World"}, {"value", 2}},
+      [&](const std::optional<test::GreetReply>& r) { answered = !r.has_value(); }, nullptr);
+  w->Step();
+  EXPECT_TRUE(answered);
 }
 
 }  // namespace

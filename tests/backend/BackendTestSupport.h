@@ -79,6 +79,27 @@ inline platform::IdentitySigner Signer() { return platform::IdentitySigner(kIden
 
 namespace test {
 
+// The records of the typed test function "TestGreet".
+struct GreetRequest {
+  std::string name;
+  int32_t level = 0;
+  template <class V>
+  void VisitFields(V& v) {
+    v("name", name);
+    v("level", level);
+  }
+};
+
+struct GreetReply {
+  std::string greeting;
+  int32_t nextLevel = 0;
+  template <class V>
+  void VisitFields(V& v) {
+    v("greeting", greeting);
+    v("nextLevel", nextLevel);
+  }
+};
+
 // Test-only server-side functions; the game registers its own.
 inline void RegisterTestFunctions(platform::GameBackend& backend) {
   using platform::FunctionContext;
@@ -106,6 +127,18 @@ inline void RegisterTestFunctions(platform::GameBackend& backend) {
   functions.Register("TestThrow", [](FunctionContext&, const JsonValue& p) -> FunctionOutcome {
     (void)p.at("missing");  // throws out of the handler
     return FunctionOutcome::NoResult();
+  });
+  // Typed: stores the greeting and pays 10 gold; a negative level is refused.
+  backend.Register<GreetRequest, GreetReply>(
+      "TestGreet", [](FunctionContext& c, const GreetRequest& r) -> platform::FunctionReply<GreetReply> {
+        if (r.level < 0) return platform::BackendError::Custom(2, "FailArgument", "the level is negative");
+        c.SetObject("Greeting", JsonValue{{"name", r.name}});
+        (void)c.AddCurrency("GO", 10);
+        return GreetReply{"Hello " + r.name, r.level + 1};
+      });
+  // A result of the wrong shape for a GreetReply.
+  functions.Register("TestMisshapen", [](FunctionContext&, const JsonValue&) {
+    return FunctionOutcome::Return(JsonValue{{"greeting", 5}});
   });
 }
 

@@ -106,4 +106,44 @@ TEST_F(FunctionsTest, ContextCurrenciesStayInRange) {
   EXPECT_EQ(login.value().result.InfoResultPayload->UserVirtualCurrency->at("GO"), 0);
 }
 
+TEST_F(FunctionsTest, ATypedFunctionReadsItsRequestAndRefusesOneThatDoesNotReadWritingNothing) {
+  auto gold = [&] {
+    auto login = backend->LoginWithCustomId({}, {test::kTitleId, "device-1", false, test::EverythingParams()});
+    return login.value().result.InfoResultPayload->UserVirtualCurrency->at("GO");
+  };
+  auto objects = [&] { return backend->GetObjects(player.call, {EntityKey{player.entityId, ""}}).value().Objects.size(); };
+  const struct {
+    const char* name;
+    JsonValue parameter;
+    std::optional<BackendErrorCode> refused;
+  } cases[] = {
+      {"a wrong field type", JsonValue{{"name", "Racer"}, {"level", "high"}}, BackendErrorCode::InvalidParams},
+      {"a list", JsonValue::array({1, 2}), BackendErrorCode::InvalidParams},
+      {"a text", JsonValue("Racer"), BackendErrorCode::InvalidParams},
+      {"the handler's own refusal", JsonValue{{"name", "Racer"}, {"level", -1}}, static_cast<BackendErrorCode>(2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reply = test::Execute(*backend, player, "TestGreet", c.parameter);
+    ASSERT_FALSE(reply);
+    EXPECT_EQ(reply.error().Error, *c.refused);
+    if (c.refused == BackendErrorCode::InvalidParams) {
+      EXPECT_NE(reply.error().ErrorMessage.find("TestGreet"), std::string::npos) << reply.error().ErrorMessage;
+    }
+    EXPECT_EQ(objects(), 0u);
+    EXPECT_EQ(gold(), 0);
+  }
+  EXPECT_EQ(backend->FunctionCalls(player.playerId).back().outcome, "error 2");
+
+  // Unknown fields are ignored and missing ones keep their defaults.
+  auto greeted = test::Execute(*backend, player, "TestGreet", JsonValue{{"name", "Racer"}, {"level", 3}, {"x", 1}});
+  ASSERT_TRUE(greeted) << greeted.error().GenerateErrorReport();
+  EXPECT_EQ(*greeted.value().FunctionResult, (JsonValue{{"greeting", "Hello Racer"}, {"nextLevel", 4}}));
+  auto bare = test::Execute(*backend, player, "TestGreet");
+  ASSERT_TRUE(bare) << bare.error().GenerateErrorReport();
+  EXPECT_EQ(bare.value().FunctionResult->at("nextLevel"), 1);
+  EXPECT_EQ(objects(), 1u);
+  EXPECT_EQ(gold(), 20);
+}
+
 }  // namespace

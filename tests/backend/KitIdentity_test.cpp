@@ -40,26 +40,26 @@ class KitIdentityTest : public ::testing::Test {
 TEST_F(KitIdentityTest, KitIdentitiesLinkOnOneDeviceAndLogInOnAnother) {
   Prepare(phone, test::kIdentitySecret);
   Prepare(tablet, test::kIdentitySecret);
-  BackendClient& client = BackendClient::Get(phone);
+  BackendClient& client = BackendClient::Of(phone);
   std::string playerId;
   client.LoginWithCustomId(
       Device("phone-device"), [&](const LoginResult& r) { playerId = r.PlayerId; }, nullptr);
   Until(phone, [&] { return !playerId.empty(); });
 
   // Game services: the server auth code.
-  GameServicesKit::Get(phone).Authenticate();
-  Until(phone, [&] { return GameServicesKit::Get(phone).IsAuthenticated(); });
+  GameServicesKit::Of(phone).Authenticate();
+  Until(phone, [&] { return GameServicesKit::Of(phone).IsAuthenticated(); });
   std::string code;
-  GameServicesKit::Get(phone).LoadServerCredentials(
+  GameServicesKit::Of(phone).LoadServerCredentials(
       [&](const ServerCredentials& c, const std::string&) { code = c.ServerAuthCode; });
   Until(phone, [&] { return !code.empty(); });
   // Sign in with Apple: the identity token; social network: the access token.
   std::string appleToken;
-  AppleSignInKit::Get(phone).Login([&](const AppleSignInResult& r) { appleToken = r.UserInfo->IdentityToken; });
+  AppleSignInKit::Of(phone).Login([&](const AppleSignInResult& r) { appleToken = r.UserInfo->IdentityToken; });
   std::string socialToken;
-  SocialKit::Get(phone).Init(nullptr);
+  SocialKit::Of(phone).Init(nullptr);
   phone.Step();
-  SocialKit::Get(phone).LogInWithReadPermissions(
+  SocialKit::Of(phone).LogInWithReadPermissions(
       {}, [&](const SocialLoginResult& r) { socialToken = r.AccessToken->TokenString; });
   Until(phone, [&] { return !appleToken.empty() && !socialToken.empty(); });
 
@@ -73,24 +73,24 @@ TEST_F(KitIdentityTest, KitIdentitiesLinkOnOneDeviceAndLogInOnAnother) {
   Until(phone, [&] { return linked.size() == 3; });
 
   // The tablet signs in to the same platform accounts and finds the same player.
-  GameServicesKit::Get(tablet).Authenticate();
-  Until(tablet, [&] { return GameServicesKit::Get(tablet).IsAuthenticated(); });
+  GameServicesKit::Of(tablet).Authenticate();
+  Until(tablet, [&] { return GameServicesKit::Of(tablet).IsAuthenticated(); });
   std::string tabletCode;
-  GameServicesKit::Get(tablet).LoadServerCredentials(
+  GameServicesKit::Of(tablet).LoadServerCredentials(
       [&](const ServerCredentials& c, const std::string&) { tabletCode = c.ServerAuthCode; });
   Until(tablet, [&] { return !tabletCode.empty(); });
   EXPECT_NE(tabletCode, code);
   std::optional<LoginResult> login;
-  BackendClient::Get(tablet).LoginWithGoogleAccount(
+  BackendClient::Of(tablet).LoginWithGoogleAccount(
       {"", tabletCode, test::EverythingParams()}, [&](const LoginResult& r) { login = r; }, nullptr);
   Until(tablet, [&] { return login.has_value(); });
   EXPECT_EQ(login->PlayerId, playerId);
   const UserAccountInfo& info = *login->InfoResultPayload->AccountInfo;
   EXPECT_TRUE(info.GoogleInfo && info.GameCenterInfo && info.FacebookInfo);
-  EXPECT_EQ(info.FacebookInfo->FacebookId, SocialKit::Get(phone).settings.userId);
+  EXPECT_EQ(info.FacebookInfo->FacebookId, SocialKit::Of(phone).settings.userId);
 
   std::string found;
-  BackendClient::Get(tablet).GetPlayerIdsFromFacebookIds(
+  BackendClient::Of(tablet).GetPlayerIdsFromFacebookIds(
       {{info.FacebookInfo->FacebookId}},
       [&](const GetPlayerIdsFromFacebookIdsResult& r) { found = r.Data.at(0).PlayerId; }, nullptr);
   Until(tablet, [&] { return !found.empty(); });
@@ -99,13 +99,13 @@ TEST_F(KitIdentityTest, KitIdentitiesLinkOnOneDeviceAndLogInOnAnother) {
 
 TEST_F(KitIdentityTest, AnIdentityTheBackendCannotVerifyIsRefused) {
   Prepare(phone, "a-platform-the-backend-does-not-trust");
-  BackendClient& client = BackendClient::Get(phone);
+  BackendClient& client = BackendClient::Of(phone);
   bool loggedIn = false;
   client.LoginWithCustomId(
       Device("phone-device"), [&](const LoginResult&) { loggedIn = true; }, nullptr);
   Until(phone, [&] { return loggedIn; });
   std::string token;
-  AppleSignInKit::Get(phone).Login([&](const AppleSignInResult& r) { token = r.UserInfo->IdentityToken; });
+  AppleSignInKit::Of(phone).Login([&](const AppleSignInResult& r) { token = r.UserInfo->IdentityToken; });
   Until(phone, [&] { return !token.empty(); });
   std::optional<BackendError> error;
   client.LinkGameCenterAccount({token, true}, nullptr, [&](const BackendError& e) { error = e; });

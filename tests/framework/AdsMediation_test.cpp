@@ -26,7 +26,7 @@ class AdsMediationTest : public ::testing::Test {
   std::vector<Answer> answers;  // written by callbacks: outlives the world
   test::TestWorld w;
 
-  platform::AdsKit& Kit() { return platform::AdsKit::Get(); }
+  platform::AdsKit& Kit() { return platform::AdsKit::Current(); }
   AdsMediationManager::Callback Record() {
     return [this](bool rewarded, const std::optional<platform::AdInfo>& info) { answers.push_back({rewarded, info}); };
   }

@@ -39,7 +39,7 @@ class SocialManagerTest : public ::testing::Test {
  protected:
   Answers first, second;  // outlive the world
   test::TestWorld w;
-  platform::SocialKit& Kit() { return platform::SocialKit::Get(); }
+  platform::SocialKit& Kit() { return platform::SocialKit::Current(); }
   SocialManager* Started() {
     SocialManager* social = SocialManager::Instance();
     social->Initialize();
@@ -105,7 +105,7 @@ TEST_F(SocialManagerTest, ALoginLogsOutFirstAndOverlappingLoginsAreEachAnswered)
 TEST(AnalyticsServiceManagerTest, ReadyOnceTheDependencyCheckReportsAvailable) {
   for (auto status : {platform::DependencyStatus::Available, platform::DependencyStatus::UnavailableMissing}) {
     test::TestWorld w;
-    platform::AnalyticsKit::Get().settings.dependencyStatus = status;
+    platform::AnalyticsKit::Current().settings.dependencyStatus = status;
     AnalyticsServiceManager* analytics = AnalyticsServiceManager::Instance();
     analytics->Initialize();
     EXPECT_FALSE(analytics->IsInitialized());
@@ -119,7 +119,7 @@ TEST(AnalyticsServiceManagerTest, ReadyOnceTheDependencyCheckReportsAvailable) {
   w->StepFrames(2);
   analytics->SendEvent("login", {{"method", "guest"}});
   analytics->SendEvent("tutorial");
-  EXPECT_EQ(Kinds(platform::AnalyticsKit::Get().file()), (std::vector<std::string>{"event:login", "event:tutorial"}));
+  EXPECT_EQ(Kinds(platform::AnalyticsKit::Current().file()), (std::vector<std::string>{"event:login", "event:tutorial"}));
 }
 
 TEST(IDFAManagerTest, RequestAuthorizationAnswersBeforeReturning) {
@@ -128,7 +128,7 @@ TEST(IDFAManagerTest, RequestAuthorizationAnswersBeforeReturning) {
   IDFAManager::Instance()->RequestAuthorization([&] { ++calls; });
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(IDFAManager::Instance()->IsNotDetermined());
-  EXPECT_EQ(platform::TrackingConsentKit::Get().requests(), 1);
+  EXPECT_EQ(platform::TrackingConsentKit::Current().requests(), 1);
 }
 
 // --- game services and the cloud store
@@ -137,7 +137,7 @@ class GameServiceManagerTest : public ::testing::Test {
  protected:
   Answers login, login2, logout;
   test::TestWorld w;
-  platform::GameServicesKit& Kit() { return platform::GameServicesKit::Get(); }
+  platform::GameServicesKit& Kit() { return platform::GameServicesKit::Current(); }
 };
 
 TEST_F(GameServiceManagerTest, LoginAnswersOncePerOutcome) {
@@ -192,10 +192,10 @@ TEST_F(GameServiceManagerTest, ClearUnsubscribesFromTheKits) {
   const std::size_t before = Kit().OnAuthStatusChange.count();
   GameServiceManager::Instance();
   EXPECT_EQ(Kit().OnAuthStatusChange.count(), before + 1);
-  EXPECT_EQ(platform::CloudStoreKit::Get().OnSynchronizeComplete.count(), 1u);
+  EXPECT_EQ(platform::CloudStoreKit::Current().OnSynchronizeComplete.count(), 1u);
   GameServiceManager::Instance()->Clear();
   EXPECT_EQ(Kit().OnAuthStatusChange.count(), before);
-  EXPECT_EQ(platform::CloudStoreKit::Get().OnSynchronizeComplete.count(), 0u);
+  EXPECT_EQ(platform::CloudStoreKit::Current().OnSynchronizeComplete.count(), 0u);
   EXPECT_FALSE(GameServiceManager::IsValid());
 }
 
@@ -224,7 +224,7 @@ TEST_F(GameServiceManagerTest, CloudSavesAnswerOnceWithTheSyncResult) {
   EXPECT_TRUE(games->IsCloudData("save"));
   EXPECT_EQ(games->GetCloudString("save"), R"({"gold":5})");
 
-  platform::CloudStoreKit::Get().settings.syncSucceeds = false;
+  platform::CloudStoreKit::Current().settings.syncSucceeds = false;
   games->Synchronise(login2.Record());
   w->StepFrames(3);
   EXPECT_EQ(login2.got, (std::vector<bool>{false}));
@@ -238,7 +238,7 @@ class BillingServiceManagerTest : public ::testing::Test {
   std::vector<std::string> restored;
   test::TestWorld w;
 
-  platform::BillingKit& Kit() { return platform::BillingKit::Get(); }
+  platform::BillingKit& Kit() { return platform::BillingKit::Current(); }
   // On the current world.
   BillingServiceManager* Started() {
     Kit().settings.offers = {{"store.gem", "$0.99", 0.99, "USD", "Gems", true},

@@ -152,7 +152,7 @@ TEST(HarnessWiring, EachWorldIsItsOwnPlayerWithKitIdentitiesTheBackendVerifies) 
           seen[i].country = locations.empty() ? "none" : platform::EnumName(locations[0].CountryCode);
         },
         [&seen, i](const platform::BackendError& e) { seen[i].playerId = "error " + e.ErrorName; });
-    platform::GameServicesKit& services = platform::GameServicesKit::Get(h->world(i).world());
+    platform::GameServicesKit& services = platform::GameServicesKit::Of(h->world(i).world());
     services.OnAuthStatusChange.Add(
         [&seen, i](const platform::GameServicesAuthStatusChangeResult& r, const std::string& error) {
           if (r.AuthStatus == platform::LocalPlayerAuthStatus::Authenticated) seen[i].signIn = "signed in";
@@ -172,7 +172,7 @@ TEST(HarnessWiring, EachWorldIsItsOwnPlayerWithKitIdentitiesTheBackendVerifies) 
   for (size_t i = 0; i < cases.size(); ++i) {
     if (cases[i].signInFails) continue;
     HarnessWorld& w = h->world(i);
-    platform::GameServicesKit::Get(w.world()).LoadServerCredentials(
+    platform::GameServicesKit::Of(w.world()).LoadServerCredentials(
         [&seen, &w, i](const platform::ServerCredentials& credentials, const std::string&) {
           w.backend().LinkGoogleAccount(
               {credentials.ServerAuthCode, false},

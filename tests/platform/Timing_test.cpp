@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "OwnerProbe.h"
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -145,6 +148,48 @@ TEST(Timing, DelayedCallsBySecondsAndFramesAreCancellable) {
   EXPECT_EQ(calls.back(), "0.1 real s");
   w->StepFrames(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"now", "next frame", "2 frames", "0.1 real s", "0.1 s"}));
+}
+
+TEST(Timing, DelayedCallsOfAFreedOwnerNeverRun) {
+  using test::OwnerProbe;
+  const struct {
+    const char* name;
+    std::function<TaskHandle(Timing&, OwnerProbe*)> schedule;
+  } forms[] = {
+      {"seconds, member function", [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0.1f, p, &OwnerProbe::OnPing); }},
+      {"real seconds, callable",
+       [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0.1f, p, [p] { p->OnPing(); }, Segment::RealtimeUpdate); }},
+      {"braced", [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0, {p, &OwnerProbe::OnPing}); }},
+      {"frames", [](Timing& t, OwnerProbe* p) { return t.CallDelayedFrames(2, p, &OwnerProbe::OnPing); }},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    test::TestWorld w;
+    Timing& timing = Timing::Current();
+    std::vector<std::string> log;
+    OwnerProbe* kept = test::MakeOwnerProbe(log, "kept");
+    OwnerProbe* freed = test::MakeOwnerProbe(log, "freed");
+    form.schedule(timing, kept);
+    TaskHandle pending = form.schedule(timing, freed);
+    ASSERT_TRUE(timing.IsRunning(pending));
+    test::FreeOwnerProbe(freed);
+    EXPECT_FALSE(timing.IsRunning(pending)) << "bound to its owner, the call stops with it";
+    w->StepSeconds(0.5);
+    EXPECT_EQ(log, std::vector<std::string>{"kept: ping"});
+  }
+
+  // A plain object's Lifetime owns a call the same way.
+  test::TestWorld w;
+  struct Plain {
+    Lifetime lifetime;
+    std::vector<std::string>* log;
+  };
+  std::vector<std::string> log;
+  auto plain = std::make_unique<Plain>(Plain{{}, &log});
+  Timing::Current().CallDelayedFrames(1, plain->lifetime, [p = plain.get()] { p->log->push_back("plain"); });
+  plain.reset();
+  w->StepFrames(2);
+  EXPECT_TRUE(log.empty());
 }
 
 TEST(Timing, AThrowingDelayedCallIsLogged) {

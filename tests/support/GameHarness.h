@@ -81,7 +81,7 @@ class HarnessWorld {
   int index() const { return index_; }
   const std::filesystem::path& dataDirectory() const { return world_->dataDirectory(); }
   platform::room::RoomClient& room() { return platform::room::RoomClient::Of(*world_); }
-  platform::BackendClient& backend() { return platform::BackendClient::Get(*world_); }
+  platform::BackendClient& backend() { return platform::BackendClient::Of(*world_); }
   // "Warning: text", oldest first: at most the options' logLines.
   std::vector<std::string> LastLogLines() const { return log_->Lines(); }
 

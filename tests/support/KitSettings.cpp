@@ -22,15 +22,15 @@ KitSettings DefaultKitSettings(int index, std::string signingSecret) {
 }
 
 void ApplyKitSettings(platform::World& world, const KitSettings& kits) {
-  platform::AdsKit::Get(world).settings = kits.ads;
-  platform::AnalyticsKit::Get(world).settings = kits.analytics;
-  platform::AppleSignInKit::Get(world).settings = kits.appleSignIn;
-  platform::BillingKit::Get(world).settings = kits.billing;
-  platform::CloudStoreKit::Get(world).settings = kits.cloudStore;
-  platform::GameServicesKit::Get(world).settings = kits.gameServices;
-  platform::PurchasingKit::Get(world).settings = kits.purchasing;
-  platform::SocialKit::Get(world).settings = kits.social;
-  platform::TrackingConsentKit::Get(world).settings = kits.trackingConsent;
+  platform::AdsKit::Of(world).settings = kits.ads;
+  platform::AnalyticsKit::Of(world).settings = kits.analytics;
+  platform::AppleSignInKit::Of(world).settings = kits.appleSignIn;
+  platform::BillingKit::Of(world).settings = kits.billing;
+  platform::CloudStoreKit::Of(world).settings = kits.cloudStore;
+  platform::GameServicesKit::Of(world).settings = kits.gameServices;
+  platform::PurchasingKit::Of(world).settings = kits.purchasing;
+  platform::SocialKit::Of(world).settings = kits.social;
+  platform::TrackingConsentKit::Of(world).settings = kits.trackingConsent;
   world.Slot<platform::IdentitySigningSettings>().secret = kits.signingSecret;
 }
 

@@ -3,6 +3,9 @@
 // network destroy and leaver clean-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "OwnerProbe.h"
 #include "RoomTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/room/TcpTransport.h"
@@ -353,6 +356,54 @@ TEST_F(RoomClientTest, DisconnectTimeoutAndKickEndTheConnectionWithACause) {
     c.Step();
   }
   EXPECT_TRUE(c.rec().Has("disconnected:DisconnectByServerLogic"));
+}
+
+// A component target that stays registered, and a plain target and a state
+// listener bound to an owner: once freed, none of them is called again.
+class SelfTarget : public test::OwnerProbe, public RoomCallbacks {
+ public:
+  void OnRoomPropertiesUpdate(const PropertyTable&) override { Note("roomprops"); }
+};
+
+class OwnedTarget : public RoomCallbacks {
+ public:
+  explicit OwnedTarget(test::OwnerProbe* owner) : owner_(owner) {}
+  void OnRoomPropertiesUpdate(const PropertyTable&) override { owner_->Note("owned target roomprops"); }
+
+ private:
+  test::OwnerProbe* owner_;
+};
+
+TEST_F(RoomClientTest, TargetsAndListenersOfAFreedOwnerAreSkipped) {
+  GameClient& a = Add("A");
+  std::vector<std::string> log;
+  std::vector<std::unique_ptr<OwnedTarget>> plainTargets;
+  std::vector<test::OwnerProbe*> doomed;
+  a.Do([&](RoomClient& rc) {
+    for (std::string label : {"kept", "freed"}) {
+      auto* self = GameObject::Create(label)->AddComponent<SelfTarget>();
+      self->log = &log;
+      self->label = label;
+      rc.AddCallbackTarget(self);
+      test::OwnerProbe* owner = test::MakeOwnerProbe(log, label);
+      plainTargets.push_back(std::make_unique<OwnedTarget>(owner));
+      rc.AddCallbackTarget(plainTargets.back().get(), owner);
+      rc.AddStateChangedListener(owner, [owner](ClientState, ClientState now) {
+        if (now == ClientState::Leaving) owner->Note("leaving");
+      });
+      if (label == "freed") doomed = {self, owner};
+    }
+    return rc.CreateRoom("Owners");
+  });
+  ASSERT_TRUE(Settle([&] { return a.client().InRoom(); }));
+  a.Do([&](RoomClient& rc) {
+    for (test::OwnerProbe* gone : doomed) test::FreeOwnerProbe(gone);
+    return rc.CurrentRoom()->SetCustomProperties({{"lap", Value(1)}});
+  });
+  ASSERT_TRUE(Settle([&] { return log.size() >= 2; }));
+  a.Do([](RoomClient& rc) { return rc.LeaveRoom(); });
+  ASSERT_TRUE(Settle([&] { return a.rec().Has("left"); }));
+  EXPECT_EQ(log, (std::vector<std::string>{"kept: roomprops", "kept: owned target roomprops", "kept: leaving"}));
 }
 
 TEST_F(RoomClientTest, ConnectingToNoServerFailsWithACause) {

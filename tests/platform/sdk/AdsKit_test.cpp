@@ -74,7 +74,7 @@ class AdsKitTest : public ::testing::Test {
 
   AdsRecorder recorder;
   test::TestWorld w;
-  AdsKit& kit = AdsKit::Get();
+  AdsKit& kit = AdsKit::Current();
 };
 
 TEST_F(AdsKitTest, EachRewardedOutcomeFiresEachEventExactlyOnce) {
@@ -152,7 +152,7 @@ TEST(AdsKitInit, NoKeyNoInitialisationAndTheKeyIsNeverLogged) {
   AdsRecorder recorder;
   test::TestWorld w;
   LogCapture capture;
-  AdsKit& kit = AdsKit::Get();
+  AdsKit& kit = AdsKit::Current();
   recorder.Attach(kit);
   kit.InitializeSdk();
   w->StepFrames(3);

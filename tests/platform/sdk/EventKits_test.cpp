@@ -24,7 +24,7 @@ TEST(AnalyticsKit, ReadyAfterTheAsynchronousCheckThenEventsAreLines) {
   std::vector<DependencyStatus> statuses;
   test::TestWorld w;
   LogCapture capture;
-  AnalyticsKit& kit = AnalyticsKit::Get();
+  AnalyticsKit& kit = AnalyticsKit::Current();
   kit.LogEvent("too_early");
   kit.settings.dependencyStatus = DependencyStatus::UnavailableUpdating;
   kit.CheckAndFixDependenciesAsync([&](DependencyStatus s) { statuses.push_back(s); });
@@ -97,7 +97,7 @@ TEST(SocialKit, LoginOutcomesAndEvents) {
   test::TestWorld w;
   LogCapture capture;
   w.world().Slot<IdentitySigningSettings>().secret = "social-secret";
-  SocialKit& kit = SocialKit::Get();
+  SocialKit& kit = SocialKit::Current();
   kit.settings.appId = "1234567890";
   kit.LogInWithReadPermissions({}, [&](const SocialLoginResult& r) { log.push_back("before init: " + r.Error); });
   kit.Init([&] { log.push_back(kit.IsInitialized() ? "initialised" : "not initialised"); });

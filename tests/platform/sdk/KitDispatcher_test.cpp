@@ -17,14 +17,14 @@ struct PostsInUpdate : Component {
   std::vector<std::string>* log = nullptr;
   void Update() override {
     if (Time::frameCount() != 1) return;
-    KitDispatcher::Get().Post("kit", 1, [this] { log->push_back("answer at " + std::to_string(Time::frameCount())); });
+    KitDispatcher::Current().Post("kit", 1, [this] { log->push_back("answer at " + std::to_string(Time::frameCount())); });
   }
 };
 
 TEST(KitDispatcher, AnswersInALaterFrameKeepingEachSourcesOrder) {
   std::vector<std::string> log;
   test::TestWorld w;
-  KitDispatcher& d = KitDispatcher::Get();
+  KitDispatcher& d = KitDispatcher::Current();
   d.Post("a", 3, [&] { log.push_back("a slow"); });
   d.Post("a", 1, [&] { log.push_back("a fast"); });  // waits for its source's earlier answer
   d.Post("b", 1, [&] { log.push_back("b"); });       // another source is not held up
@@ -51,9 +51,9 @@ TEST(KitDispatcher, AFailingCallbackIsLoggedAndTheRestRun) {
   KitEvent<int> event;
   event.Add([](int) { throw std::runtime_error("handler broke"); });
   event.Add([&](int v) { log.push_back("second " + std::to_string(v)); });
-  KitDispatcher::Get().Post("kit", 1, [&] { event.Invoke(7); });
-  KitDispatcher::Get().Post("kit", 1, [&] { throw std::runtime_error("callback broke"); });
-  KitDispatcher::Get().Post("kit", 1, [&] { log.push_back("third"); });
+  KitDispatcher::Current().Post("kit", 1, [&] { event.Invoke(7); });
+  KitDispatcher::Current().Post("kit", 1, [&] { throw std::runtime_error("callback broke"); });
+  KitDispatcher::Current().Post("kit", 1, [&] { log.push_back("third"); });
   w->Step();
   EXPECT_EQ(log, (std::vector<std::string>{"second 7", "third"}));
   EXPECT_EQ(capture.Count(LogType::Exception), 2);

@@ -21,7 +21,7 @@ TEST(GameServicesKit, SignInStatusEventsAndTheServerAuthCode) {
   std::vector<std::string> log;
   test::TestWorld w;
   w.world().Slot<IdentitySigningSettings>().secret = "gs-secret";
-  GameServicesKit& kit = GameServicesKit::Get();
+  GameServicesKit& kit = GameServicesKit::Current();
   kit.OnAuthStatusChange.Add([&](const auto& r, const std::string& e) { log.push_back(StatusText(r, e)); });
 
   kit.settings.available = false;
@@ -80,7 +80,7 @@ TEST(CloudStoreKit, SynchroniseKeepsValuesAcrossRunsAndBringsRemoteChanges) {
   {
     World world(test::OptionsFor(dir.path()));
     World::Scope scope(world);
-    CloudStoreKit& kit = CloudStoreKit::Get();
+    CloudStoreKit& kit = CloudStoreKit::Current();
     kit.OnSynchronizeComplete.Add([&](bool ok) { log.push_back(ok ? "synced" : "sync failed"); });
     kit.OnSavedDataChange.Add([&](CloudSavedDataChangeReasonCode, const std::vector<std::string>& keys) {
       for (const auto& k : keys) log.push_back("changed " + k);
@@ -102,13 +102,13 @@ TEST(CloudStoreKit, SynchroniseKeepsValuesAcrossRunsAndBringsRemoteChanges) {
   }
   World again(test::OptionsFor(dir.path()));
   World::Scope scope(again);
-  EXPECT_EQ(CloudStoreKit::Get().GetString("save"), R"({"level":3})");
-  EXPECT_EQ(CloudStoreKit::Get().GetString("missing"), "");
+  EXPECT_EQ(CloudStoreKit::Current().GetString("save"), R"({"level":3})");
+  EXPECT_EQ(CloudStoreKit::Current().GetString("missing"), "");
 }
 
 TEST(TrackingConsentKit, AnswersBeforeTheRequestReturns) {
   test::TestWorld w;
-  TrackingConsentKit& kit = TrackingConsentKit::Get();
+  TrackingConsentKit& kit = TrackingConsentKit::Current();
   EXPECT_EQ(kit.GetAuthorizationStatus(), TrackingAuthorizationStatus::NotDetermined);
   kit.settings.answer = TrackingAuthorizationStatus::Denied;
   std::optional<TrackingAuthorizationStatus> seen;
@@ -123,7 +123,7 @@ TEST(AppleSignInKit, ErrorTextOrUserInfoWithAVerifiableToken) {
   std::vector<AppleSignInResult> results;
   test::TestWorld w;
   w.world().Slot<IdentitySigningSettings>().secret = "apple-secret";
-  AppleSignInKit& kit = AppleSignInKit::Get();
+  AppleSignInKit& kit = AppleSignInKit::Current();
   for (AppleSignInOutcome outcome :
        {AppleSignInOutcome::Cancelled, AppleSignInOutcome::Refused, AppleSignInOutcome::Success}) {
     kit.settings.outcome = outcome;
@@ -144,8 +144,8 @@ TEST(AppleSignInKit, ErrorTextOrUserInfoWithAVerifiableToken) {
 
 TEST(StoreReviewKit, RequestsAreRecorded) {
   test::TestWorld w;
-  StoreReviewKit::Get().RequestReview();
-  EXPECT_EQ(StoreReviewKit::Get().requests(), 1);
+  StoreReviewKit::Current().RequestReview();
+  EXPECT_EQ(StoreReviewKit::Current().requests(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "OwnerProbe.h"
 #include "TestWorld.h"
 #include "platform/core/Json.h"
 #include "platform/sdk/BillingKit.h"
@@ -57,7 +58,7 @@ ConfigurationBuilder Catalogue() {
 
 void Offer(World& world) {
   world.Slot<IdentitySigningSettings>().secret = "store-secret";
-  auto& offers = PurchasingKit::Get(world).settings.offers;
+  auto& offers = PurchasingKit::Of(world).settings.offers;
   offers = {{"gp.gold1", "₩1,200", 1200, "KRW", "Gold", true},
             {"gp.noads", "₩3,300", 3300, "KRW", "No ads", true},
             {"ios.gold1", "$0.99", 0.99, "USD", "Gold", true}};
@@ -75,7 +76,7 @@ class PurchasingKitTest : public ::testing::Test {
   }
   std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
   test::TestWorld w;
-  PurchasingKit& kit = PurchasingKit::Get();
+  PurchasingKit& kit = PurchasingKit::Current();
 };
 
 TEST_F(PurchasingKitTest, ProductsCarryTheStoresIdsAndPrices) {
@@ -152,10 +153,10 @@ TEST_F(PurchasingKitTest, PendingPurchasesComeBackAtTheNextInitialisation) {
     World restarted(test::OptionsFor(w.dataDir(), "restarted"));
     World::Scope scope(restarted);
     Offer(restarted);
-    PurchasingKit::Get().Initialize(again, Catalogue());
+    PurchasingKit::Current().Initialize(again, Catalogue());
     restarted.Step();
     EXPECT_EQ(again->calls, (std::vector<std::string>{"initialised", "process InApp_Consumable_Gold_1"}));
-    EXPECT_TRUE(PurchasingKit::Get().PendingPurchases().empty()) << "completed this time";
+    EXPECT_TRUE(PurchasingKit::Current().PendingPurchases().empty()) << "completed this time";
   }
 }
 
@@ -174,7 +175,7 @@ TEST_F(PurchasingKitTest, AppleRestoreOffersOwnedProductsAgain) {
 TEST(PurchasingKitInit, FailuresReachTheListenerOnce) {
   test::TestWorld w;
   auto listener = std::make_shared<RecordingListener>();
-  PurchasingKit& kit = PurchasingKit::Get();
+  PurchasingKit& kit = PurchasingKit::Current();
   kit.Initialize(listener, Catalogue());  // the store offers none of them
   w->Step();
   EXPECT_EQ(listener->calls, (std::vector<std::string>{"initialise failed"}));
@@ -184,10 +185,39 @@ TEST(PurchasingKitInit, FailuresReachTheListenerOnce) {
   EXPECT_EQ(listener->lastFailure, PurchaseFailureReason::PurchasingUnavailable);
 }
 
+// A store listener that is a component, answered while it lives.
+class ListenerComponent : public test::OwnerProbe, public IStoreListener {
+ public:
+  void OnInitializeFailed(InitializationFailureReason) override { Note("initialise failed"); }
+  PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs&) override {
+    Note("process");
+    return PurchaseProcessingResult::Complete;
+  }
+  void OnPurchaseFailed(Product*, PurchaseFailureReason) override { Note("failed"); }
+  void OnInitialized(IStoreController*, IExtensionProvider*) override { Note("initialised"); }
+};
+
+TEST(PurchasingKitInit, AComponentListenerGoesWithItsOwnerAndItsPurchaseStaysPending) {
+  test::TestWorld w;
+  Offer(w.world());
+  std::vector<std::string> log;
+  auto* listener = GameObject::Create("Store")->AddComponent<ListenerComponent>();
+  listener->log = &log;
+  PurchasingKit& kit = PurchasingKit::Current();
+  kit.Initialize(listener, listener, Catalogue());
+  w->Step();
+  ASSERT_EQ(log, std::vector<std::string>{"probe: initialised"});
+  kit.InitiatePurchase(kGold);
+  test::FreeOwnerProbe(listener);
+  w->StepFrames(2);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(kit.PendingPurchases(), std::vector<std::string>{"gp.gold1"}) << "offered again at the next start";
+}
+
 TEST(BillingKit, BuyRestoreAndTheirEvents) {
   std::vector<std::string> events;
   test::TestWorld w;
-  BillingKit& kit = BillingKit::Get();
+  BillingKit& kit = BillingKit::Current();
   kit.settings.offers = {{"gp.gold1", "₩1,200", 1200, "KRW", "Gold", true},
                          {"gp.noads", "₩3,300", 3300, "KRW", "No ads", true}};
   kit.settings.ownedProductIds = {kNoAds};
