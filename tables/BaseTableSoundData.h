@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "platform/assets/AudioClip.h"
-#include "platform/assets/ObjectReference.h"
-#include "platform/core/Object.h"
+#include "tables/AssetRef.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -21,7 +20,7 @@ class BaseTableSoundData : public ITableData {
 
   int32_t table() const { return _table; }
   SoundPlayType playType() const { return _playType; }
-  const platform::Ref<platform::AudioClip>& clip() const { return _clip; }
+  const AssetRef<platform::AudioClip>& clip() const { return _clip; }
   float volum() const { return _volum; }
 
   void SetData(const CellList& cells) override;
@@ -39,7 +38,7 @@ class BaseTableSoundData : public ITableData {
  private:
   int32_t _table = 0;
   SoundPlayType _playType{};
-  platform::Ref<platform::AudioClip> _clip;
+  AssetRef<platform::AudioClip> _clip;
   float _volum = 0.0f;
 };
 

@@ -107,10 +107,11 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
     t.parserWord = type;
     t.local = {std::string("platform/core/") + header, "platform/core/ValueJson.h"};
   };
-  const auto asset = [&](const char* type, const char* header) {
-    t.item = std::string("platform::Ref<platform::") + type + ">";
-    t.parserWord = "AssetObject";
-    t.local = {header, "platform/assets/ObjectReference.h", "platform/core/Object.h"};
+  // An asset column keeps its resource path (AssetRef), read by the parser of its column type.
+  const auto asset = [&](const char* type, const char* word, const char* header) {
+    t.item = std::string("AssetRef<platform::") + type + ">";
+    t.parserWord = word;
+    t.local = {header, "tables/AssetRef.h"};
   };
   switch (field.type) {
     case BasicFieldType::String:
@@ -160,16 +161,16 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       value("Color", "Color.h");
       break;
     case BasicFieldType::SceneObject:
-      asset("GameObject", "platform/core/GameObject.h");
+      asset("GameObject", "SceneObject", "platform/core/GameObject.h");
       break;
     case BasicFieldType::Texture2D:
-      asset("Texture2D", "platform/assets/Texture2D.h");
+      asset("Texture2D", "Texture2D", "platform/assets/Texture2D.h");
       break;
     case BasicFieldType::Material:
-      asset("Material", "platform/assets/Material.h");
+      asset("Material", "Material", "platform/assets/Material.h");
       break;
     case BasicFieldType::AudioClip:
-      asset("AudioClip", "platform/assets/AudioClip.h");
+      asset("AudioClip", "AudioClip", "platform/assets/AudioClip.h");
       break;
     default:
       break;
@@ -421,21 +422,22 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenTableAccess(std::string_view sc
   const std::string access = std::string(prefix) + "TableAccess";
 
   std::string header = FileHead(true, true);
-  header += "// One table's lookups, part of the access class. The asset loads on first use (its rows\n";
-  header += "// initialised once) and stays loaded for the current world; while it is missing every\n";
-  header += "// lookup gives null and the next one tries again.\n";
-  header += Includes({"string"}, {"platform/core/Object.h", Local(options, table)});
+  header += "// One table's lookups for the current world, part of the access class: the table of the world's\n";
+  header += "// TableView, read-only (the shared set's, loaded on first use with its rows initialised once,\n";
+  header += "// or the world's own copy); while it is missing every lookup gives null and the next one\n";
+  header += "// tries again.\n";
+  header += Includes({"string"}, {Local(options, table)});
   header += OpenTableNamespace();
   header += Fill(C::TableAccess, {table, row, part});
   header += CloseTableNamespace();
 
-  std::set<std::string> local = {"platform/core/World.h", "tables/TableLoader.h"};
+  std::set<std::string> local = {"tables/TableView.h"};
   if (options.keyMissWarning) local.insert("platform/core/Log.h");
   std::string source = FileHead(false, true);
   source += Fill(C::IncludeLocal, {Local(options, part)}) + "\n";
   source += Includes({}, local);
   source += OpenTableNamespace();
-  source += Fill(C::TableAccessDefinitions, {table, row, part, CodeGenNames::StringLiteral(table)});
+  source += Fill(C::TableAccessDefinitions, {table, row, part});
   if (options.keyMissWarning) {
     source += Fill(C::TableAccessFoundOrWarning,
                    {CodeGenNames::StringLiteral(Fill(C::TableAccessNotFindFormat, {row}))});

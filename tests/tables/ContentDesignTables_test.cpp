@@ -31,11 +31,11 @@ bool Matches(const FieldInfoMap& map) {
 // Per table: whether a sheet's columns match its row class, and its asset's keys.
 struct DesignTable {
   std::function<bool(const FieldInfoMap&)> matches;
-  std::function<ITable<>*()> asset;
+  std::function<const ITable<>*()> asset;
 };
 
 const std::map<std::string, DesignTable>& DesignTables() {
-#define ZINDLE_DESIGN_TABLE(N) {#N, {&Matches<Table##N##Data>, [] { return static_cast<ITable<>*>(TableAccess::GetTable##N()); }}}
+#define ZINDLE_DESIGN_TABLE(N) {#N, {&Matches<Table##N##Data>, [] { return static_cast<const ITable<>*>(TableAccess::GetTable##N()); }}}
   static const std::map<std::string, DesignTable> tables = {
       ZINDLE_DESIGN_TABLE(Ability),    ZINDLE_DESIGN_TABLE(AbilityIncrace), ZINDLE_DESIGN_TABLE(Abnormal),
       ZINDLE_DESIGN_TABLE(Action),     ZINDLE_DESIGN_TABLE(AIControl),      ZINDLE_DESIGN_TABLE(Attendance),
@@ -71,7 +71,7 @@ TEST(ContentDesignTables, EveryAssetLoadsWithTheKeysOfTableItemKeys) {
   test::TestWorld w;
   for (const auto& [name, keys] : test::TableItemKeyList()) {
     SCOPED_TRACE(name);
-    ITable<>* table = DesignTables().at(name).asset();
+    const ITable<>* table = DesignTables().at(name).asset();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->sheetName, name);
     const std::vector<std::string> expected(keys.begin(), keys.end());
