@@ -4,6 +4,7 @@
 #include <cctype>
 #include <initializer_list>
 #include <set>
+#include <utility>
 
 #include "tables/Reference.h"
 #include "tables/codegen/CodeGenConstants.h"
@@ -94,6 +95,23 @@ struct ColumnType {
   std::set<std::string> local;
 };
 
+// The header an enum column includes; null when none is known.
+const std::string* EnumHeader(const std::string& enumName, const CodeGenOptions& options) {
+  if (auto it = options.enumHeaders.find(enumName); it != options.enumHeaders.end()) return &it->second;
+  return options.defaultEnumHeader.empty() ? nullptr : &options.defaultEnumHeader;
+}
+
+// "platform" or "a::b": names joined by "::".
+platform::Result<void> CheckNamespace(std::string_view text, std::string_view what) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find("::", start);
+    if (auto ok = CodeGenNames::CheckIdentifier(text.substr(start, end - start), what); !ok) return ok;
+    if (end == std::string_view::npos) return platform::Ok();
+    start = end + 2;
+  }
+}
+
 ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
   ColumnType t;
   const auto number = [&](const char* type, const char* word, const char* zero) {
@@ -141,12 +159,13 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       break;
     case BasicFieldType::Enum:
       t.item = field.enumName;
+      if (auto it = options.enumNamespaces.find(field.enumName); it != options.enumNamespaces.end()) {
+        t.item = it->second + "::" + field.enumName;
+      }
       t.parserWord = "Enum";
       t.initializer = "{}";
       t.byValue = true;
-      if (auto it = options.enumHeaders.find(field.enumName); it != options.enumHeaders.end()) {
-        t.local = {it->second};
-      }
+      if (const std::string* header = EnumHeader(field.enumName, options)) t.local = {*header};
       break;
     case BasicFieldType::Vector2:
       value("Vector2", "Vector2.h");
@@ -246,11 +265,14 @@ platform::Result<void> CodeGen::CheckColumns(std::string_view className, const s
     if (field.type == BasicFieldType::Enum) {
       if (auto ok = Check(field.enumName, "the enum of " + label); !ok) return ok;
       if (field.is2DList) return platform::Error{label + " is a two-dimensional enum list, which has no parser"};
-      auto header = options.enumHeaders.find(field.enumName);
-      if (header == options.enumHeaders.end()) {
+      const std::string* header = EnumHeader(field.enumName, options);
+      if (header == nullptr) {
         return platform::Error{label + " names the enum " + field.enumName + ", whose header is not known"};
       }
-      if (auto ok = CheckIncludePath(header->second, "the header of the enum " + field.enumName); !ok) return ok;
+      if (auto ok = CheckIncludePath(*header, "the header of the enum " + field.enumName); !ok) return ok;
+      if (auto ns = options.enumNamespaces.find(field.enumName); ns != options.enumNamespaces.end()) {
+        if (auto ok = CheckNamespace(ns->second, "the namespace of the enum " + field.enumName); !ok) return ok;
+      }
     }
   }
   return platform::Ok();
@@ -575,22 +597,28 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenTables(const std::vector<Serial
       return platform::Error{"the sheet \"" + sheet.sheetName + "\" comes twice"};
     }
     tables.push_back(table);
-    auto base = CodeGenBaseDBData("Base" + row, sheet.fieldInfos, options);
-    if (!base) return platform::Error{"sheet \"" + sheet.sheetName + "\": " + base.message()};
-    Append(files, std::move(*base));
-    for (auto part : {CodeGenDBData(row, options), CodeGenDBAssetData(table, row, options),
-                      CodeGenTableAccess(table, row, prefix, options),
-                      CodeGenTableAccessExtensions(table, prefix, options)}) {
+    // Every part is made, so that a sheet is refused the same whichever parts are asked for.
+    const CodeGenParts& want = options.parts;
+    std::pair<bool, platform::Result<Files>> parts[] = {
+        {want.rowBases, CodeGenBaseDBData("Base" + row, sheet.fieldInfos, options)},
+        {want.rows, CodeGenDBData(row, options)},
+        {want.assets, CodeGenDBAssetData(table, row, options)},
+        {want.access, CodeGenTableAccess(table, row, prefix, options)},
+        {want.access, CodeGenTableAccessExtensions(table, prefix, options)},
+    };
+    for (const auto& [wanted, part] : parts) {
       if (!part) return platform::Error{"sheet \"" + sheet.sheetName + "\": " + part.message()};
-      Append(files, std::move(*part));
+    }
+    for (auto& [wanted, part] : parts) {
+      if (wanted) Append(files, std::move(*part));
     }
   }
   auto access = CodeGenTableAccessClass(tables, prefix, options);
   if (!access) return access.error();
-  Append(files, std::move(*access));
+  if (options.parts.access) Append(files, std::move(*access));
   auto keys = CodeGenDBKeys(std::string(prefix) + "TableItemKeys", sheets);
   if (!keys) return keys.error();
-  Append(files, std::move(*keys));
+  if (options.parts.keys) Append(files, std::move(*keys));
   return files;
 }
 
