@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/core/Json.h"
-#include "platform/core/TypeRegistry.h"
 #include "tables/DesignTables.h"
 #include "tables/TableView.h"
 
