@@ -1,3 +1,5 @@
+// Zindle Code Gen
+// OverWrite : True
 #include "tables/BaseTableAIControlData.h"
 
 #include "tables/DBHelper.h"

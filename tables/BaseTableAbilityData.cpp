@@ -1,3 +1,5 @@
+// Zindle Code Gen
+// OverWrite : True
 #include "tables/BaseTableAbilityData.h"
 
 #include "tables/DBHelper.h"

@@ -1,3 +1,5 @@
+// Zindle Code Gen
+// OverWrite : True
 #include "tables/BaseTableLogData.h"
 
 #include "tables/DBHelper.h"

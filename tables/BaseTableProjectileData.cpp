@@ -1,3 +1,5 @@
+// Zindle Code Gen
+// OverWrite : True
 #include "tables/BaseTableProjectileData.h"
 
 #include "tables/DBHelper.h"

@@ -1,3 +1,5 @@
+// Zindle Code Gen
+// OverWrite : True
 #include "tables/BaseTableRewardData.h"
 
 #include "tables/DBHelper.h"

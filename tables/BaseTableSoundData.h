@@ -1,14 +1,14 @@
 #pragma once
-// Row base of the Sound table (music and sound effects), in the generated shape:
-// one stored field per sheet column in column order, a read-only property
-// per column, and SetData reading cell i into column i (cell 0 the key).
+// Zindle Code Gen
+// OverWrite : True
+// A table's row base: one stored field per sheet column, filled by SetData from an
+// imported row (cell 0 the key, then the columns in sheet order).
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "platform/assets/AudioClip.h"
-#include "platform/assets/ObjectReference.h"
-#include "platform/core/Object.h"
+#include "tables/AssetRef.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -21,7 +21,7 @@ class BaseTableSoundData : public ITableData {
 
   int32_t table() const { return _table; }
   SoundPlayType playType() const { return _playType; }
-  const platform::Ref<platform::AudioClip>& clip() const { return _clip; }
+  const AssetRef<platform::AudioClip>& clip() const { return _clip; }
   float volum() const { return _volum; }
 
   void SetData(const CellList& cells) override;
@@ -39,7 +39,7 @@ class BaseTableSoundData : public ITableData {
  private:
   int32_t _table = 0;
   SoundPlayType _playType{};
-  platform::Ref<platform::AudioClip> _clip;
+  AssetRef<platform::AudioClip> _clip;
   float _volum = 0.0f;
 };
 

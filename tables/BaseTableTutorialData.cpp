@@ -1,3 +1,5 @@
+// Zindle Code Gen
+// OverWrite : True
 #include "tables/BaseTableTutorialData.h"
 
 #include "tables/DBHelper.h"

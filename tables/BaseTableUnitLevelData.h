@@ -1,7 +1,8 @@
 #pragma once
-// Row base of the UnitLevel table (a character's upgrade cost per level), in the generated shape:
-// one stored field per sheet column in column order, a read-only property
-// per column, and SetData reading cell i into column i (cell 0 the key).
+// Zindle Code Gen
+// OverWrite : True
+// A table's row base: one stored field per sheet column, filled by SetData from an
+// imported row (cell 0 the key, then the columns in sheet order).
 #include <cstdint>
 #include <string>
 #include <utility>

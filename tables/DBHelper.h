@@ -25,6 +25,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
 #include "platform/core/World.h"
+#include "tables/AssetRef.h"
 #include "tables/FieldInfo.h"
 #include "tables/ITable.h"
 #include "tables/SheetGrid.h"
@@ -139,29 +140,26 @@ struct DBHelper {
     return platform::EnumParse<T>(*text, true).value_or(static_cast<T>(0));
   }
 
-  // The asset at the cell's path in the resources folder (Resources::Load);
-  // null when there is none, the default for an empty path.
+  // An asset column: the path of the asset at the cell's path in the resources folder (Resources::Load
+  // in the current world), as the folder names it; none when there is no such asset (or no world), the
+  // default for an empty path.
   template <class T>
-  static platform::Ref<T> GetAssetObject(const std::any& cell, platform::Ref<T> defaultValue) {
+  static AssetRef<T> GetAssetObject(const std::any& cell, AssetRef<T> defaultValue) {
     std::string path = GetString(cell, std::string());
     if (path.empty()) return defaultValue;
-    return LoadAsset<T>(path);
+    return PathOf(LoadAsset<T>(path));
   }
-  // A template's root object.
-  static platform::Ref<platform::GameObject> GetSceneObject(const std::any& cell,
-                                                            platform::Ref<platform::GameObject> defaultValue) {
+  static AssetRef<platform::GameObject> GetSceneObject(const std::any& cell,
+                                                       AssetRef<platform::GameObject> defaultValue) {
     return GetAssetObject(cell, std::move(defaultValue));
   }
-  static platform::Ref<platform::Texture2D> GetTexture2D(const std::any& cell,
-                                                         platform::Ref<platform::Texture2D> defaultValue) {
+  static AssetRef<platform::Texture2D> GetTexture2D(const std::any& cell, AssetRef<platform::Texture2D> defaultValue) {
     return GetAssetObject(cell, std::move(defaultValue));
   }
-  static platform::Ref<platform::Material> GetMaterial(const std::any& cell,
-                                                       platform::Ref<platform::Material> defaultValue) {
+  static AssetRef<platform::Material> GetMaterial(const std::any& cell, AssetRef<platform::Material> defaultValue) {
     return GetAssetObject(cell, std::move(defaultValue));
   }
-  static platform::Ref<platform::AudioClip> GetAudioClip(const std::any& cell,
-                                                         platform::Ref<platform::AudioClip> defaultValue) {
+  static AssetRef<platform::AudioClip> GetAudioClip(const std::any& cell, AssetRef<platform::AudioClip> defaultValue) {
     return GetAssetObject(cell, std::move(defaultValue));
   }
 
@@ -199,27 +197,29 @@ struct DBHelper {
     return out;
   }
 
-  // One asset per comma piece, null in the place of a path that has none.
+  // One asset per comma piece, none in the place of a path that has none.
   template <class T>
-  static std::vector<platform::Ref<T>> GetAssetObjectList(const std::any& cell,
-                                                          std::vector<platform::Ref<T>> defaultValue) {
+  static std::vector<AssetRef<T>> GetAssetObjectList(const std::any& cell, std::vector<AssetRef<T>> defaultValue) {
     if (!detail::CellText(cell)) return defaultValue;
-    std::vector<platform::Ref<T>> out;
-    for (const std::string& path : GetStringList(cell, {})) out.push_back(LoadAsset<T>(path));
+    std::vector<AssetRef<T>> out;
+    for (const std::string& path : GetStringList(cell, {})) out.push_back(PathOf(LoadAsset<T>(path)));
     return out;
   }
   template <class T>
-  using Refs = std::vector<platform::Ref<T>>;
-  static Refs<platform::GameObject> GetSceneObjectList(const std::any& cell, Refs<platform::GameObject> defaultValue) {
+  using AssetRefs = std::vector<AssetRef<T>>;
+  static AssetRefs<platform::GameObject> GetSceneObjectList(const std::any& cell,
+                                                            AssetRefs<platform::GameObject> defaultValue) {
     return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  static Refs<platform::Texture2D> GetTexture2DList(const std::any& cell, Refs<platform::Texture2D> defaultValue) {
+  static AssetRefs<platform::Texture2D> GetTexture2DList(const std::any& cell,
+                                                         AssetRefs<platform::Texture2D> defaultValue) {
     return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  static Refs<platform::Material> GetMaterialList(const std::any& cell, Refs<platform::Material> defaultValue) {
+  static AssetRefs<platform::Material> GetMaterialList(const std::any& cell, AssetRefs<platform::Material> defaultValue) {
     return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  static Refs<platform::AudioClip> GetAudioClipList(const std::any& cell, Refs<platform::AudioClip> defaultValue) {
+  static AssetRefs<platform::AudioClip> GetAudioClipList(const std::any& cell,
+                                                         AssetRefs<platform::AudioClip> defaultValue) {
     return GetAssetObjectList(cell, std::move(defaultValue));
   }
 
@@ -245,32 +245,32 @@ struct DBHelper {
   static TwoD<platform::Vector4> GetVector4TwoDList(const std::any& cell,
                                                     TwoD<platform::Vector4> defaultValue);
 
-  // From nested lists of paths (an empty path gives null); otherwise the default.
+  // From nested lists of paths (an empty path gives none); otherwise the default.
   template <class T>
-  static TwoD<platform::Ref<T>> GetAssetObjectTwoDList(const std::any& cell, TwoD<platform::Ref<T>> defaultValue) {
+  static TwoD<AssetRef<T>> GetAssetObjectTwoDList(const std::any& cell, TwoD<AssetRef<T>> defaultValue) {
     const auto* paths = std::any_cast<TwoD<std::string>>(&cell);
     if (paths == nullptr) return defaultValue;
-    TwoD<platform::Ref<T>> out;
+    TwoD<AssetRef<T>> out;
     for (const std::vector<std::string>& inner : *paths) {
-      std::vector<platform::Ref<T>>& row = out.emplace_back();
-      for (const std::string& path : inner) row.push_back(path.empty() ? platform::Ref<T>() : LoadAsset<T>(path));
+      std::vector<AssetRef<T>>& row = out.emplace_back();
+      for (const std::string& path : inner) row.push_back(path.empty() ? AssetRef<T>() : PathOf(LoadAsset<T>(path)));
     }
     return out;
   }
-  static TwoD<platform::Ref<platform::GameObject>> GetSceneObjectTwoDList(
-      const std::any& cell, TwoD<platform::Ref<platform::GameObject>> defaultValue) {
+  static TwoD<AssetRef<platform::GameObject>> GetSceneObjectTwoDList(
+      const std::any& cell, TwoD<AssetRef<platform::GameObject>> defaultValue) {
     return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
-  static TwoD<platform::Ref<platform::Texture2D>> GetTexture2DTwoDList(
-      const std::any& cell, TwoD<platform::Ref<platform::Texture2D>> defaultValue) {
+  static TwoD<AssetRef<platform::Texture2D>> GetTexture2DTwoDList(const std::any& cell,
+                                                                  TwoD<AssetRef<platform::Texture2D>> defaultValue) {
     return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
-  static TwoD<platform::Ref<platform::Material>> GetMaterialTwoDList(
-      const std::any& cell, TwoD<platform::Ref<platform::Material>> defaultValue) {
+  static TwoD<AssetRef<platform::Material>> GetMaterialTwoDList(const std::any& cell,
+                                                                TwoD<AssetRef<platform::Material>> defaultValue) {
     return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
-  static TwoD<platform::Ref<platform::AudioClip>> GetAudioClipTwoDList(
-      const std::any& cell, TwoD<platform::Ref<platform::AudioClip>> defaultValue) {
+  static TwoD<AssetRef<platform::AudioClip>> GetAudioClipTwoDList(const std::any& cell,
+                                                                  TwoD<AssetRef<platform::AudioClip>> defaultValue) {
     return GetAssetObjectTwoDList(cell, std::move(defaultValue));
   }
 
@@ -280,6 +280,11 @@ struct DBHelper {
   static platform::Ref<T> LoadAsset(const std::string& path) {
     if (platform::World::CurrentOrNull() == nullptr) return {};
     return platform::Ref<T>(platform::Resources::Load<T>(path));
+  }
+  // The path an asset was loaded from; none for null.
+  template <class T>
+  static AssetRef<T> PathOf(const platform::Ref<T>& asset) {
+    return asset ? AssetRef<T>(platform::Resources::PathOf(asset.get())) : AssetRef<T>();
   }
 };
 

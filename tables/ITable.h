@@ -3,6 +3,7 @@
 // ITable<T> keeps rows of class T by exact string key and hands out the stored row, null when missing.
 // Import replaces all rows from one sheet; a failing row keeps the old ones and is reported with its
 // sheet, row and column, a repeated key keeps its first row with a warning (report if given, else log).
+// A table class holds its sheet name and its rows and nothing else (a TableView copies just those).
 #include <any>
 #include <cstddef>
 #include <optional>
@@ -47,6 +48,8 @@ class ITable<void> : public platform::ScriptableObject {
   virtual std::vector<std::string> GetKeysEnumerator() const = 0;
   virtual ITableData* GetITableData(const std::string& key) = 0;
   virtual bool Import(const SerializeTableSchema& schema, ImportReport* report) = 0;
+  // Runs each row's Initialize once, in enumeration order, right after a load.
+  virtual void InitializeRows() = 0;
   bool Import(const SerializeTableSchema& schema) { return Import(schema, nullptr); }
 
   // "_ko" gives "ko"; only one leading underscore goes; "" stays "".
@@ -101,18 +104,20 @@ class ITable : public ITable<void> {
   using ITable<void>::Import;
 
   virtual Rows& tableDatas() = 0;
+  virtual const Rows& tableDatas() const = 0;
 
-  int Count() const override { return static_cast<int>(Self().tableDatas().size()); }
+  int Count() const override { return static_cast<int>(tableDatas().size()); }
 
   std::vector<std::string> GetKeysEnumerator() const override {
     std::vector<std::string> keys;
-    keys.reserve(Self().tableDatas().size());
-    for (const auto& entry : Self().tableDatas()) keys.push_back(entry.first);
+    keys.reserve(tableDatas().size());
+    for (const auto& entry : tableDatas()) keys.push_back(entry.first);
     return keys;
   }
 
-  T* GetData(const std::string& key) {
-    auto& rows = tableDatas();
+  T* GetData(const std::string& key) { return const_cast<T*>(std::as_const(*this).GetData(key)); }
+  const T* GetData(const std::string& key) const {
+    const Rows& rows = tableDatas();
     auto it = rows.find(key);
     return it == rows.end() ? nullptr : &it->second;
   }
@@ -121,8 +126,11 @@ class ITable : public ITable<void> {
 
   bool Import(const SerializeTableSchema& schema, ImportReport* report) override;
 
- private:
-  ITable& Self() const { return const_cast<ITable&>(*this); }
+  void InitializeRows() override {
+    if constexpr (requires(T& row) { row.Initialize(); }) {
+      for (auto& entry : tableDatas()) entry.second.Initialize();
+    }
+  }
 };
 
 template <class T>

@@ -19,6 +19,7 @@ class TableAIControlData : public BaseTableAIControlData {
 class TableAIControl : public ITable<TableAIControlData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -32,6 +32,7 @@ class TableAbilityData : public BaseTableAbilityData {
 class TableAbility : public ITable<TableAbilityData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -1,7 +1,7 @@
 #pragma once
 // The AbilityIncrace table (a character's per-level stat increase) and its
-// asset "TableAbilityIncrace". A row's Initialize, run once when TableAccess
-// loads the table, puts its one growing stat (type1, value1) in statDic; a
+// asset "TableAbilityIncrace". A row's Initialize, run once when the table
+// set loads the table, puts its one growing stat (type1, value1) in statDic; a
 // type1 of None grows nothing. statDic is not stored in the asset.
 #include <unordered_map>
 
@@ -31,6 +31,7 @@ class TableAbilityIncraceData : public BaseTableAbilityIncraceData {
 class TableAbilityIncrace : public ITable<TableAbilityIncraceData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

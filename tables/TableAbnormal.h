@@ -19,6 +19,7 @@ class TableAbnormalData : public BaseTableAbnormalData {
 class TableAbnormal : public ITable<TableAbnormalData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -1,142 +1,12 @@
 #include "tables/TableAccess.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <type_traits>
-
-#include "framework/utilities/RandomSource.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
-#include "tables/TableLoader.h"
-
 namespace Zindle::Table {
-namespace {
 
-TableAccess::State& StateOf() { return platform::World::Current().Slot<TableAccess::State>(); }
-
-template <class Rows>
-typename Rows::mapped_type* FindRow(Rows* rows, const std::string& key) {
-  if (rows == nullptr) return nullptr;
-  auto it = rows->find(key);
-  return it == rows->end() ? nullptr : &it->second;
-}
-
-void Warn(const std::string& message) { platform::Debug::LogWarning("[Zindle Table] " + message); }
-
-// ---- title data ---------------------------------------------------------------
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-// The first enum field of a row holding a value that is not a member.
-struct EnumCheck {
-  std::string problem;
-
-  template <class E>
-  void Check(std::string_view name, E value) {
-    if (!problem.empty() || platform::EnumInfoOf<E>().IsDefined(static_cast<std::int64_t>(value))) return;
-    problem = std::string(name) + " " + std::to_string(static_cast<std::int64_t>(value)) + " is not a " +
-              platform::EnumInfoOf<E>().name();
-  }
-
-  template <class F>
-  void operator()(std::string_view name, F& field) {
-    if constexpr (platform::RegisteredEnum<F>) {
-      Check(name, field);
-    } else if constexpr (IsVector<F>::value) {
-      if constexpr (platform::RegisteredEnum<typename F::value_type>) {
-        for (auto value : field) Check(name, value);
-      }
-    }
-  }
-};
-
-// Replaces rows of `table` with the elements of `json` whose keys it has; `fits`
-// may refuse a row that reads well, answering why.
-template <class TTable, class Fits>
-void ImportRows(TTable* (*getTable)(), const platform::JsonValue* json, const char* title, Fits fits) {
-  if (json == nullptr || json->is_null()) return;
-  const std::string where = std::string("Title data \"") + title + "\"";
-  TTable* table = getTable();
-  if (table == nullptr) {
-    Warn(where + ": the table asset is missing; nothing is imported");
-    return;
-  }
-  if (!json->is_array()) {
-    Warn(where + " is not an array; the table keeps its rows");
-    return;
-  }
-  using Row = typename TTable::Rows::mapped_type;
-  auto& rows = table->tableDatas();
-  for (std::size_t i = 0; i < json->size(); ++i) {
-    const platform::JsonValue& element = (*json)[i];
-    const std::string at = where + ", element " + std::to_string(i);
-    if (!element.is_object()) {
-      Warn(at + " is not an object; skipped");
-      continue;
-    }
-    Row row{};
-    platform::ReadContext ctx;
-    platform::Result<void> read = platform::FromJsonValue(element, row, ctx);
-    if (read) read = ctx.RunDeferred();
-    if (!read) {
-      Warn(at + ": " + read.message() + "; skipped, the row keeps its values");
-      continue;
-    }
-    auto it = rows.find(row.Key());
-    if (it == rows.end()) continue;  // the import never adds a key
-    EnumCheck enums;
-    row.VisitFields(enums);
-    std::string refused = enums.problem.empty() ? fits(row) : enums.problem;
-    if (!refused.empty()) {
-      Warn(at + " (\"" + row.Key() + "\"): " + refused + "; skipped, the row keeps its values");
-      continue;
-    }
-    // Replaced in place: rows handed out earlier stay valid and show the new values.
-    it->second = std::move(row);
-  }
-}
-
-template <class Row>
-std::string AnyRow(const Row&) {
-  return {};
-}
-
-bool IsRankList(const std::string& key) {
-  return key == "DVL_GAME_PERSONAL_GOLD_LIST" || key == "DVL_GAME_PERSONAL_TROPHY_LIST" ||
-         key == "DVL_TEAM_SCORE_LIST";
-}
-
-bool IsDifficultyActionRange(const std::string& key) {
-  return key == "DVL_DIFFICULTY_EASY_ACTION_SECOND_RANGE" || key == "DVL_DIFFICULTY_NORMAL_ACTION_SECOND_RANGE" ||
-         key == "DVL_DIFFICULTY_HARD_ACTION_SECOND_RANGE";
-}
-
-// The most racers a race can hold: a quick match or either kind of friend room.
-std::size_t MostRacers() {
-  float most = 0.0f;
-  for (const char* key : {"DV_MATCH_MAX_PLAYER_COUNT", "DV_PERSONAL_MATCH_ROOM_PLAYER_COUNT",
-                          "DV_TEAM_MATCH_ROOM_PLAYER_COUNT"}) {
-    most = std::max(most, std::trunc(TableAccess::GetDefineValue(key)));
-  }
-  return most > 0.0f ? static_cast<std::size_t>(most) : 0;
-}
-
-}  // namespace
-
-#define ZINDLE_TABLE_FAMILY(N)                                                      \
-  Table##N* TableAccess::GetTable##N() {                                            \
-    return TableLoader::GetOnFirstUse(StateOf().tableTable##N, "Table" #N);         \
-  }                                                                                 \
-  Table##N::Rows* TableAccess::Table##N##Dictionary() {                             \
-    Table##N* table = GetTable##N();                                                \
-    return table == nullptr ? nullptr : &table->tableDatas();                       \
-  }                                                                                 \
-  Table##N##Data* TableAccess::GetTable##N##Data(const std::string& key) {          \
-    return FindRow(Table##N##Dictionary(), key);                                    \
+#define ZINDLE_TABLE_FAMILY(N)                                                                    \
+  const Table##N* TableAccess::GetTable##N() { return Current().GetTable##N(); }                  \
+  const Table##N::Rows* TableAccess::Table##N##Dictionary() { return Current().Table##N##Dictionary(); } \
+  const Table##N##Data* TableAccess::GetTable##N##Data(const std::string& key) {                  \
+    return Current().GetTable##N##Data(key);                                                      \
   }
 
 ZINDLE_TABLE_FAMILY(Ability)
@@ -164,143 +34,52 @@ ZINDLE_TABLE_FAMILY(UnitLevel)
 
 #undef ZINDLE_TABLE_FAMILY
 
-// ---- define values --------------------------------------------------------------
+float TableAccess::GetDefineValue(const std::string& key) { return Current().GetDefineValue(key); }
 
-float TableAccess::GetDefineValue(const std::string& key) {
-  const TableDefineValueData* row = GetTableDefineValueData(key);
-  return row == nullptr ? 0.0f : row->value();
+const std::vector<float>* TableAccess::GetDefineValueList(const std::string& key) {
+  return Current().GetDefineValueList(key);
 }
 
-std::vector<float>* TableAccess::GetDefineValueList(const std::string& key) {
-  TableDefineValueListData* row = GetTableDefineValueListData(key);
-  return row == nullptr ? nullptr : &row->list();
-}
-
-std::vector<std::string>* TableAccess::GetDefineNameList(const std::string& key) {
-  TableDefineNameListData* row = GetTableDefineNameListData(key);
-  return row == nullptr ? nullptr : &row->list();
+const std::vector<std::string>* TableAccess::GetDefineNameList(const std::string& key) {
+  return Current().GetDefineNameList(key);
 }
 
 float TableAccess::GetDefineValueListItem(const std::string& key, int index, float fallback) {
-  const std::vector<float>* list = GetDefineValueList(key);
-  if (list == nullptr) {
-    Warn("the define value list \"" + key + "\" is missing; entry " + std::to_string(index) + " reads as " +
-         std::to_string(fallback));
-    return fallback;
-  }
-  if (index < 0 || static_cast<std::size_t>(index) >= list->size()) {
-    Warn("the define value list \"" + key + "\" has no entry " + std::to_string(index) + " (" +
-         std::to_string(list->size()) + " entries); it reads as " + std::to_string(fallback));
-    return fallback;
-  }
-  return (*list)[static_cast<std::size_t>(index)];
+  return Current().GetDefineValueListItem(key, index, fallback);
 }
 
 bool TableAccess::DefineValueListFitsReaders(const std::string& key, std::size_t count) {
-  if (IsRankList(key)) return count >= MostRacers();
-  if (key == "DVL_DIFFICULTY_MOVESPEED_RATE") return count >= platform::EnumValues<DifficultyType>().size();
-  if (key == "DVL_AI_MATCH_INTERVAL_RANGE" || key == "DVL_AI_MATCH_LEVEL_RANGE") return count >= 2;
-  if (IsDifficultyActionRange(key)) return count == 0 || count >= 2;
-  return true;
+  return Current().DefineValueListFitsReaders(key, count);
 }
 
-DifficultyType TableAccess::GetDifficultyType(int level) {
-  const std::vector<float>* levels = GetDefineValueList("DVL_DIFFICULTY_LEVELS");
-  if (levels == nullptr) return DifficultyType::Hard;
-  for (std::size_t i = 0; i < levels->size(); ++i) {
-    if ((*levels)[i] >= static_cast<float>(level)) {
-      // More thresholds than difficulties: the rest are Hard too.
-      return i < static_cast<std::size_t>(DifficultyType::Hard) ? static_cast<DifficultyType>(i)
-                                                                 : DifficultyType::Hard;
-    }
-  }
-  return DifficultyType::Hard;
+DifficultyType TableAccess::GetDifficultyType(int level) { return Current().GetDifficultyType(level); }
+
+int TableAccess::GetBoosterAddMinute(double remainMinutes) { return Current().GetBoosterAddMinute(remainMinutes); }
+
+int TableAccess::GetBoosterMaxMinute() { return Current().GetBoosterMaxMinute(); }
+
+std::vector<const TableTutorialData*> TableAccess::GetTutorialDataList(TutorialType type) {
+  return Current().GetTutorialDataList(type);
 }
 
-int TableAccess::GetBoosterAddMinute(double remainMinutes) {
-  const std::vector<float>* steps = GetDefineValueList("DVL_BM_BOOSTER_ADD_MINUTE");
-  if (steps == nullptr) return 0;
-  long long sum = 0;
-  for (float step : *steps) {
-    const int minutes = static_cast<int>(step);
-    if (remainMinutes <= static_cast<double>(sum)) return minutes;
-    sum += minutes;
-  }
-  return 0;
+const TableUnitLevelData* TableAccess::GetTableUnitLevelData(int level) { return Current().GetTableUnitLevelData(level); }
+
+const TableUnitData* TableAccess::GetTableUnitDataRandom() { return Current().GetTableUnitDataRandom(); }
+
+const TableUnitData* TableAccess::GetTableUnitDataRandom(UnitClassType classType) {
+  return Current().GetTableUnitDataRandom(classType);
 }
 
-int TableAccess::GetBoosterMaxMinute() {
-  const std::vector<float>* steps = GetDefineValueList("DVL_BM_BOOSTER_ADD_MINUTE");
-  if (steps == nullptr) return 0;
-  int sum = 0;
-  for (float step : *steps) sum += static_cast<int>(step);
-  return sum;
-}
-
-// ---- queries and picks ------------------------------------------------------------
-
-std::vector<TableTutorialData*> TableAccess::GetTutorialDataList(TutorialType type) {
-  std::vector<TableTutorialData*> pages;
-  if (TableTutorial::Rows* rows = TableTutorialDictionary()) {
-    for (auto& [key, row] : *rows) {
-      if (row.tutorialType() == type) pages.push_back(&row);
-    }
-  }
-  return pages;
-}
-
-TableUnitLevelData* TableAccess::GetTableUnitLevelData(int level) {
-  TableUnitLevel::Rows* rows = TableUnitLevelDictionary();
-  if (rows == nullptr) return nullptr;
-  for (auto& [key, row] : *rows) {
-    if (row.level() == level) return &row;
-  }
-  return nullptr;
-}
-
-TableUnitData* TableAccess::GetTableUnitDataRandom() {
-  TableUnit::Rows* rows = TableUnitDictionary();
-  if (rows == nullptr || rows->empty()) return nullptr;
-  const int n = RandomSource::Of(RandomSource::Owner::DictionayExtensions).Range(0, static_cast<int>(rows->size()));
-  auto it = rows->begin();
-  std::advance(it, n);
-  return &it->second;
-}
-
-TableUnitData* TableAccess::GetTableUnitDataRandom(UnitClassType classType) {
-  std::vector<TableUnitData*> matching;
-  if (TableUnit::Rows* rows = TableUnitDictionary()) {
-    for (auto& [key, row] : *rows) {
-      if (row.classType() == classType) matching.push_back(&row);
-    }
-  }
-  if (matching.empty()) return nullptr;
-  return matching[static_cast<std::size_t>(RandomSource::Engine().Range(0, static_cast<int>(matching.size())))];
-}
-
-// ---- title data ---------------------------------------------------------------------
-
-void TableAccess::ImportTableDefineValue(const platform::JsonValue* json) {
-  ImportRows(&GetTableDefineValue, json, "DefineValue", AnyRow<TableDefineValueData>);
-}
+void TableAccess::ImportTableDefineValue(const platform::JsonValue* json) { Current().ImportTableDefineValue(json); }
 
 void TableAccess::ImportTableDefineValueList(const platform::JsonValue* json) {
-  ImportRows(&GetTableDefineValueList, json, "DefineValueList", [](const TableDefineValueListData& row) {
-    if (DefineValueListFitsReaders(row.Key(), row.list().size())) return std::string();
-    return "_list of " + std::to_string(row.list().size()) + " entries is shorter than its readers index";
-  });
+  Current().ImportTableDefineValueList(json);
 }
 
-void TableAccess::ImportTableAttendance(const platform::JsonValue* json) {
-  ImportRows(&GetTableAttendance, json, "Attendance", AnyRow<TableAttendanceData>);
-}
+void TableAccess::ImportTableAttendance(const platform::JsonValue* json) { Current().ImportTableAttendance(json); }
 
-void TableAccess::ImportTableShop(const platform::JsonValue* json) {
-  ImportRows(&GetTableShop, json, "Shop", AnyRow<TableShopData>);
-}
+void TableAccess::ImportTableShop(const platform::JsonValue* json) { Current().ImportTableShop(json); }
 
-void TableAccess::ImportTableUnitLevel(const platform::JsonValue* json) {
-  ImportRows(&GetTableUnitLevel, json, "UnitLevel", AnyRow<TableUnitLevelData>);
-}
+void TableAccess::ImportTableUnitLevel(const platform::JsonValue* json) { Current().ImportTableUnitLevel(json); }
 
 }  // namespace Zindle::Table

@@ -1,39 +1,17 @@
 #pragma once
-// TableAccess: the one door to the 22 design tables. A table loads from the resources folder on its first
-// lookup (asset "Table" + name), its rows initialised once, and stays for the current world; while it is
-// missing lookups give null (0 for a define value) and the next one tries again. Keys compare exactly;
-// stored rows and lists are handed out, never copies; a miss logs nothing.
+// TableAccess: the one door of game code to the 22 design tables, for the current world. Each lookup
+// reads the world's TableView (DesignTables over TableView::Current()): the shared read-only tables of
+// the world's content folder, loaded on first use (asset "Table" + name, rows initialised once), except
+// the tables a title-data override gave this world its own copy of. While a table is missing lookups give
+// null (0 for a define value) and the next one tries again. Keys compare exactly; stored rows and lists
+// are handed out read-only, never copies; a miss logs nothing. Code without a world uses DesignTables.
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "tables/TableAIControl.h"
-#include "tables/TableAbility.h"
-#include "tables/TableAbilityIncrace.h"
-#include "tables/TableAbnormal.h"
-#include "tables/TableAction.h"
-#include "tables/TableAttendance.h"
-#include "tables/TableDefineNameList.h"
-#include "tables/TableDefineValue.h"
-#include "tables/TableDefineValueList.h"
-#include "tables/TableEmoji.h"
-#include "tables/TableEnums.h"
-#include "tables/TableInApp.h"
-#include "tables/TableLocalize.h"
-#include "tables/TableLog.h"
-#include "tables/TableLogParameter.h"
-#include "tables/TableNickName.h"
-#include "tables/TableProjectile.h"
-#include "tables/TableReward.h"
-#include "tables/TableShop.h"
-#include "tables/TableSound.h"
-#include "tables/TableTutorial.h"
-#include "tables/TableUnit.h"
-#include "tables/TableUnitLevel.h"
+#include "tables/DesignTables.h"
+#include "tables/TableView.h"
 
 namespace Zindle::Table {
 
@@ -41,161 +19,134 @@ class TableAccess {
  public:
   TableAccess() = delete;
 
-  // The current world's cached assets (the static fields of the access class).
-  struct State {
-    platform::Ref<TableAbility> tableTableAbility;
-    platform::Ref<TableAbilityIncrace> tableTableAbilityIncrace;
-    platform::Ref<TableAbnormal> tableTableAbnormal;
-    platform::Ref<TableAction> tableTableAction;
-    platform::Ref<TableAIControl> tableTableAIControl;
-    platform::Ref<TableAttendance> tableTableAttendance;
-    platform::Ref<TableDefineNameList> tableTableDefineNameList;
-    platform::Ref<TableDefineValue> tableTableDefineValue;
-    platform::Ref<TableDefineValueList> tableTableDefineValueList;
-    platform::Ref<TableEmoji> tableTableEmoji;
-    platform::Ref<TableInApp> tableTableInApp;
-    platform::Ref<TableLocalize> tableTableLocalize;
-    platform::Ref<TableLog> tableTableLog;
-    platform::Ref<TableLogParameter> tableTableLogParameter;
-    platform::Ref<TableNickName> tableTableNickName;
-    platform::Ref<TableProjectile> tableTableProjectile;
-    platform::Ref<TableReward> tableTableReward;
-    platform::Ref<TableShop> tableTableShop;
-    platform::Ref<TableSound> tableTableSound;
-    platform::Ref<TableTutorial> tableTableTutorial;
-    platform::Ref<TableUnit> tableTableUnit;
-    platform::Ref<TableUnitLevel> tableTableUnitLevel;
-  };
+  // The current world's design tables.
+  static DesignTables Current() { return DesignTables(TableView::Current()); }
 
   // ---- one family per table: asset, row dictionary, row by key ----------
 
-  static TableAbility* GetTableAbility();
-  static TableAbility::Rows* TableAbilityDictionary();
-  static TableAbility::Rows* GetTableAbilityDictionary() { return TableAbilityDictionary(); }
-  static TableAbilityData* GetTableAbilityData(const std::string& key);
+  static const TableAbility* GetTableAbility();
+  static const TableAbility::Rows* TableAbilityDictionary();
+  static const TableAbility::Rows* GetTableAbilityDictionary() { return TableAbilityDictionary(); }
+  static const TableAbilityData* GetTableAbilityData(const std::string& key);
 
-  static TableAbilityIncrace* GetTableAbilityIncrace();
-  static TableAbilityIncrace::Rows* TableAbilityIncraceDictionary();
-  static TableAbilityIncrace::Rows* GetTableAbilityIncraceDictionary() { return TableAbilityIncraceDictionary(); }
-  static TableAbilityIncraceData* GetTableAbilityIncraceData(const std::string& key);
+  static const TableAbilityIncrace* GetTableAbilityIncrace();
+  static const TableAbilityIncrace::Rows* TableAbilityIncraceDictionary();
+  static const TableAbilityIncrace::Rows* GetTableAbilityIncraceDictionary() { return TableAbilityIncraceDictionary(); }
+  static const TableAbilityIncraceData* GetTableAbilityIncraceData(const std::string& key);
 
-  static TableAbnormal* GetTableAbnormal();
-  static TableAbnormal::Rows* TableAbnormalDictionary();
-  static TableAbnormal::Rows* GetTableAbnormalDictionary() { return TableAbnormalDictionary(); }
-  static TableAbnormalData* GetTableAbnormalData(const std::string& key);
+  static const TableAbnormal* GetTableAbnormal();
+  static const TableAbnormal::Rows* TableAbnormalDictionary();
+  static const TableAbnormal::Rows* GetTableAbnormalDictionary() { return TableAbnormalDictionary(); }
+  static const TableAbnormalData* GetTableAbnormalData(const std::string& key);
 
-  static TableAction* GetTableAction();
-  static TableAction::Rows* TableActionDictionary();
-  static TableAction::Rows* GetTableActionDictionary() { return TableActionDictionary(); }
-  static TableActionData* GetTableActionData(const std::string& key);
+  static const TableAction* GetTableAction();
+  static const TableAction::Rows* TableActionDictionary();
+  static const TableAction::Rows* GetTableActionDictionary() { return TableActionDictionary(); }
+  static const TableActionData* GetTableActionData(const std::string& key);
 
-  static TableAIControl* GetTableAIControl();
-  static TableAIControl::Rows* TableAIControlDictionary();
-  static TableAIControl::Rows* GetTableAIControlDictionary() { return TableAIControlDictionary(); }
-  static TableAIControlData* GetTableAIControlData(const std::string& key);
+  static const TableAIControl* GetTableAIControl();
+  static const TableAIControl::Rows* TableAIControlDictionary();
+  static const TableAIControl::Rows* GetTableAIControlDictionary() { return TableAIControlDictionary(); }
+  static const TableAIControlData* GetTableAIControlData(const std::string& key);
 
-  static TableAttendance* GetTableAttendance();
-  static TableAttendance::Rows* TableAttendanceDictionary();
-  static TableAttendance::Rows* GetTableAttendanceDictionary() { return TableAttendanceDictionary(); }
-  static TableAttendanceData* GetTableAttendanceData(const std::string& key);
+  static const TableAttendance* GetTableAttendance();
+  static const TableAttendance::Rows* TableAttendanceDictionary();
+  static const TableAttendance::Rows* GetTableAttendanceDictionary() { return TableAttendanceDictionary(); }
+  static const TableAttendanceData* GetTableAttendanceData(const std::string& key);
 
-  static TableDefineNameList* GetTableDefineNameList();
-  static TableDefineNameList::Rows* TableDefineNameListDictionary();
-  static TableDefineNameList::Rows* GetTableDefineNameListDictionary() { return TableDefineNameListDictionary(); }
-  static TableDefineNameListData* GetTableDefineNameListData(const std::string& key);
+  static const TableDefineNameList* GetTableDefineNameList();
+  static const TableDefineNameList::Rows* TableDefineNameListDictionary();
+  static const TableDefineNameList::Rows* GetTableDefineNameListDictionary() { return TableDefineNameListDictionary(); }
+  static const TableDefineNameListData* GetTableDefineNameListData(const std::string& key);
 
-  static TableDefineValue* GetTableDefineValue();
-  static TableDefineValue::Rows* TableDefineValueDictionary();
-  static TableDefineValue::Rows* GetTableDefineValueDictionary() { return TableDefineValueDictionary(); }
-  static TableDefineValueData* GetTableDefineValueData(const std::string& key);
+  static const TableDefineValue* GetTableDefineValue();
+  static const TableDefineValue::Rows* TableDefineValueDictionary();
+  static const TableDefineValue::Rows* GetTableDefineValueDictionary() { return TableDefineValueDictionary(); }
+  static const TableDefineValueData* GetTableDefineValueData(const std::string& key);
 
-  static TableDefineValueList* GetTableDefineValueList();
-  static TableDefineValueList::Rows* TableDefineValueListDictionary();
-  static TableDefineValueList::Rows* GetTableDefineValueListDictionary() { return TableDefineValueListDictionary(); }
-  static TableDefineValueListData* GetTableDefineValueListData(const std::string& key);
+  static const TableDefineValueList* GetTableDefineValueList();
+  static const TableDefineValueList::Rows* TableDefineValueListDictionary();
+  static const TableDefineValueList::Rows* GetTableDefineValueListDictionary() { return TableDefineValueListDictionary(); }
+  static const TableDefineValueListData* GetTableDefineValueListData(const std::string& key);
 
-  static TableEmoji* GetTableEmoji();
-  static TableEmoji::Rows* TableEmojiDictionary();
-  static TableEmoji::Rows* GetTableEmojiDictionary() { return TableEmojiDictionary(); }
-  static TableEmojiData* GetTableEmojiData(const std::string& key);
+  static const TableEmoji* GetTableEmoji();
+  static const TableEmoji::Rows* TableEmojiDictionary();
+  static const TableEmoji::Rows* GetTableEmojiDictionary() { return TableEmojiDictionary(); }
+  static const TableEmojiData* GetTableEmojiData(const std::string& key);
 
-  static TableInApp* GetTableInApp();
-  static TableInApp::Rows* TableInAppDictionary();
-  static TableInApp::Rows* GetTableInAppDictionary() { return TableInAppDictionary(); }
-  static TableInAppData* GetTableInAppData(const std::string& key);
+  static const TableInApp* GetTableInApp();
+  static const TableInApp::Rows* TableInAppDictionary();
+  static const TableInApp::Rows* GetTableInAppDictionary() { return TableInAppDictionary(); }
+  static const TableInAppData* GetTableInAppData(const std::string& key);
 
-  static TableLocalize* GetTableLocalize();
-  static TableLocalize::Rows* TableLocalizeDictionary();
-  static TableLocalize::Rows* GetTableLocalizeDictionary() { return TableLocalizeDictionary(); }
-  static TableLocalizeData* GetTableLocalizeData(const std::string& key);
+  static const TableLocalize* GetTableLocalize();
+  static const TableLocalize::Rows* TableLocalizeDictionary();
+  static const TableLocalize::Rows* GetTableLocalizeDictionary() { return TableLocalizeDictionary(); }
+  static const TableLocalizeData* GetTableLocalizeData(const std::string& key);
 
-  static TableLog* GetTableLog();
-  static TableLog::Rows* TableLogDictionary();
-  static TableLog::Rows* GetTableLogDictionary() { return TableLogDictionary(); }
-  static TableLogData* GetTableLogData(const std::string& key);
+  static const TableLog* GetTableLog();
+  static const TableLog::Rows* TableLogDictionary();
+  static const TableLog::Rows* GetTableLogDictionary() { return TableLogDictionary(); }
+  static const TableLogData* GetTableLogData(const std::string& key);
 
-  static TableLogParameter* GetTableLogParameter();
-  static TableLogParameter::Rows* TableLogParameterDictionary();
-  static TableLogParameter::Rows* GetTableLogParameterDictionary() { return TableLogParameterDictionary(); }
-  static TableLogParameterData* GetTableLogParameterData(const std::string& key);
+  static const TableLogParameter* GetTableLogParameter();
+  static const TableLogParameter::Rows* TableLogParameterDictionary();
+  static const TableLogParameter::Rows* GetTableLogParameterDictionary() { return TableLogParameterDictionary(); }
+  static const TableLogParameterData* GetTableLogParameterData(const std::string& key);
 
-  static TableNickName* GetTableNickName();
-  static TableNickName::Rows* TableNickNameDictionary();
-  static TableNickName::Rows* GetTableNickNameDictionary() { return TableNickNameDictionary(); }
-  static TableNickNameData* GetTableNickNameData(const std::string& key);
+  static const TableNickName* GetTableNickName();
+  static const TableNickName::Rows* TableNickNameDictionary();
+  static const TableNickName::Rows* GetTableNickNameDictionary() { return TableNickNameDictionary(); }
+  static const TableNickNameData* GetTableNickNameData(const std::string& key);
 
-  static TableProjectile* GetTableProjectile();
-  static TableProjectile::Rows* TableProjectileDictionary();
-  static TableProjectile::Rows* GetTableProjectileDictionary() { return TableProjectileDictionary(); }
-  static TableProjectileData* GetTableProjectileData(const std::string& key);
+  static const TableProjectile* GetTableProjectile();
+  static const TableProjectile::Rows* TableProjectileDictionary();
+  static const TableProjectile::Rows* GetTableProjectileDictionary() { return TableProjectileDictionary(); }
+  static const TableProjectileData* GetTableProjectileData(const std::string& key);
 
-  static TableReward* GetTableReward();
-  static TableReward::Rows* TableRewardDictionary();
-  static TableReward::Rows* GetTableRewardDictionary() { return TableRewardDictionary(); }
-  static TableRewardData* GetTableRewardData(const std::string& key);
+  static const TableReward* GetTableReward();
+  static const TableReward::Rows* TableRewardDictionary();
+  static const TableReward::Rows* GetTableRewardDictionary() { return TableRewardDictionary(); }
+  static const TableRewardData* GetTableRewardData(const std::string& key);
 
-  static TableShop* GetTableShop();
-  static TableShop::Rows* TableShopDictionary();
-  static TableShop::Rows* GetTableShopDictionary() { return TableShopDictionary(); }
-  static TableShopData* GetTableShopData(const std::string& key);
+  static const TableShop* GetTableShop();
+  static const TableShop::Rows* TableShopDictionary();
+  static const TableShop::Rows* GetTableShopDictionary() { return TableShopDictionary(); }
+  static const TableShopData* GetTableShopData(const std::string& key);
 
-  static TableSound* GetTableSound();
-  static TableSound::Rows* TableSoundDictionary();
-  static TableSound::Rows* GetTableSoundDictionary() { return TableSoundDictionary(); }
-  static TableSoundData* GetTableSoundData(const std::string& key);
+  static const TableSound* GetTableSound();
+  static const TableSound::Rows* TableSoundDictionary();
+  static const TableSound::Rows* GetTableSoundDictionary() { return TableSoundDictionary(); }
+  static const TableSoundData* GetTableSoundData(const std::string& key);
 
-  static TableTutorial* GetTableTutorial();
-  static TableTutorial::Rows* TableTutorialDictionary();
-  static TableTutorial::Rows* GetTableTutorialDictionary() { return TableTutorialDictionary(); }
-  static TableTutorialData* GetTableTutorialData(const std::string& key);
+  static const TableTutorial* GetTableTutorial();
+  static const TableTutorial::Rows* TableTutorialDictionary();
+  static const TableTutorial::Rows* GetTableTutorialDictionary() { return TableTutorialDictionary(); }
+  static const TableTutorialData* GetTableTutorialData(const std::string& key);
 
-  static TableUnit* GetTableUnit();
-  static TableUnit::Rows* TableUnitDictionary();
-  static TableUnit::Rows* GetTableUnitDictionary() { return TableUnitDictionary(); }
-  static TableUnitData* GetTableUnitData(const std::string& key);
+  static const TableUnit* GetTableUnit();
+  static const TableUnit::Rows* TableUnitDictionary();
+  static const TableUnit::Rows* GetTableUnitDictionary() { return TableUnitDictionary(); }
+  static const TableUnitData* GetTableUnitData(const std::string& key);
 
-  static TableUnitLevel* GetTableUnitLevel();
-  static TableUnitLevel::Rows* TableUnitLevelDictionary();
-  static TableUnitLevel::Rows* GetTableUnitLevelDictionary() { return TableUnitLevelDictionary(); }
-  static TableUnitLevelData* GetTableUnitLevelData(const std::string& key);
+  static const TableUnitLevel* GetTableUnitLevel();
+  static const TableUnitLevel::Rows* TableUnitLevelDictionary();
+  static const TableUnitLevel::Rows* GetTableUnitLevelDictionary() { return TableUnitLevelDictionary(); }
+  static const TableUnitLevelData* GetTableUnitLevelData(const std::string& key);
 
   // ---- define values: "DV_" numbers, "DVL_" number lists, "DNL_" name lists ----
 
   // The value of a "DV_" row; 0 when the row or the table is missing.
   static float GetDefineValue(const std::string& key);
-  // The stored list of a "DVL_" row (callers' changes are seen by all); null when missing.
-  static std::vector<float>* GetDefineValueList(const std::string& key);
+  // The stored list of a "DVL_" row; null when missing.
+  static const std::vector<float>* GetDefineValueList(const std::string& key);
   // The stored list of a "DNL_" row; null when missing.
-  static std::vector<std::string>* GetDefineNameList(const std::string& key);
+  static const std::vector<std::string>* GetDefineNameList(const std::string& key);
   // Entry `index` of a define value list; `fallback`, with a warning naming
   // the key and index, when the list is missing or too short.
   static float GetDefineValueListItem(const std::string& key, int index, float fallback);
   // Whether a list of `count` entries holds what the readers of define value
-  // list `key` index: one entry per finishing rank for the rank lists (the
-  // largest room of the "DV_" player counts), one per difficulty for
-  // "DVL_DIFFICULTY_MOVESPEED_RATE", both ends of the AI match ranges, and
-  // both ends or nothing for the difficulty action ranges (empty: the
-  // readers' default). Any other list fits at any length.
+  // list `key` index (DesignTables::DefineValueListFitsReaders).
   static bool DefineValueListFitsReaders(const std::string& key, std::size_t count);
 
   // Difficulty of the computer racers for a player level: the index of the
@@ -212,27 +163,24 @@ class TableAccess {
   // ---- queries and picks --------------------------------------------------
 
   // Every Tutorial row of that type, in table order; a new list each call.
-  static std::vector<TableTutorialData*> GetTutorialDataList(TutorialType type);
+  static std::vector<const TableTutorialData*> GetTutorialDataList(TutorialType type);
   // The first UnitLevel row, in table order, with that level; null when none.
-  static TableUnitLevelData* GetTableUnitLevelData(int level);
+  static const TableUnitLevelData* GetTableUnitLevelData(int level);
   // A uniformly drawn Unit row (the dictionary extensions' generator); null when there is none.
-  static TableUnitData* GetTableUnitDataRandom();
+  static const TableUnitData* GetTableUnitDataRandom();
   // A Unit row of that class, drawn with the engine's generator; null when none matches.
-  static TableUnitData* GetTableUnitDataRandom(UnitClassType classType);
-  // The row dictionary of the asset named after TSchema, loaded at every call
-  // without the cache above and without Initialize; null when it is missing.
+  static const TableUnitData* GetTableUnitDataRandom(UnitClassType classType);
+  // The row dictionary of table class TSchema (any table class, the asset named after it) in the current
+  // world's view; null when it is missing.
   template <class TSchema>
-  static typename TSchema::Rows* GetTableDictionary() {
-    TSchema* table = platform::Resources::Load<TSchema>(platform::TypeRegistry::ShortName<TSchema>());
+  static const typename TSchema::Rows* GetTableDictionary() {
+    const TSchema* table = TableView::Current().Get<TSchema>();
     return table == nullptr ? nullptr : &table->tableDatas();
   }
 
   // ---- title-data overrides (login) ----------------------------------------
-  // Each takes a JSON array of rows in their stored field names, or null when the title data has no
-  // entry for the table. Only keys the table has are replaced, each row as a whole (in place), the later
-  // of two elements winning. An element that is not an object, holds a member of the wrong type or an
-  // enum value that is no member, or (define lists) would leave a list shorter than its readers index,
-  // is skipped with a warning and the old row stays; so is everything when the table cannot be loaded.
+  // The current world's: each changes this world's own copy of its table only
+  // (DesignTables::ImportTableDefineValue and the others).
 
   static void ImportTableDefineValue(const platform::JsonValue* json);
   static void ImportTableDefineValueList(const platform::JsonValue* json);

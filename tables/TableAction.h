@@ -25,6 +25,7 @@ class TableActionData : public BaseTableActionData {
 class TableAction : public ITable<TableActionData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

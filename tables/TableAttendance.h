@@ -19,6 +19,7 @@ class TableAttendanceData : public BaseTableAttendanceData {
 class TableAttendance : public ITable<TableAttendanceData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

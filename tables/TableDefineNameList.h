@@ -19,6 +19,7 @@ class TableDefineNameListData : public BaseTableDefineNameListData {
 class TableDefineNameList : public ITable<TableDefineNameListData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableDefineValueData : public BaseTableDefineValueData {
 class TableDefineValue : public ITable<TableDefineValueData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableDefineValueListData : public BaseTableDefineValueListData {
 class TableDefineValueList : public ITable<TableDefineValueListData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

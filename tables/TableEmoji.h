@@ -19,6 +19,7 @@ class TableEmojiData : public BaseTableEmojiData {
 class TableEmoji : public ITable<TableEmojiData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

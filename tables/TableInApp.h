@@ -19,6 +19,7 @@ class TableInAppData : public BaseTableInAppData {
 class TableInApp : public ITable<TableInAppData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableLocalizeData : public BaseTableLocalizeData {
 class TableLocalize : public ITable<TableLocalizeData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableLogData : public BaseTableLogData {
 class TableLog : public ITable<TableLogData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableLogParameterData : public BaseTableLogParameterData {
 class TableLogParameter : public ITable<TableLogParameterData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableNickNameData : public BaseTableNickNameData {
 class TableNickName : public ITable<TableNickNameData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableProjectileData : public BaseTableProjectileData {
 class TableProjectile : public ITable<TableProjectileData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -1,8 +1,8 @@
 #pragma once
 // The Reward table (reward kinds with a weighted pick) and its asset "TableReward". Refresh draws an
-// outcome from rewardProbabilityList (fractions of 1, not normalised) into the row itself, shared by all
-// holders: read rewardType and rewardItemKey right after their Refresh. A list too short for the drawn
-// index reads as RewardType::None or "".
+// outcome from rewardProbabilityList (fractions of 1, not normalised) into the row it is called on, a
+// copy of the table's row (the tables are read-only): read rewardType and rewardItemKey right after
+// their Refresh. A list too short for the drawn index reads as RewardType::None or "".
 #include <string>
 
 #include "framework/serialisation/SerializeDictionary.h"
@@ -31,6 +31,7 @@ class TableRewardData : public BaseTableRewardData {
 class TableReward : public ITable<TableRewardData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

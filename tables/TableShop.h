@@ -24,6 +24,7 @@ class TableShopData : public BaseTableShopData {
 class TableShop : public ITable<TableShopData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

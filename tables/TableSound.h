@@ -19,6 +19,7 @@ class TableSoundData : public BaseTableSoundData {
 class TableSound : public ITable<TableSoundData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

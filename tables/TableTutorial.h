@@ -19,6 +19,7 @@ class TableTutorialData : public BaseTableTutorialData {
 class TableTutorial : public ITable<TableTutorialData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

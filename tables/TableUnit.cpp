@@ -6,16 +6,16 @@
 
 namespace Zindle::Table {
 
-::Zindle::Table::TableAbilityData* TableUnitData::TableAbilityData() const {
+const ::Zindle::Table::TableAbilityData* TableUnitData::TableAbilityData() const {
   return TableAccess::GetTableAbilityData(abilityKey());
 }
 
-::Zindle::Table::TableActionData* TableUnitData::GetTableActionData(int index) const {
+const ::Zindle::Table::TableActionData* TableUnitData::GetTableActionData(int index) const {
   if (Util::OutOfRange(index, actionKeyList())) return nullptr;
   return TableAccess::GetTableActionData(actionKeyList()[static_cast<std::size_t>(index)]);
 }
 
-::Zindle::Table::TableProjectileData* TableUnitData::TableProjectileData() const {
+const ::Zindle::Table::TableProjectileData* TableUnitData::TableProjectileData() const {
   return TableAccess::GetTableProjectileData(projectileKey());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Unit table (the racing characters) and its asset "TableUnit". A row
-// links to the rows it names, looked up again through TableAccess at every
-// call: null for an empty key or a key without a row, and for an action
+// links to the rows it names, looked up again through the current world's
+// TableAccess at every call: null for an empty key or a key without a row, and for an action
 // index outside actionKeyList.
 #include "framework/serialisation/SerializeDictionary.h"
 #include "tables/BaseTableUnitData.h"
@@ -21,18 +21,19 @@ class TableUnitData : public BaseTableUnitData {
   void Initialize() override { BaseTableUnitData::Initialize(); }
 
   // The Ability row of abilityKey.
-  ::Zindle::Table::TableAbilityData* TableAbilityData() const;
+  const ::Zindle::Table::TableAbilityData* TableAbilityData() const;
   // The Action row of actionKeyList[index].
-  ::Zindle::Table::TableActionData* GetTableActionData(int index) const;
-  ::Zindle::Table::TableActionData* TableActionData1() const { return GetTableActionData(0); }
-  ::Zindle::Table::TableActionData* TableActionData2() const { return GetTableActionData(1); }
+  const ::Zindle::Table::TableActionData* GetTableActionData(int index) const;
+  const ::Zindle::Table::TableActionData* TableActionData1() const { return GetTableActionData(0); }
+  const ::Zindle::Table::TableActionData* TableActionData2() const { return GetTableActionData(1); }
   // The Projectile row of projectileKey.
-  ::Zindle::Table::TableProjectileData* TableProjectileData() const;
+  const ::Zindle::Table::TableProjectileData* TableProjectileData() const;
 };
 
 class TableUnit : public ITable<TableUnitData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -19,6 +19,7 @@ class TableUnitLevelData : public BaseTableUnitLevelData {
 class TableUnitLevel : public ITable<TableUnitLevelData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

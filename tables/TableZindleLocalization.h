@@ -12,6 +12,7 @@ namespace Zindle::Table {
 class TableZindleLocalization : public ITable<TableZindleLocalizationData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -1,27 +1,22 @@
 #pragma once
 // Zindle Code Gen
 // OverWrite : True
-// One table's lookups, part of the access class. The asset loads on first use (its rows
-// initialised once) and stays loaded for the current world; while it is missing every
-// lookup gives null and the next one tries again.
+// One table's lookups for the current world, part of the access class: the table of the world's
+// TableView, read-only (the shared set's, loaded on first use with its rows initialised once,
+// or the world's own copy); while it is missing every lookup gives null and the next one
+// tries again.
 #include <string>
 
-#include "platform/core/Object.h"
 #include "tables/TableZindleLocalization.h"
 
 namespace Zindle::Table {
 
 class ZindleTableAccess_TableZindleLocalization {
  public:
-  // The current world's cached asset.
-  struct State {
-    platform::Ref<TableZindleLocalization> tableTableZindleLocalization;
-  };
-
-  static TableZindleLocalization* GetTableZindleLocalization();
-  static TableZindleLocalization::Rows* TableZindleLocalizationDictionary();
-  static TableZindleLocalization::Rows* GetTableZindleLocalizationDictionary() { return TableZindleLocalizationDictionary(); }
-  static TableZindleLocalizationData* GetTableZindleLocalizationData(const std::string& key);
+  static const TableZindleLocalization* GetTableZindleLocalization();
+  static const TableZindleLocalization::Rows* TableZindleLocalizationDictionary();
+  static const TableZindleLocalization::Rows* GetTableZindleLocalizationDictionary() { return TableZindleLocalizationDictionary(); }
+  static const TableZindleLocalizationData* GetTableZindleLocalizationData(const std::string& key);
 };
 
 }  // namespace Zindle::Table

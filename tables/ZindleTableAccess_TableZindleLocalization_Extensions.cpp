@@ -4,7 +4,7 @@ namespace Zindle::Table {
 
 const TableZindleLocalizationData* ZindleTableAccess_TableZindleLocalization_Extensions::GetTableZindleLocalizationData(
     int index) {
-  TableZindleLocalization::Rows* rows = TableZindleLocalizationDictionary();
+  const TableZindleLocalization::Rows* rows = TableZindleLocalizationDictionary();
   if (rows == nullptr || index < 0) return nullptr;
   const auto& stored = rows->storedValues();
   if (!stored || static_cast<std::size_t>(index) >= stored->size()) return nullptr;

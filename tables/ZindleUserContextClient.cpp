@@ -16,7 +16,10 @@ struct SoundPlayerState {
 
 }  // namespace
 
-platform::Object* ZindleUserContextClient::TableLocalize() { return TableAccess::GetTableLocalize(); }
+// The context hands the table out as an engine object; it stays read-only for every holder.
+platform::Object* ZindleUserContextClient::TableLocalize() {
+  return const_cast<::Zindle::Table::TableLocalize*>(TableAccess::GetTableLocalize());
+}
 
 ILocalize* ZindleUserContextClient::Localize() {
   if (!localize) localize = std::make_unique<ZindleUserLocalize>();

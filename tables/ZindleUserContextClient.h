@@ -1,6 +1,6 @@
 #pragma once
 // ZindleUserContextClient: the game's user context (settings asset "ZindleUserContextClient", the
-// framework context's Client): the game's localisation table, a ZindleUserLocalize made on first use and
+// framework context's Client): the game's localisation table (read-only), a ZindleUserLocalize made on first use and
 // kept, and button sounds played by the game's sound manager, which installs itself as the current
 // world's player (without one a button plays nothing); an empty key plays "SND_SFX_UI_1".
 #include <functional>

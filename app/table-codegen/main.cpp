@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/codegen/CodeGen.h"
@@ -12,12 +13,55 @@
 #include "tables/importer/DBExcelDataHelper.h"
 #include "tables/importer/TableImporter.h"
 
+namespace {
+
+// "ENUM=VALUE" into `to`; false, with an error line, for anything else.
+bool SplitPairs(const char* option, const std::vector<std::string>& pairs, std::map<std::string, std::string>& to) {
+  for (const std::string& pair : pairs) {
+    const std::size_t at = pair.find('=');
+    if (at == std::string::npos || at == 0 || at + 1 == pair.size()) {
+      std::fprintf(stderr, "error: %s takes ENUM=VALUE, not \"%s\"\n", option, pair.c_str());
+      return false;
+    }
+    to[pair.substr(0, at)] = pair.substr(at + 1);
+  }
+  return true;
+}
+
+// The parts named in a comma list; false, with an error line, for an unknown name.
+bool ReadParts(const std::string& list, Zindle::CodeGenParts& parts) {
+  std::pair<const char*, bool*> names[] = {{"row-bases", &parts.rowBases}, {"rows", &parts.rows},
+                                           {"assets", &parts.assets},      {"access", &parts.access},
+                                           {"keys", &parts.keys}};
+  for (auto& [name, flag] : names) *flag = false;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string word = list.substr(start, end - start);
+    start = end + 1;
+    bool known = false;
+    for (auto& [name, flag] : names) {
+      if (word == name) *flag = known = true;
+    }
+    if (!known) {
+      std::fprintf(stderr, "error: --parts knows row-bases, rows, assets, access and keys, not \"%s\"\n", word.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Zindle table code generator: writes the classes that read the design tables"};
   std::vector<std::string> workbooks;
   std::string out = "tables";
   std::string prefix;
   std::vector<std::string> enumHeaders;
+  std::vector<std::string> enumNamespaces;
+  std::string partList;
   Zindle::CodeGenOptions options;
   bool noKeyWarning = false;
   bool check = false;
@@ -30,20 +74,22 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--enum-header", enumHeaders, "ENUM=HEADER: the header declaring an enum that a column names")
       ->allow_extra_args(false);
+  cli.add_option("--default-enum-header", options.defaultEnumHeader,
+                 "the header declaring the enums that no --enum-header names");
+  cli.add_option("--enum-namespace", enumNamespaces, "ENUM=NAMESPACE: the namespace of an enum outside Zindle::Table")
+      ->allow_extra_args(false);
+  cli.add_option("--parts", partList, "only these parts of the tables: row-bases, rows, assets, access, keys (comma list)");
   cli.add_flag("--no-key-warning", noKeyWarning, "key lookups that miss log nothing");
   cli.add_option("--popup", popups, "NAME=PATH: a screen popup's classes, its template PATH + NAME")
       ->allow_extra_args(false);
   cli.add_flag("--user-context", userContext, "the game's user-context class ZindleUserContextClient");
   cli.add_flag("--check", check, "write nothing; fail when a generated file differs from a fresh generation");
   CLI11_PARSE(cli, argc, argv);
-  for (const std::string& pair : enumHeaders) {
-    const std::size_t at = pair.find('=');
-    if (at == std::string::npos || at == 0 || at + 1 == pair.size()) {
-      std::fprintf(stderr, "error: --enum-header takes ENUM=HEADER, not \"%s\"\n", pair.c_str());
-      return 1;
-    }
-    options.enumHeaders[pair.substr(0, at)] = pair.substr(at + 1);
+  if (!SplitPairs("--enum-header", enumHeaders, options.enumHeaders) ||
+      !SplitPairs("--enum-namespace", enumNamespaces, options.enumNamespaces)) {
+    return 1;
   }
+  if (!partList.empty() && !ReadParts(partList, options.parts)) return 1;
   options.keyMissWarning = !noKeyWarning;
 
   std::vector<Zindle::Table::SerializeTableSchema> sheets;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <initializer_list>
 #include <set>
+#include <utility>
 
 #include "tables/Reference.h"
 #include "tables/codegen/CodeGenConstants.h"
@@ -94,6 +95,23 @@ struct ColumnType {
   std::set<std::string> local;
 };
 
+// The header an enum column includes; null when none is known.
+const std::string* EnumHeader(const std::string& enumName, const CodeGenOptions& options) {
+  if (auto it = options.enumHeaders.find(enumName); it != options.enumHeaders.end()) return &it->second;
+  return options.defaultEnumHeader.empty() ? nullptr : &options.defaultEnumHeader;
+}
+
+// "platform" or "a::b": names joined by "::".
+platform::Result<void> CheckNamespace(std::string_view text, std::string_view what) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find("::", start);
+    if (auto ok = CodeGenNames::CheckIdentifier(text.substr(start, end - start), what); !ok) return ok;
+    if (end == std::string_view::npos) return platform::Ok();
+    start = end + 2;
+  }
+}
+
 ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
   ColumnType t;
   const auto number = [&](const char* type, const char* word, const char* zero) {
@@ -107,10 +125,11 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
     t.parserWord = type;
     t.local = {std::string("platform/core/") + header, "platform/core/ValueJson.h"};
   };
-  const auto asset = [&](const char* type, const char* header) {
-    t.item = std::string("platform::Ref<platform::") + type + ">";
-    t.parserWord = "AssetObject";
-    t.local = {header, "platform/assets/ObjectReference.h", "platform/core/Object.h"};
+  // An asset column keeps its resource path (AssetRef), read by the parser of its column type.
+  const auto asset = [&](const char* type, const char* word, const char* header) {
+    t.item = std::string("AssetRef<platform::") + type + ">";
+    t.parserWord = word;
+    t.local = {header, "tables/AssetRef.h"};
   };
   switch (field.type) {
     case BasicFieldType::String:
@@ -140,12 +159,13 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       break;
     case BasicFieldType::Enum:
       t.item = field.enumName;
+      if (auto it = options.enumNamespaces.find(field.enumName); it != options.enumNamespaces.end()) {
+        t.item = it->second + "::" + field.enumName;
+      }
       t.parserWord = "Enum";
       t.initializer = "{}";
       t.byValue = true;
-      if (auto it = options.enumHeaders.find(field.enumName); it != options.enumHeaders.end()) {
-        t.local = {it->second};
-      }
+      if (const std::string* header = EnumHeader(field.enumName, options)) t.local = {*header};
       break;
     case BasicFieldType::Vector2:
       value("Vector2", "Vector2.h");
@@ -160,16 +180,16 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       value("Color", "Color.h");
       break;
     case BasicFieldType::SceneObject:
-      asset("GameObject", "platform/core/GameObject.h");
+      asset("GameObject", "SceneObject", "platform/core/GameObject.h");
       break;
     case BasicFieldType::Texture2D:
-      asset("Texture2D", "platform/assets/Texture2D.h");
+      asset("Texture2D", "Texture2D", "platform/assets/Texture2D.h");
       break;
     case BasicFieldType::Material:
-      asset("Material", "platform/assets/Material.h");
+      asset("Material", "Material", "platform/assets/Material.h");
       break;
     case BasicFieldType::AudioClip:
-      asset("AudioClip", "platform/assets/AudioClip.h");
+      asset("AudioClip", "AudioClip", "platform/assets/AudioClip.h");
       break;
     default:
       break;
@@ -245,11 +265,14 @@ platform::Result<void> CodeGen::CheckColumns(std::string_view className, const s
     if (field.type == BasicFieldType::Enum) {
       if (auto ok = Check(field.enumName, "the enum of " + label); !ok) return ok;
       if (field.is2DList) return platform::Error{label + " is a two-dimensional enum list, which has no parser"};
-      auto header = options.enumHeaders.find(field.enumName);
-      if (header == options.enumHeaders.end()) {
+      const std::string* header = EnumHeader(field.enumName, options);
+      if (header == nullptr) {
         return platform::Error{label + " names the enum " + field.enumName + ", whose header is not known"};
       }
-      if (auto ok = CheckIncludePath(header->second, "the header of the enum " + field.enumName); !ok) return ok;
+      if (auto ok = CheckIncludePath(*header, "the header of the enum " + field.enumName); !ok) return ok;
+      if (auto ns = options.enumNamespaces.find(field.enumName); ns != options.enumNamespaces.end()) {
+        if (auto ok = CheckNamespace(ns->second, "the namespace of the enum " + field.enumName); !ok) return ok;
+      }
     }
   }
   return platform::Ok();
@@ -421,21 +444,22 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenTableAccess(std::string_view sc
   const std::string access = std::string(prefix) + "TableAccess";
 
   std::string header = FileHead(true, true);
-  header += "// One table's lookups, part of the access class. The asset loads on first use (its rows\n";
-  header += "// initialised once) and stays loaded for the current world; while it is missing every\n";
-  header += "// lookup gives null and the next one tries again.\n";
-  header += Includes({"string"}, {"platform/core/Object.h", Local(options, table)});
+  header += "// One table's lookups for the current world, part of the access class: the table of the world's\n";
+  header += "// TableView, read-only (the shared set's, loaded on first use with its rows initialised once,\n";
+  header += "// or the world's own copy); while it is missing every lookup gives null and the next one\n";
+  header += "// tries again.\n";
+  header += Includes({"string"}, {Local(options, table)});
   header += OpenTableNamespace();
   header += Fill(C::TableAccess, {table, row, part});
   header += CloseTableNamespace();
 
-  std::set<std::string> local = {"platform/core/World.h", "tables/TableLoader.h"};
+  std::set<std::string> local = {"tables/TableView.h"};
   if (options.keyMissWarning) local.insert("platform/core/Log.h");
   std::string source = FileHead(false, true);
   source += Fill(C::IncludeLocal, {Local(options, part)}) + "\n";
   source += Includes({}, local);
   source += OpenTableNamespace();
-  source += Fill(C::TableAccessDefinitions, {table, row, part, CodeGenNames::StringLiteral(table)});
+  source += Fill(C::TableAccessDefinitions, {table, row, part});
   if (options.keyMissWarning) {
     source += Fill(C::TableAccessFoundOrWarning,
                    {CodeGenNames::StringLiteral(Fill(C::TableAccessNotFindFormat, {row}))});
@@ -573,22 +597,28 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenTables(const std::vector<Serial
       return platform::Error{"the sheet \"" + sheet.sheetName + "\" comes twice"};
     }
     tables.push_back(table);
-    auto base = CodeGenBaseDBData("Base" + row, sheet.fieldInfos, options);
-    if (!base) return platform::Error{"sheet \"" + sheet.sheetName + "\": " + base.message()};
-    Append(files, std::move(*base));
-    for (auto part : {CodeGenDBData(row, options), CodeGenDBAssetData(table, row, options),
-                      CodeGenTableAccess(table, row, prefix, options),
-                      CodeGenTableAccessExtensions(table, prefix, options)}) {
+    // Every part is made, so that a sheet is refused the same whichever parts are asked for.
+    const CodeGenParts& want = options.parts;
+    std::pair<bool, platform::Result<Files>> parts[] = {
+        {want.rowBases, CodeGenBaseDBData("Base" + row, sheet.fieldInfos, options)},
+        {want.rows, CodeGenDBData(row, options)},
+        {want.assets, CodeGenDBAssetData(table, row, options)},
+        {want.access, CodeGenTableAccess(table, row, prefix, options)},
+        {want.access, CodeGenTableAccessExtensions(table, prefix, options)},
+    };
+    for (const auto& [wanted, part] : parts) {
       if (!part) return platform::Error{"sheet \"" + sheet.sheetName + "\": " + part.message()};
-      Append(files, std::move(*part));
+    }
+    for (auto& [wanted, part] : parts) {
+      if (wanted) Append(files, std::move(*part));
     }
   }
   auto access = CodeGenTableAccessClass(tables, prefix, options);
   if (!access) return access.error();
-  Append(files, std::move(*access));
+  if (options.parts.access) Append(files, std::move(*access));
   auto keys = CodeGenDBKeys(std::string(prefix) + "TableItemKeys", sheets);
   if (!keys) return keys.error();
-  Append(files, std::move(*keys));
+  if (options.parts.keys) Append(files, std::move(*keys));
   return files;
 }
 

@@ -15,13 +15,27 @@
 
 namespace Zindle {
 
+// Which files of a workbook's tables CodeGenTables makes.
+struct CodeGenParts {
+  bool rowBases = true;  // BaseTable<Name>Data
+  bool rows = true;      // Table<Name>Data, made once
+  bool assets = true;    // Table<Name>
+  bool access = true;    // the access parts, their extensions and the access class
+  bool keys = true;      // <Prefix>TableItemKeys
+};
+
 struct CodeGenOptions {
   // Generated files include each other as this prefix + file name.
   std::string includePrefix = "tables/";
-  // The header declaring each enum that an enum column names.
+  // The header declaring each enum that an enum column names; the default header for the others
+  // (empty: every enum must be named).
   std::map<std::string, std::string> enumHeaders;
+  std::string defaultEnumHeader;
+  // The namespace an enum is declared in, when not Zindle::Table ("platform" for ProductType).
+  std::map<std::string, std::string> enumNamespaces;
   // Whether a missed key in an access lookup logs "Not Find <row class> // KeyName : <key>".
   bool keyMissWarning = true;
+  CodeGenParts parts;
 };
 
 class CodeGen {
@@ -60,7 +74,7 @@ class CodeGen {
   static platform::Result<Files> CodeGenPopup(std::string_view className, std::string_view popupPath,
                                               const CodeGenOptions& options = {});
   // Every file of the tables of these sheets (table "Table" + sheet name), the access class and the key
-  // constants (prefix + "TableItemKeys"). Any refusal fails the whole set.
+  // constants (prefix + "TableItemKeys"), or the parts the options ask for. Any refusal fails the whole set.
   static platform::Result<Files> CodeGenTables(const std::vector<Table::SerializeTableSchema>& sheets,
                                                std::string_view prefix, const CodeGenOptions& options = {});
 

@@ -40,6 +40,7 @@ struct CodeGenConstants {
       "class {0} : public ITable<{1}> {{\n"
       " public:\n"
       "  Rows& tableDatas() override {{ return _tableDatas; }\n"
+      "  const Rows& tableDatas() const override {{ return _tableDatas; }\n"
       "\n"
       "  template <class V>\n"
       "  void VisitFields(V& v) {{\n"
@@ -117,31 +118,22 @@ struct CodeGenConstants {
   static constexpr std::string_view TableAccess =
       "class {2} {{\n"
       " public:\n"
-      "  // The current world's cached asset.\n"
-      "  struct State {{\n"
-      "    platform::Ref<{0}> table{0};\n"
-      "  };\n"
-      "\n"
-      "  static {0}* Get{0}();\n"
-      "  static {0}::Rows* {0}Dictionary();\n"
-      "  static {0}::Rows* Get{0}Dictionary() {{ return {0}Dictionary(); }\n"
-      "  static {1}* Get{1}(const std::string& key);\n"
+      "  static const {0}* Get{0}();\n"
+      "  static const {0}::Rows* {0}Dictionary();\n"
+      "  static const {0}::Rows* Get{0}Dictionary() {{ return {0}Dictionary(); }\n"
+      "  static const {1}* Get{1}(const std::string& key);\n"
       "};\n";
-  // {0}: the table asset class, {1}: the row class, {2}: the access part class, {3}: the asset
-  // name as a literal.
+  // {0}: the table asset class, {1}: the row class, {2}: the access part class.
   static constexpr std::string_view TableAccessDefinitions =
-      "{0}* {2}::Get{0}() {{\n"
-      "  State& state = platform::World::Current().Slot<State>();\n"
-      "  return TableLoader::GetOnFirstUse(state.table{0}, {3});\n"
-      "}\n"
+      "const {0}* {2}::Get{0}() {{ return TableView::Current().Get<{0}>(); }\n"
       "\n"
-      "{0}::Rows* {2}::{0}Dictionary() {{\n"
-      "  {0}* table = Get{0}();\n"
+      "const {0}::Rows* {2}::{0}Dictionary() {{\n"
+      "  const {0}* table = Get{0}();\n"
       "  return table == nullptr ? nullptr : &table->tableDatas();\n"
       "}\n"
       "\n"
-      "{1}* {2}::Get{1}(const std::string& key) {{\n"
-      "  {0}::Rows* rows = {0}Dictionary();\n"
+      "const {1}* {2}::Get{1}(const std::string& key) {{\n"
+      "  const {0}::Rows* rows = {0}Dictionary();\n"
       "  if (rows == nullptr) return nullptr;\n"
       "  auto it = rows->find(key);\n";
   static constexpr std::string_view TableAccessFoundOrNull =
@@ -215,7 +207,8 @@ struct CodeGenConstants {
   static constexpr std::string_view ZindleUserContextClient =
       "class ZindleUserContextClient : public ZindleUserContext {\n"
       " public:\n"
-      "  // The game's localisation table, for example TableAccess::GetTableLocalize().\n"
+      "  // The game's localisation table, handed out as an engine object though read-only, for example\n"
+      "  // const_cast<TableLocalize*>(TableAccess::GetTableLocalize()).\n"
       "  platform::Object* TableLocalize() override { return nullptr; }\n"
       "  // The game's localiser, made on first use, for example:\n"
       "  //   if (!localize) localize = std::make_unique<ZindleUserLocalize>();\n"

@@ -53,7 +53,7 @@ TEST(GeneratedTable, TheSheetImportsIntoTheGeneratedClassesAndReadsBack) {
   // The written asset is what a fresh import gives.
   EXPECT_TRUE(TableImporter::Run({ZINDLE_CODEGEN_SHEETS}, {w.resources(), true}).ok);
 
-  TableCodeGenFixture* table = Access::GetTableCodeGenFixture();
+  const TableCodeGenFixture* table = Access::GetTableCodeGenFixture();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->sheetName, "CodeGenFixture");
   EXPECT_EQ(table->GetKeysEnumerator(), (std::vector<std::string>{CodeGenFixtureTableItemKeys::ROW_1,

@@ -145,10 +145,13 @@ TEST(CodeGen, EachKindOfColumnGetsItsFieldTypeAndParser) {
        "\"game/UnitClassType.h\""},
       {"list_enum_UnitClassType", "  std::vector<UnitClassType> _c;",
        "_c = DBHelper::GetEnumList(CellAt(cells, 1), _c);", "\"game/UnitClassType.h\""},
-      {"AudioClip", "  platform::Ref<platform::AudioClip> _c;",
-       "_c = DBHelper::GetAssetObject(CellAt(cells, 1), _c);", "\"platform/assets/ObjectReference.h\""},
-      {"list_SceneObject", "  std::vector<platform::Ref<platform::GameObject>> _c;",
-       "_c = DBHelper::GetAssetObjectList(CellAt(cells, 1), _c);", "\"platform/core/GameObject.h\""},
+      // An enum no --enum-header names takes the default header, and its namespace when it has one.
+      {"enum_ProductType", "  platform::ProductType _c{};", "_c = DBHelper::GetEnum(CellAt(cells, 1), _c);",
+       "\"game/Enums.h\""},
+      {"AudioClip", "  AssetRef<platform::AudioClip> _c;", "_c = DBHelper::GetAudioClip(CellAt(cells, 1), _c);",
+       "\"tables/AssetRef.h\""},
+      {"list_SceneObject", "  std::vector<AssetRef<platform::GameObject>> _c;",
+       "_c = DBHelper::GetSceneObjectList(CellAt(cells, 1), _c);", "\"platform/core/GameObject.h\""},
       {"list_float", "  std::vector<float> _c;", "_c = DBHelper::GetFloatList(CellAt(cells, 1), _c);", "<vector>"},
       {"list2d_int", "  std::vector<std::vector<int32_t>> _c;",
        "_c = DBHelper::GetIntTwoDList(CellAt(cells, 1), _c);", "<vector>"},
@@ -159,6 +162,8 @@ TEST(CodeGen, EachKindOfColumnGetsItsFieldTypeAndParser) {
   };
   CodeGenOptions options;
   options.enumHeaders = {{"UnitClassType", "game/UnitClassType.h"}};
+  options.defaultEnumHeader = "game/Enums.h";
+  options.enumNamespaces = {{"ProductType", "platform"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typeText);
     auto files = CodeGen::CodeGenBaseDBData("BaseTableXData", {Column("key", "string"), Column("c", c.typeText)},
@@ -196,6 +201,8 @@ TEST(CodeGen, SheetTextThatCannotBecomeCodeIsRefused) {
     const char* message;
   };
   CodeGenOptions options;
+  options.defaultEnumHeader = "game/Enums.h";
+  options.enumNamespaces = {{"Kind", "game; system(\"rm\")"}};
   const Case cases[] = {
       {"a key with a quote", CodeGen::CodeGenDBKeys("Keys", {Sheet("Unit", {"a\"b"})}), "\"a\\\"b\" is not a name"},
       {"a key with a line break", CodeGen::CodeGenDBKeys("Keys", {Sheet("Unit", {"a\nb"})}), "is not a name"},
@@ -222,6 +229,9 @@ TEST(CodeGen, SheetTextThatCannotBecomeCodeIsRefused) {
       {"an enum without a header",
        CodeGen::CodeGenBaseDBData("BaseTableXData", {Column("key", "string"), Column("a", "enum_Kind")}),
        "whose header is not known"},
+      {"an enum namespace with code in it",
+       CodeGen::CodeGenBaseDBData("BaseTableXData", {Column("key", "string"), Column("a", "enum_Kind")}, options),
+       "the namespace of the enum Kind"},
       {"a two-dimensional enum list",
        CodeGen::CodeGenBaseDBData("BaseTableXData", {Column("key", "string"), Column("a", "list2d_enum_Kind")}),
        "has no parser"},
@@ -275,6 +285,24 @@ TEST(CodeGen, TheFrameworkPrefixNamesTheAccessClassAndItsFiles) {
                                    "                    public TableAccess_TableShop_Extensions {};\n"),
             std::string::npos)
       << (*access)[0].text;
+}
+
+TEST(CodeGen, OnlyThePartsAskedForAreMadeButEverySheetIsStillChecked) {
+  CodeGenOptions options;
+  options.parts = {.rowBases = true, .rows = false, .assets = false, .access = false, .keys = true};
+  SerializeTableSchema unit = Sheet("Unit", {"UNIT_1"});
+  unit.fieldInfos.push_back(Column("level", "int"));
+  auto files = CodeGen::CodeGenTables({unit}, "", options);
+  ASSERT_TRUE(files) << files.message();
+  std::vector<std::string> names;
+  for (const GeneratedFile& f : *files) names.push_back(f.fileName);
+  EXPECT_EQ(names, (std::vector<std::string>{"BaseTableUnitData.h", "BaseTableUnitData.cpp", "TableItemKeys.h"}));
+  // A column no row base could be made of is refused even when only the keys are asked for.
+  options.parts = {.rowBases = false, .rows = false, .assets = false, .access = false, .keys = true};
+  unit.fieldInfos.push_back(Column("a b", "int"));
+  auto refused = CodeGen::CodeGenTables({unit}, "", options);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.message().find("is not a name"), std::string::npos) << refused.message();
 }
 
 TEST(CodeGenWriter, FilesStayInTheTargetFolderAndMadeOnceFilesAreKept) {

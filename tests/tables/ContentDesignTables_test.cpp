@@ -1,6 +1,7 @@
 // The committed design tables: every sheet matches its row class, every asset
-// loads with exactly the keys of TableItemKeys, and every reference a row
-// makes (units to abilities, actions, projectiles, sounds, texts) resolves.
+// loads with exactly the keys of its sheet (those of TableItemKeys, which is
+// generated from the sheets), and every reference a row makes (units to
+// abilities, actions, projectiles, sounds, texts) resolves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "TableItemKeyList.h"
 #include "TestWorld.h"
 #include "tables/DBHelper.h"
 #include "tables/TableAccess.h"
+#include "tables/TableItemKeys.h"
 #include "tables/importer/DBExcelDataHelper.h"
+#include "tables/importer/TableImporter.h"
 
 namespace Zindle::Table {
 namespace {
@@ -31,11 +33,11 @@ bool Matches(const FieldInfoMap& map) {
 // Per table: whether a sheet's columns match its row class, and its asset's keys.
 struct DesignTable {
   std::function<bool(const FieldInfoMap&)> matches;
-  std::function<ITable<>*()> asset;
+  std::function<const ITable<>*()> asset;
 };
 
 const std::map<std::string, DesignTable>& DesignTables() {
-#define ZINDLE_DESIGN_TABLE(N) {#N, {&Matches<Table##N##Data>, [] { return static_cast<ITable<>*>(TableAccess::GetTable##N()); }}}
+#define ZINDLE_DESIGN_TABLE(N) {#N, {&Matches<Table##N##Data>, [] { return static_cast<const ITable<>*>(TableAccess::GetTable##N()); }}}
   static const std::map<std::string, DesignTable> tables = {
       ZINDLE_DESIGN_TABLE(Ability),    ZINDLE_DESIGN_TABLE(AbilityIncrace), ZINDLE_DESIGN_TABLE(Abnormal),
       ZINDLE_DESIGN_TABLE(Action),     ZINDLE_DESIGN_TABLE(AIControl),      ZINDLE_DESIGN_TABLE(Attendance),
@@ -67,16 +69,34 @@ TEST(ContentDesignTables, EverySheetHasTheColumnsOfItsRowClass) {
   EXPECT_EQ(found.size(), DesignTables().size());
 }
 
-TEST(ContentDesignTables, EveryAssetLoadsWithTheKeysOfTableItemKeys) {
+TEST(ContentDesignTables, EveryAssetLoadsWithTheKeysOfItsSheet) {
   test::TestWorld w;
-  for (const auto& [name, keys] : test::TableItemKeyList()) {
-    SCOPED_TRACE(name);
-    ITable<>* table = DesignTables().at(name).asset();
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->sheetName, name);
-    const std::vector<std::string> expected(keys.begin(), keys.end());
-    EXPECT_EQ(table->GetKeysEnumerator(), expected);  // the same keys, in the same order
+  std::set<std::string> loaded;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kSheets)) {
+    if (!entry.is_directory() && entry.path().extension() != ".xlsx") continue;
+    DBExcelDataHelper helper(entry.path());
+    ASSERT_TRUE(helper.IsOpen()) << helper.openError();
+    for (const SerializeTableSchema& sheet : TableImporter::ReadWorkbook(helper).table.sheets) {
+      auto design = DesignTables().find(sheet.sheetName);
+      if (design == DesignTables().end()) continue;
+      SCOPED_TRACE(sheet.sheetName);
+      const ITable<>* table = design->second.asset();
+      ASSERT_NE(table, nullptr);
+      EXPECT_EQ(table->sheetName, sheet.sheetName);
+      std::vector<std::string> keys;  // in sheet order, a repeated key once
+      std::set<std::string> seen;
+      for (const SerializeTableSheetRow& row : sheet.rows) {
+        if (!row.datas.empty() && seen.insert(row.datas[0]).second) keys.push_back(row.datas[0]);
+      }
+      EXPECT_EQ(table->GetKeysEnumerator(), keys);
+      loaded.insert(sheet.sheetName);
+    }
   }
+  EXPECT_EQ(loaded.size(), DesignTables().size());
+  // The key constants name the rows of the loaded tables.
+  EXPECT_NE(TableAccess::GetTableDefineValueData(TableItemKeys::DV_GAME_ROUND), nullptr);
+  EXPECT_NE(TableAccess::GetTableNickNameData(TableItemKeys::NickName_16531), nullptr);
+  EXPECT_NE(TableAccess::GetTableUnitData(TableItemKeys::UNIT_15), nullptr);
 }
 
 // Collects unresolved references as "row: what".

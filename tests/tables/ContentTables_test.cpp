@@ -68,7 +68,7 @@ TEST(ContentTables, EveryFrameworkKeyHasATextInEveryLanguage) {
       K::ZindleLocalization_Toast_1,            K::ZindleLocalization_Toast_2,
       K::ZindleLocalization_Toast_3,            K::ZindleLocalization_Toast_4,
   };
-  TableZindleLocalization* table = ZindleTableAccess::GetTableZindleLocalization();
+  const TableZindleLocalization* table = ZindleTableAccess::GetTableZindleLocalization();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->GetKeysEnumerator(), keys);  // the sheet holds these keys, in this order
   for (const std::string& key : keys) {

@@ -198,7 +198,6 @@ TEST(DBHelperParsers, TwoDimensionalListsTakeOnlyNestedLists) {
 
 TEST(DBHelperParsers, AssetCellsLoadFromTheResourcesFolderAndNeverOutsideIt) {
   using platform::AudioClip;
-  using platform::Ref;
   test::TempDir content;
   platform::WorldOptions options = test::OptionsFor(content.path() / "data");
   options.contentDirectory = content.path() / "content";
@@ -214,29 +213,31 @@ TEST(DBHelperParsers, AssetCellsLoadFromTheResourcesFolderAndNeverOutsideIt) {
                                            R"({"type": "AudioClip", "fields": {"length": 9}})")
                   .ok());
 
-  Ref<AudioClip> hit = DBHelper::GetAudioClip(Text("Sound/Hit"), nullptr);
+  // The cell keeps the path of the asset found there, as the folder names it.
+  AssetRef<AudioClip> hit = DBHelper::GetAudioClip(Text("Sound/./Hit"), {});
+  EXPECT_EQ(hit.path(), "Sound/Hit");
   ASSERT_TRUE(hit);
   EXPECT_FLOAT_EQ(hit->length(), 1.5f);
-  EXPECT_EQ(DBHelper::GetAssetObject<AudioClip>(Text("Sound/Hit"), nullptr), hit);  // cached
+  EXPECT_EQ(DBHelper::GetAssetObject<AudioClip>(Text("Sound/Hit"), {}).get(), hit.get());  // cached
 
-  AudioClip fallback;
-  EXPECT_EQ(DBHelper::GetAudioClip(Text(""), Ref<AudioClip>(&fallback)), &fallback);
-  EXPECT_EQ(DBHelper::GetAudioClip(kMissing, Ref<AudioClip>(&fallback)), &fallback);
-  EXPECT_EQ(DBHelper::GetAudioClip(Text("Sound/Miss"), Ref<AudioClip>(&fallback)), nullptr);
-  EXPECT_EQ(DBHelper::GetTexture2D(Text("Sound/Hit"), nullptr), nullptr);  // not a texture
+  const AssetRef<AudioClip> fallback("Sound/Fallback");
+  const AssetRef<AudioClip> none;
+  EXPECT_EQ(DBHelper::GetAudioClip(Text(""), fallback), fallback);
+  EXPECT_EQ(DBHelper::GetAudioClip(kMissing, fallback), fallback);
+  EXPECT_EQ(DBHelper::GetAudioClip(Text("Sound/Miss"), fallback), none);
+  EXPECT_EQ(DBHelper::GetTexture2D(Text("Sound/Hit"), {}), AssetRef<platform::Texture2D>());  // not a texture
 
   platform::LogCapture capture;
   for (const char* escape : {"../Secret", "Sound/../../Secret", "/etc/passwd"}) {
     SCOPED_TRACE(escape);
-    EXPECT_EQ(DBHelper::GetAudioClip(Text(escape), Ref<AudioClip>(&fallback)), nullptr);
+    EXPECT_EQ(DBHelper::GetAudioClip(Text(escape), fallback), none);
   }
   EXPECT_EQ(capture.Count(platform::LogType::Error, "refused"), 3);
 
-  EXPECT_EQ(DBHelper::GetAudioClipList(Text("Sound/Hit,Sound/Miss"), {}),
-            (std::vector<Ref<AudioClip>>{hit, nullptr}));
+  EXPECT_EQ(DBHelper::GetAudioClipList(Text("Sound/Hit,Sound/Miss"), {}), (std::vector<AssetRef<AudioClip>>{hit, none}));
   const DBHelper::TwoD<std::string> paths{{"Sound/Hit", ""}};
-  EXPECT_EQ(DBHelper::GetAudioClipTwoDList(std::any(paths), {}), (DBHelper::TwoD<Ref<AudioClip>>{{hit, nullptr}}));
-  const DBHelper::TwoD<Ref<AudioClip>> fallbacks{{Ref<AudioClip>(&fallback)}};
+  EXPECT_EQ(DBHelper::GetAudioClipTwoDList(std::any(paths), {}), (DBHelper::TwoD<AssetRef<AudioClip>>{{hit, none}}));
+  const DBHelper::TwoD<AssetRef<AudioClip>> fallbacks{{fallback}};
   EXPECT_EQ(DBHelper::GetAudioClipTwoDList(Text("Sound/Hit"), fallbacks), fallbacks);
 }
 

@@ -32,9 +32,12 @@ TEST(DefineValues, AKeyWithoutARowReadsAsZeroOrNoList) {
 
 TEST(DefineValues, AListHandedOutIsTheStoredOne) {
   ContentWorld w;
-  ASSERT_TRUE(test::ImportSheets(w, {test::DefineValueLists({{"DVL_TEAM_SCORE_LIST", "10,8"}})}));
-  TableAccess::GetDefineValueList("DVL_TEAM_SCORE_LIST")->push_back(6);
-  EXPECT_EQ(*TableAccess::GetDefineValueList("DVL_TEAM_SCORE_LIST"), (std::vector<float>{10, 8, 6}));
+  ASSERT_TRUE(test::ImportSheets(w, {test::DefineValueLists({{"DVL_TEAM_SCORE_LIST", "10,8"}}),
+                                     test::DefineNameLists({{"DNL_PVPSCENE_NAMES", "PvPScene_1"}})}));
+  EXPECT_EQ(TableAccess::GetDefineValueList("DVL_TEAM_SCORE_LIST"),
+            &TableAccess::GetTableDefineValueListData("DVL_TEAM_SCORE_LIST")->list());
+  EXPECT_EQ(TableAccess::GetDefineNameList("DNL_PVPSCENE_NAMES"),
+            &TableAccess::GetTableDefineNameListData("DNL_PVPSCENE_NAMES")->list());
 }
 
 TEST(DefineValues, DifficultyIsTheFirstThresholdNotBelowTheLevelAndAtMostHard) {

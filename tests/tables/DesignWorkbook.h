@@ -92,4 +92,21 @@ class ContentWorld {
   platform::World::Scope scope_;
 };
 
+// Another world on the content folder of `first` (another client on the same
+// machine), current while this lives.
+class SameContentWorld {
+ public:
+  explicit SameContentWorld(const ContentWorld& first) : world_(Options(first)), scope_(world_) {}
+  platform::World& world() { return world_; }
+
+ private:
+  static platform::WorldOptions Options(const ContentWorld& first) {
+    platform::WorldOptions options = OptionsFor(first.temp() / "data-second", "second");
+    options.contentDirectory = first.content();
+    return options;
+  }
+  platform::World world_;
+  platform::World::Scope scope_;
+};
+
 }  // namespace test

@@ -1,6 +1,5 @@
 #include "FixtureTable.h"
 
-#include "platform/core/World.h"
 #include "tables/DBHelper.h"
 #include "platform/assets/ObjectFields.h"
 
@@ -20,7 +19,7 @@ void BaseTableFixtureData::SetData(const CellList& cells) {
 
 void TableFixtureData::Initialize() {
   BaseTableFixtureData::Initialize();
-  ++platform::World::Current().Slot<FixtureInitCount>().calls;
+  ++FixtureInitCount::calls;
 }
 
 ZREGISTER_OBJECT_TYPE(TableFixture, "Zindle.Table.TableFixture", ITable<>)

@@ -1,12 +1,15 @@
 #pragma once
 // A small design table for the tests: one column of each common kind (an
-// asset column too), and an Initialize that counts its calls in the current world.
+// asset column too), and an Initialize that counts its calls (world-free, as
+// a table set runs it).
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "framework/serialisation/SerializeColor.h"
 #include "framework/serialisation/SerializeDictionary.h"
 #include "platform/assets/AudioClip.h"
+#include "tables/AssetRef.h"
 #include "platform/core/Enum.h"
 #include "tables/ITable.h"
 
@@ -15,7 +18,7 @@ namespace Zindle::Table {
 ZENUM(FixtureKind, int32_t, None = 0, Runner = 1, Flyer = 2)
 
 struct FixtureInitCount {
-  int calls = 0;
+  static inline std::atomic<int> calls{0};
 };
 
 class BaseTableFixtureData : public ITableData {
@@ -29,7 +32,7 @@ class BaseTableFixtureData : public ITableData {
   const std::vector<std::string>& tags() const { return _tags; }
   const std::vector<float>& values() const { return _values; }
   const SerializeColor& tint() const { return _tint; }
-  const platform::Ref<platform::AudioClip>& clip() const { return _clip; }
+  const AssetRef<platform::AudioClip>& clip() const { return _clip; }
 
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
@@ -55,7 +58,7 @@ class BaseTableFixtureData : public ITableData {
   std::vector<std::string> _tags;
   std::vector<float> _values;
   SerializeColor _tint;
-  platform::Ref<platform::AudioClip> _clip;
+  AssetRef<platform::AudioClip> _clip;
 };
 
 class TableFixtureData : public BaseTableFixtureData {
@@ -68,6 +71,7 @@ class TableFixtureData : public BaseTableFixtureData {
 class TableFixture : public ITable<TableFixtureData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
 
   template <class V>
   void VisitFields(V& v) {

@@ -45,6 +45,7 @@ class TableDefaultsData : public BaseTableDefaultsData {
 class TableDefaults : public ITable<TableDefaultsData> {
  public:
   Rows& tableDatas() override { return rows_; }
+  const Rows& tableDatas() const override { return rows_; }
 
  private:
   SerializeDictionaryString<TableDefaultsData> rows_;

@@ -29,8 +29,10 @@ TEST(RowBehaviour, AbilityStatsAreTheNonZeroColumnsUnderTheirStatByName) {
   // Columns 9 to 14 hold stats 11, 12, 13, 14, 9, 10.
   ASSERT_TRUE(test::ImportSheets(w, {Abilities({{"ABL_1", "0", "1", "0.5", "0", "0", "0", "0", "0", "2.5", "1.5", "3",
                                                  "4", "1.2", "6", "0", "0", "0", "0", "0", "0.25"}})}));
-  TableAbilityData* row = TableAccess::GetTableAbilityData("ABL_1");
-  ASSERT_NE(row, nullptr);
+  const TableAbilityData* stored = TableAccess::GetTableAbilityData("ABL_1");
+  ASSERT_NE(stored, nullptr);
+  TableAbilityData own = *stored;  // the table's rows are read-only; the racers change a copy
+  TableAbilityData* row = &own;
   const std::unordered_map<StatType, float> expected = {
       {StatType::Mass, 1},
       {StatType::Radius, 0.5f},
@@ -42,7 +44,7 @@ TEST(RowBehaviour, AbilityStatsAreTheNonZeroColumnsUnderTheirStatByName) {
       {StatType::NormalDuration, 6},
       {StatType::ReactionMoveDuration, 0.25f},
   };
-  EXPECT_EQ(row->statDic, expected);
+  EXPECT_EQ(stored->statDic, expected);
   EXPECT_EQ(row->GetValue(StatType::NormalBoosterSpeedRate), 2.5f);
   EXPECT_EQ(row->GetValue(StatType::NormalRunDuration), 0.0f);  // column 8, not stat 9's
 
@@ -77,8 +79,9 @@ TEST(RowBehaviour, TheRewardDrawWalksTheRunningSumOfItsProbabilities) {
            {"rewardTypeList:list_enum_RewardType", "rewardProbabilityList:list_float", "rewardItemKeyList:list_string"},
            {{"RWD_Two", "Gold,Trophy", "0.2,0.3", "gold,trophy"},
             {"RWD_Short", "Gold", "0.5,0.5", "gold"}}}}));
-  TableRewardData* two = TableAccess::GetTableRewardData("RWD_Two");
-  ASSERT_NE(two, nullptr);
+  ASSERT_NE(TableAccess::GetTableRewardData("RWD_Two"), nullptr);
+  TableRewardData drawn = *TableAccess::GetTableRewardData("RWD_Two");  // a draw changes its own copy
+  TableRewardData* two = &drawn;
   EXPECT_EQ(two->rewardType(), RewardType::Gold);  // index 0 before any draw
   struct Case {
     float r;
@@ -95,7 +98,8 @@ TEST(RowBehaviour, TheRewardDrawWalksTheRunningSumOfItsProbabilities) {
     EXPECT_EQ(two->rewardItemKey(), c.item) << "r = " << c.r;
   }
   // Lists shorter than the probabilities: the second outcome has no type or item.
-  TableRewardData* shortRow = TableAccess::GetTableRewardData("RWD_Short");
+  TableRewardData shortDraw = *TableAccess::GetTableRewardData("RWD_Short");
+  TableRewardData* shortRow = &shortDraw;
   engine->floats = {0.7f};
   shortRow->Refresh();
   EXPECT_EQ(shortRow->rewardType(), RewardType::None);

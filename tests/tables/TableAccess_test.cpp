@@ -1,12 +1,14 @@
-// Load on first use: rows initialised once, a missing asset retried on the
-// next lookup, lookups by key and by stored position.
+// The world-free table sets: load on first use, rows initialised once however
+// many worlds read them, a missing asset retried on the next lookup, lookups by
+// key and by stored position, and each world on the set of its content folder.
 #include <gtest/gtest.h>
 
 #include "DesignWorkbook.h"
 #include "FixtureTable.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
-#include "tables/TableLoader.h"
+#include "tables/TableSet.h"
+#include "tables/TableView.h"
 #include "tables/ZindleTableAccess.h"
 #include "tables/importer/TableImporter.h"
 
@@ -15,8 +17,7 @@ namespace {
 
 TEST(TableAccess, AMissingAssetIsTriedAgainAndRowsAreInitialisedOnce) {
   test::ContentWorld w;
-  platform::Ref<TableFixture> cached;
-  EXPECT_EQ(TableLoader::GetOnFirstUse(cached, "TableFixture"), nullptr);
+  EXPECT_EQ(TableView::Current().Get<TableFixture>(), nullptr);
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization(), nullptr);
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalizationDictionary(), nullptr);
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_UICommon_1001"), nullptr);
@@ -26,11 +27,18 @@ TEST(TableAccess, AMissingAssetIsTriedAgainAndRowsAreInitialisedOnce) {
   ASSERT_TRUE(test::WriteDesignTexts(w.temp() / "Design"));
   ASSERT_TRUE(TableImporter::Run({w.temp() / "Design"}, {w.resources(), false}).ok);
 
-  TableFixture* fixture = TableLoader::GetOnFirstUse(cached, "TableFixture");
+  const int before = FixtureInitCount::calls;
+  const TableFixture* fixture = TableView::Current().Get<TableFixture>();
   ASSERT_NE(fixture, nullptr);
-  EXPECT_EQ(w.world().Slot<FixtureInitCount>().calls, 2);  // one per row
-  EXPECT_EQ(TableLoader::GetOnFirstUse(cached, "TableFixture"), fixture);
-  EXPECT_EQ(w.world().Slot<FixtureInitCount>().calls, 2);
+  EXPECT_EQ(FixtureInitCount::calls - before, 2);  // one per row
+  EXPECT_EQ(TableView::Current().Get<TableFixture>(), fixture);
+  {
+    test::SameContentWorld second(w);  // the same set: nothing is read or initialised again
+    EXPECT_EQ(TableView::Current().Get<TableFixture>(), fixture);
+  }
+  EXPECT_EQ(FixtureInitCount::calls - before, 2);
+  // Made where no world is current, so no world owns it.
+  EXPECT_EQ(fixture->world(), nullptr);
 
   ASSERT_NE(ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_UICommon_1001"), nullptr);
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization(), ZindleTableAccess::GetTableZindleLocalization());
@@ -40,16 +48,18 @@ TEST(TableAccess, AMissingAssetIsTriedAgainAndRowsAreInitialisedOnce) {
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalizationData(-1), nullptr);
 }
 
-TEST(TableAccess, EachWorldLoadsItsOwnTables) {
+TEST(TableAccess, EachWorldReadsTheSetOfItsContentFolder) {
   test::ContentWorld first;
   ASSERT_TRUE(test::WriteDesignTexts(first.temp() / "Design"));
   ASSERT_TRUE(TableImporter::Run({first.temp() / "Design"}, {first.resources(), false}).ok);
-  ASSERT_NE(ZindleTableAccess::GetTableZindleLocalization(), nullptr);
+  const TableZindleLocalization* table = ZindleTableAccess::GetTableZindleLocalization();
+  ASSERT_NE(table, nullptr);
   {
     test::ContentWorld second;  // current inside this scope, with no assets
     EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization(), nullptr);
   }
-  EXPECT_NE(ZindleTableAccess::GetTableZindleLocalization(), nullptr);
+  EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization(), table);
+  EXPECT_EQ(&TableView::Current().set(), TableSet::Shared(first.content()).get());
 }
 
 TEST(TableAccess, AnUnreadableAssetIsAnErrorAndNull) {

@@ -9,7 +9,7 @@
 #include "DesignWorkbook.h"
 #include "FixtureTable.h"
 #include "platform/core/File.h"
-#include "tables/TableLoader.h"
+#include "tables/TableView.h"
 #include "tables/ZindleTableAccess.h"
 #include "tables/importer/TableImporter.h"
 #include "tables/importer/Workbook.h"
@@ -62,8 +62,7 @@ TEST(TableImporter, AWorkbookWithMarkerRowsAnIgnoredSheetAndARepeatedKeyImports)
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization()->sheetName, "ZindleLocalization");
 
   // The design table: typed columns, the skipped columns and the key-less and comment rows left out.
-  platform::Ref<TableFixture> cached;
-  TableFixture* fixture = TableLoader::GetOnFirstUse(cached, "TableFixture");
+  const TableFixture* fixture = TableView::Current().Get<TableFixture>();
   ASSERT_NE(fixture, nullptr);
   EXPECT_EQ(fixture->GetKeysEnumerator(), (std::vector<std::string>{"UNIT_1", "UNIT_2"}));
   const TableFixtureData* unit1 = fixture->GetData("UNIT_1");

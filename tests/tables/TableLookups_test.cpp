@@ -30,7 +30,7 @@ TEST(TableLookups, EveryTableLoadsOnFirstUseAndAMissingAssetGivesNull) {
   EXPECT_TRUE(TableAccess::GetTutorialDataList(TutorialType::Battle).empty());
 
   ASSERT_TRUE(test::ImportSheets(w, {Units()}));  // the next lookup finds it
-  TableUnit* table = TableAccess::GetTableUnit();
+  const TableUnit* table = TableAccess::GetTableUnit();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(TableAccess::GetTableUnit(), table);
   EXPECT_EQ(TableAccess::GetTableUnitDictionary(), &table->tableDatas());
@@ -66,7 +66,7 @@ TEST(TableLookups, TutorialPagesOfATypeComeInStoredOrder) {
                                       {{"Tutorial_10002", "Battle", "2"},
                                        {"Tutorial_20001", "PersonalMatch", "1"},
                                        {"Tutorial_10001", "Battle", "1"}}}}));
-  std::vector<TableTutorialData*> battle = TableAccess::GetTutorialDataList(TutorialType::Battle);
+  std::vector<const TableTutorialData*> battle = TableAccess::GetTutorialDataList(TutorialType::Battle);
   ASSERT_EQ(battle.size(), 2u);
   EXPECT_EQ(battle[0]->Key(), "Tutorial_10002");  // stored order, not page order
   EXPECT_EQ(battle[1]->Key(), "Tutorial_10001");

@@ -54,12 +54,36 @@ TEST_F(TitleDataImport, OnlyKeysTheTableHasAreReplacedEachAsAWholeRow) {
 }
 
 TEST_F(TitleDataImport, NoEntryLeavesTheTableAloneAndAnEmptyArrayStillLoadsIt) {
+  TableView& view = TableView::Current();
   TableAccess::ImportTableShop(nullptr);
-  EXPECT_FALSE(w.world().Slot<TableAccess::State>().tableTableShop);
+  EXPECT_FALSE(view.set().IsLoaded("TableShop"));
   const platform::JsonValue empty = platform::JsonValue::array();
   TableAccess::ImportTableShop(&empty);
-  EXPECT_TRUE(w.world().Slot<TableAccess::State>().tableTableShop);
+  EXPECT_TRUE(view.set().IsLoaded("TableShop"));
+  EXPECT_FALSE(view.HasOwnCopy<TableShop>());  // nothing replaced, nothing copied
   EXPECT_EQ(TableAccess::GetTableShopData("Shop_10101")->logName(), "Gold pack");
+}
+
+TEST_F(TitleDataImport, AnOverrideReachesOnlyTheWorldThatMadeItAndItsRowsStayInPlace) {
+  const TableShopData* shared = TableAccess::GetTableShopData("Shop_10101");
+  ASSERT_NE(shared, nullptr);
+  {
+    test::SameContentWorld other(w);
+    EXPECT_EQ(TableAccess::GetTableShopData("Shop_10101"), shared);  // one shared row before any override
+    const platform::JsonValue first = Json(R"([{"_key": "Shop_10101", "_logName": "first"}])");
+    TableAccess::ImportTableShop(&first);
+    const TableShopData* copied = TableAccess::GetTableShopData("Shop_10101");
+    EXPECT_NE(copied, shared);
+    EXPECT_EQ(copied->logName(), "first");
+    const platform::JsonValue second = Json(R"([{"_key": "Shop_10101", "_logName": "second"}])");
+    TableAccess::ImportTableShop(&second);
+    EXPECT_EQ(TableAccess::GetTableShopData("Shop_10101"), copied);  // replaced in place in the world's copy
+    EXPECT_EQ(copied->logName(), "second");
+    EXPECT_EQ(shared->logName(), "Gold pack");
+  }
+  EXPECT_EQ(TableAccess::GetTableShopData("Shop_10101"), shared);
+  EXPECT_EQ(shared->logName(), "Gold pack");
+  EXPECT_EQ(TableView::Current().set().Get<TableShop>()->GetData("Shop_10101"), shared);
 }
 
 TEST_F(TitleDataImport, AMalformedElementIsSkippedWithAWarningAndTheOldRowStays) {
