@@ -111,6 +111,7 @@ class NetworkView : public Component {
   // not in a room.
   template <class C, class... P, class... A>
   bool RPC(void (C::*method)(P...), A&&... args) {
+    static_assert(DeclaredClass<C>, "RPC: the method's class has no ZCLASS, so no remote calls");
     std::vector<Value> values = detail::EncodeCall<P...>(std::forward<A>(args)...);
     const RemoteCallInfo* call = RemoteCalls::FindMethod(method);
     if (call == nullptr) return RefuseUndeclared(typeid(C));
