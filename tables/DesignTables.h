@@ -36,6 +36,12 @@
 #include "tables/TableUnitLevel.h"
 #include "tables/TableView.h"
 
+// The 22 design tables by name, for code that does the same for each: X(Ability) ... X(UnitLevel).
+#define ZINDLE_DESIGN_TABLES(X)                                                                          \
+  X(Ability) X(AbilityIncrace) X(Abnormal) X(Action) X(AIControl) X(Attendance) X(DefineNameList)         \
+  X(DefineValue) X(DefineValueList) X(Emoji) X(InApp) X(Localize) X(Log) X(LogParameter) X(NickName)      \
+  X(Projectile) X(Reward) X(Shop) X(Sound) X(Tutorial) X(Unit) X(UnitLevel)
+
 namespace Zindle::Table {
 
 class DesignTables {
