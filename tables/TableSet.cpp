@@ -1,8 +1,6 @@
 #include "tables/TableSet.h"
 
 #include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "platform/core/File.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace Zindle::Table {
 namespace {
@@ -62,23 +61,15 @@ Loaded Read(const fs::path& file, const std::string& name, const std::string& sh
   return Loaded{std::move(table), {}};
 }
 
-// Read on a thread of its own, where no world is current: the table and its rows are made outside any
-// world, and a row that reached for one would stop there rather than bind to the caller's.
+// Read with no world current: the table and its rows are made outside any world, and a row that reached
+// for one would stop there rather than bind to the caller's.
 Loaded ReadOutsideAnyWorld(const fs::path& file, const std::string& name, const std::string& shown) {
-  Loaded loaded;
+  platform::World::Scope none(nullptr);
   try {
-    std::thread reader([&] {
-      try {
-        loaded = Read(file, name, shown);
-      } catch (const std::exception& e) {
-        loaded = Broken(shown + ": " + e.what());
-      }
-    });
-    reader.join();
-  } catch (const std::system_error& e) {
-    loaded = Broken(shown + ": no thread to read it on: " + e.what());
+    return Read(file, name, shown);
+  } catch (const std::exception& e) {
+    return Broken(shown + ": " + e.what());
   }
-  return loaded;
 }
 
 struct SharedSets {

@@ -94,6 +94,7 @@ World& World::Current() {
 World* World::CurrentOrNull() { return g_current; }
 
 World::Scope::Scope(World& world) : previous_(g_current) { g_current = &world; }
+World::Scope::Scope(std::nullptr_t) : previous_(g_current) { g_current = nullptr; }
 World::Scope::~Scope() { g_current = previous_; }
 
 // --- frame loop -----------------------------------------------------------

@@ -4,6 +4,7 @@
 // pool or static of the higher layers. Several worlds live side by side in one
 // process (one per game client in a multiplayer test); World::Current() is the
 // one engine calls address, switched with World::Scope. Step() runs one frame.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -62,6 +63,8 @@ class World {
   class Scope {
    public:
     explicit Scope(World& world);
+    // No world current for the scope's life: objects made inside belong to none.
+    explicit Scope(std::nullptr_t);
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
