@@ -36,29 +36,7 @@ using namespace roomtest;
 using remotetest::Booster;
 using remotetest::RocketBooster;
 
-class RemoteCallTest : public ::testing::Test {
- protected:
-  RemoteCallTest() {
-    RoomServerSettings s;
-    s.log = [](ServerLogLevel, const std::string&) {};
-    server_ = std::make_unique<RoomServer>(s);
-  }
-  GameClient& Add(const std::string& name) {
-    clients_.push_back(std::make_unique<GameClient>(name, InProcessTransport::Connector(*server_)));
-    GameClient& g = *clients_.back();
-    EXPECT_TRUE(g.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
-    EXPECT_TRUE(Settle([&] { return g.client().IsConnectedAndReady(); }));
-    return g;
-  }
-  bool Settle(const std::function<bool()>& done) {
-    std::vector<GameClient*> all;
-    for (auto& c : clients_) all.push_back(c.get());
-    return StepUntil(all, done, false);
-  }
-
-  std::unique_ptr<RoomServer> server_;
-  std::vector<std::unique_ptr<GameClient>> clients_;
-};
+class RemoteCallTest : public InProcessRoomTest {};
 
 TEST_F(RemoteCallTest, ACallArrivesInAnotherWorldWithItsDeclaredTypes) {
   GameClient& a = Add("A");

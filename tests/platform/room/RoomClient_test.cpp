@@ -14,32 +14,8 @@ namespace {
 
 using namespace roomtest;
 
-class RoomClientTest : public ::testing::Test {
+class RoomClientTest : public InProcessRoomTest {
  protected:
-  RoomClientTest() {
-    RoomServerSettings s;
-    s.clock = [this] { return clock_; };
-    s.log = [](ServerLogLevel, const std::string&) {};
-    server_ = std::make_unique<RoomServer>(s);
-  }
-  GameClient& Add(const std::string& name, bool connect = true) {
-    clients_.push_back(std::make_unique<GameClient>(name, InProcessTransport::Connector(*server_)));
-    GameClient& g = *clients_.back();
-    if (connect) {
-      EXPECT_TRUE(g.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
-      EXPECT_TRUE(Settle([&] { return g.client().IsConnectedAndReady(); }));
-    }
-    return g;
-  }
-  bool Settle(const std::function<bool()>& done) {
-    std::vector<GameClient*> all;
-    for (auto& c : clients_) all.push_back(c.get());
-    return StepUntil(all, done, false);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      for (auto& c : clients_) c->Step();
-  }
   static RoomOptions Friend(const std::string& code) {
     RoomOptions o = MatchOptions(code);
     o.customRoomProperties["C1"] = Value("Friend");
@@ -47,10 +23,6 @@ class RoomClientTest : public ::testing::Test {
     return o;
   }
   static TypedLobby Sql() { return {"Lobby", LobbyType::SqlLobby}; }
-
-  double clock_ = 50;
-  std::unique_ptr<RoomServer> server_;
-  std::vector<std::unique_ptr<GameClient>> clients_;
 };
 
 TEST_F(RoomClientTest, RequestsThatCannotBeSentAreRefusedAtOnce) {

@@ -1,13 +1,16 @@
 #pragma once
 // Shared pieces of the room-service tests: a game client (one world with its
-// room client and a callback recorder), a networked test unit, and a driver
-// that steps several worlds in turn until something holds.
+// room client and a callback recorder), a networked test unit, a driver
+// that steps several worlds in turn until something holds, and a fixture of
+// clients on one in-process server.
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
@@ -198,5 +201,39 @@ inline RoomOptions MatchOptions(const std::string& code) {
   o.cleanupCacheOnLeave = false;
   return o;
 }
+
+// Clients of one in-process server on a settable clock, connected and stepped
+// the way every room test does it.
+class InProcessRoomTest : public ::testing::Test {
+ protected:
+  InProcessRoomTest() {
+    RoomServerSettings s;
+    s.clock = [this] { return clock_; };
+    s.log = [](ServerLogLevel, const std::string&) {};
+    server_ = std::make_unique<RoomServer>(s);
+  }
+  GameClient& Add(const std::string& name, bool connect = true) {
+    clients_.push_back(std::make_unique<GameClient>(name, InProcessTransport::Connector(*server_)));
+    GameClient& g = *clients_.back();
+    if (connect) {
+      EXPECT_TRUE(g.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
+      EXPECT_TRUE(Settle([&] { return g.client().IsConnectedAndReady(); }));
+    }
+    return g;
+  }
+  bool Settle(const std::function<bool()>& done) {
+    std::vector<GameClient*> all;
+    for (auto& c : clients_) all.push_back(c.get());
+    return StepUntil(all, done, false);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      for (auto& c : clients_) c->Step();
+  }
+
+  double clock_ = 50;
+  std::unique_ptr<RoomServer> server_;
+  std::vector<std::unique_ptr<GameClient>> clients_;
+};
 
 }  // namespace roomtest
