@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/room/InProcessTransport.h"
+#include "platform/room/server/InProcessTransport.h"
 #include "platform/room/RemoteCall.h"
 #include "platform/room/RoomClient.h"
-#include "platform/room/TcpRoomServer.h"
+#include "platform/room/server/TcpRoomServer.h"
 #include "platform/room/TcpTransport.h"
 
 namespace {

@@ -6,11 +6,17 @@ function(zindle_warnings target)
 endfunction()
 
 # zindle_library(name [DEPS lib...]): a static library from every source under
-# the calling directory; headers are included as "<dir>/<path>".
+# the calling directory but those of a subfolder with a CMakeLists.txt of its
+# own, which is a library of its own; headers are included as "<dir>/<path>".
 function(zindle_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   if(NOT sources)  # header-only so far
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp "")
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)

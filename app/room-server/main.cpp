@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/room/RoomServer.h"
-#include "platform/room/TcpRoomServer.h"
+#include "platform/room/server/RoomServer.h"
+#include "platform/room/server/TcpRoomServer.h"
 
 namespace {
 

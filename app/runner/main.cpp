@@ -1,8 +1,10 @@
 // The game runner: starts a world and runs its frames, headless. The world
-// is composed by the game harness, as one client on its own room server and
-// backend, so that it is wired as every multi-world test wires its worlds.
+// is composed by the game harness, as one client of a room server that runs
+// as its own process (zindle-room-server) and of the backend, so that it is
+// wired as every multi-world test wires its worlds.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -40,13 +42,29 @@ int main(int argc, char** argv) {
   std::string data;
   double seconds = 3.0;
   bool realtime = false;
+  std::string room = "127.0.0.1:5055";
   cli.add_option("--content", content, "authored content directory");
   cli.add_option("--data", data, "data directory for saves and preferences (default: per-user folder)");
   cli.add_option("--seconds", seconds, "how long to run, in game seconds");
   cli.add_flag("--realtime", realtime, "run on the wall clock instead of simulated time");
+  cli.add_option("--room", room, "the room server, host:port");
   CLI11_PARSE(cli, argc, argv);
 
   harness::HarnessOptions options;
+  const size_t colon = room.rfind(':');
+  unsigned long port = 0;
+  try {
+    port = colon == std::string::npos ? 0 : std::stoul(room.substr(colon + 1));
+  } catch (const std::exception&) {
+    port = 0;
+  }
+  if (colon == 0 || port == 0 || port > 65535) {
+    std::fprintf(stderr, "zindle-game: --room wants host:port, not \"%s\"\n", room.c_str());
+    return 2;
+  }
+  options.wire = harness::RoomWire::Remote;
+  options.roomHost = room.substr(0, colon);
+  options.roomPort = static_cast<uint16_t>(port);
   options.contentDirectory = content;
   harness::WorldSpec spec("game");
   // Never a temporary folder: the player's saves stay where they were.

@@ -18,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RemoteCall.h"
+#include "platform/room/server/RoomServer.h"
+#include "platform/room/server/TcpRoomServer.h"
 #include "platform/sdk/GameServicesKit.h"
 
 namespace harnesstest {
@@ -110,6 +112,50 @@ TEST_P(HarnessRoom, ThreeWorldsMeetInOneRoomAndExchangeARemoteCall) {
 
 INSTANTIATE_TEST_SUITE_P(Wires, HarnessRoom, ::testing::Values(RoomWire::InProcess, RoomWire::LoopbackTcp),
                          [](const auto& info) { return std::string(RoomWireName(info.param)); });
+
+// The runner's wire: worlds of this process connect to a room server running
+// elsewhere (here a TCP server of the test's own, which the harness does not
+// know); without its address the harness refuses to start.
+TEST(HarnessRemoteRoom, WorldsMeetOnARoomServerTheHarnessDoesNotRun) {
+  platform::room::RoomServer server{platform::room::RoomServerSettings{}};
+  platform::room::TcpRoomServer tcp(server);
+  auto port = tcp.Start("127.0.0.1", 0);
+  ASSERT_TRUE(port) << port.message();
+
+  HarnessOptions unaddressed = Options({{"A"}}, RoomWire::Remote);
+  auto refused = GameHarness::Start(std::move(unaddressed));
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.message().find("host and a port"), std::string::npos) << refused.message();
+
+  // On the wall clock: nothing settles a wire the harness does not own.
+  WorldSpec a("A"), b("B");
+  a.realtime = b.realtime = true;
+  HarnessOptions o = Options({a, b}, RoomWire::Remote);
+  o.roomPort = *port;
+  auto h = StartOrFail(std::move(o));
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->tcpPort(), *port);
+  for (size_t i = 0; i < h->size(); ++i) {
+    HarnessWorld& w = h->world(i);
+    ASSERT_TRUE(w.Do([&] { return w.room().ConnectUsingSettings(); }));
+  }
+  auto both = [&](auto test) { return [&h, test] { return test(h->world(0)) && test(h->world(1)); }; };
+  auto ready = h->StepUntil(both([](HarnessWorld& w) { return w.room().IsConnectedAndReady(); }), 20, "connected");
+  ASSERT_TRUE(ready) << ready.failure;
+  for (size_t i = 0; i < h->size(); ++i) {
+    HarnessWorld& w = h->world(i);
+    ASSERT_TRUE(w.Do([&] { return w.room().JoinOrCreateRoom("remote-room"); }));
+  }
+  auto met = h->StepUntil(
+      both([](HarnessWorld& w) { return w.room().InRoom() && w.room().CurrentRoom()->PlayerCount() == 2; }), 20,
+      "two in one room");
+  ASSERT_TRUE(met) << met.failure;
+  auto room = server.FindRoom("remote-room");
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->actors.size(), 2u);
+  h.reset();
+  tcp.Stop();
+}
 
 // Each world logs in as its own player from its own country, and the
 // identities its kits sign verify at the backend, unless a test changed the

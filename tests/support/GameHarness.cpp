@@ -8,9 +8,8 @@
 
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
-#include "platform/room/InProcessTransport.h"
 #include "platform/sdk/Crypto.h"
-#include "tests/support/LoopbackWire.h"
+#include "tests/support/RoomHost.h"
 
 namespace harness {
 
@@ -18,6 +17,7 @@ const char* RoomWireName(RoomWire wire) {
   switch (wire) {
     case RoomWire::InProcess: return "InProcess";
     case RoomWire::LoopbackTcp: return "LoopbackTcp";
+    case RoomWire::Remote: return "Remote";
   }
   return "InProcess";
 }
@@ -32,8 +32,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 
 GameHarness::~GameHarness() {
   worlds_.clear();
-  wire_.reset();
-  roomServer_.reset();
+  rooms_.reset();
   backend_.reset();
 }
 
@@ -49,12 +48,9 @@ platform::Result<std::unique_ptr<GameHarness>> GameHarness::Start(HarnessOptions
   if (!backend) return platform::Error{"the backend did not open: " + backend.message()};
   harness->backend_ = std::move(*backend);
 
-  harness->roomServer_ = std::make_unique<platform::room::RoomServer>(o.roomServer);
-  if (o.wire == RoomWire::LoopbackTcp) {
-    harness->wire_ = std::make_unique<LoopbackWire>(*harness->roomServer_);
-    auto port = harness->wire_->Start();
-    if (!port) return platform::Error{"the loopback room server did not start: " + port.message()};
-  }
+  auto rooms = MakeRoomHost(o);
+  if (!rooms) return rooms.error();
+  harness->rooms_ = std::move(*rooms);
 
   std::vector<WorldSpec> specs = std::move(o.worlds);
   o.worlds.clear();
@@ -88,7 +84,7 @@ platform::Result<HarnessWorld*> GameHarness::AddWorld(WorldSpec spec) {
   entry->log_ = std::make_unique<LogTail>(world, options_.logLines);
 
   platform::room::RoomClient& room = platform::room::RoomClient::Of(world);
-  room.SetConnector(wire_ ? wire_->Connector(world) : platform::room::InProcessTransport::Connector(*roomServer_));
+  room.SetConnector(rooms_->Connector(world));
   room.SetInstantiateFunction(InstantiateFromResources);
   room.SetAppSettings(options_.roomApp);
 
@@ -105,10 +101,10 @@ platform::Result<HarnessWorld*> GameHarness::AddWorld(WorldSpec spec) {
   return worlds_.back().get();
 }
 
-uint16_t GameHarness::tcpPort() const { return wire_ ? wire_->port() : 0; }
+uint16_t GameHarness::tcpPort() const { return rooms_->port(); }
 
 void GameHarness::StepRound() {
-  if (wire_) wire_->Settle();
+  rooms_->Settle();
   for (auto& w : worlds_) {
     platform::World::Scope scope(*w->world_);
     w->world_->Step();

@@ -26,16 +26,18 @@
 #include "platform/core/Result.h"
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
-#include "platform/room/RoomServer.h"
+#include "platform/room/server/RoomServer.h"
 #include "tests/support/KitSettings.h"
 #include "tests/support/LogTail.h"
 #include "tests/support/TempDir.h"
 
 namespace harness {
 
-class LoopbackWire;
+class RoomHost;
 
-enum class RoomWire { InProcess, LoopbackTcp };
+// InProcess and LoopbackTcp run a room server in this process (the
+// harness_rooms library); Remote connects to one at roomHost:roomPort.
+enum class RoomWire { InProcess, LoopbackTcp, Remote };
 const char* RoomWireName(RoomWire wire);
 
 struct WorldSpec {
@@ -53,7 +55,9 @@ struct HarnessOptions {
   std::vector<WorldSpec> worlds;
   RoomWire wire = RoomWire::InProcess;
   std::filesystem::path contentDirectory;  // the worlds' content; empty: the world default
-  platform::room::RoomServerSettings roomServer;
+  platform::room::RoomServerSettings roomServer;  // a server of this process
+  std::string roomHost = "127.0.0.1";             // Remote
+  uint16_t roomPort = 0;                          // Remote
   platform::room::AppSettings roomApp;
   // The backend; an empty content directory takes the worlds' one, an empty
   // identity secret the harness's.
@@ -127,7 +131,6 @@ class GameHarness {
 
   RoomWire wire() const { return options_.wire; }
   uint16_t tcpPort() const;  // 0 in-process
-  platform::room::RoomServer& roomServer() { return *roomServer_; }
   platform::GameBackend& backend() { return *backend_; }
 
   // --- driver ----------------------------------------------------------------
@@ -152,8 +155,7 @@ class GameHarness {
   HarnessOptions options_;
   std::string secret_;
   std::shared_ptr<platform::GameBackend> backend_;
-  std::unique_ptr<platform::room::RoomServer> roomServer_;
-  std::unique_ptr<LoopbackWire> wire_;
+  std::unique_ptr<RoomHost> rooms_;
   std::vector<std::unique_ptr<HarnessWorld>> worlds_;  // last: they go first
 };
 

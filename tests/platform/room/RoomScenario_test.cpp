@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomTestSupport.h"
-#include "platform/room/TcpRoomServer.h"
+#include "platform/room/server/TcpRoomServer.h"
 #include "platform/room/TcpTransport.h"
 
 namespace {

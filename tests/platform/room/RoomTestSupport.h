@@ -14,7 +14,7 @@
 
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
-#include "platform/room/InProcessTransport.h"
+#include "platform/room/server/InProcessTransport.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RemoteCall.h"
 #include "platform/room/RoomClient.h"

@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackWire.h"
+#include "tests/support/rooms/LoopbackWire.h"
 
 #include <chrono>
 #include <deque>

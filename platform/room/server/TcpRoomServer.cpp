@@ -1,4 +1,4 @@
-#include "platform/room/TcpRoomServer.h"
+#include "platform/room/server/TcpRoomServer.h"
 
 #include <asio.hpp>
 

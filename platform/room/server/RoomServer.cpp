@@ -1,10 +1,10 @@
-#include "platform/room/RoomServer.h"
+#include "platform/room/server/RoomServer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include "platform/room/LobbyFilter.h"
+#include "platform/room/server/LobbyFilter.h"
 
 namespace platform::room {
 namespace {

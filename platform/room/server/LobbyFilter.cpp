@@ -1,4 +1,4 @@
-#include "platform/room/LobbyFilter.h"
+#include "platform/room/server/LobbyFilter.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/room/InProcessTransport.h"
+#include "platform/room/server/InProcessTransport.h"
 
 namespace platform::room {
 

@@ -5,7 +5,7 @@
 // pumps it. The server must outlive every transport connected to it.
 #include <memory>
 
-#include "platform/room/RoomServer.h"
+#include "platform/room/server/RoomServer.h"
 #include "platform/room/RoomTransport.h"
 
 namespace platform::room {

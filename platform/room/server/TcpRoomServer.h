@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Result.h"
-#include "platform/room/RoomServer.h"
+#include "platform/room/server/RoomServer.h"
 
 namespace platform::room {
 

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "platform/core/Result.h"
-#include "platform/room/RoomServer.h"
+#include "platform/room/server/RoomServer.h"
 #include "platform/room/RoomTransport.h"
-#include "platform/room/TcpRoomServer.h"
+#include "platform/room/server/TcpRoomServer.h"
 
 namespace platform {
 class World;
