@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Result.h"
 
 namespace platform {
@@ -19,14 +20,8 @@ struct TitleConfig {
   std::vector<std::string> profanityWords;    // refused inside display names, any case
   std::map<std::string, std::string> titleData;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("titleId", titleId);
-    v("currencies", currencies);
-    v("profanityWords", profanityWords);
-  }
-
   static Result<TitleConfig> Load(const std::filesystem::path& contentDirectory);
 };
+ZCLASS(TitleConfig, FIELDS(titleId, currencies, profanityWords))
 
 }  // namespace platform

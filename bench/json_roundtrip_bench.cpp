@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Json.h"
 
@@ -21,17 +22,8 @@ struct UnitRecord {
   UnitGrade grade{};
   bool locked = false;
   std::vector<int32_t> skins;
-  template <class V>
-  void VisitFields(V& v) {
-    v("unitId", unitId);
-    v("level", level);
-    v("exp", exp);
-    v("speed", speed);
-    v("grade", grade);
-    v("locked", locked);
-    v("skins", skins);
-  }
 };
+ZCLASS(UnitRecord, FIELDS(unitId, level, exp, speed, grade, locked, skins))
 
 struct SaveRecord {
   std::string nickName = "Player";
@@ -41,17 +33,8 @@ struct SaveRecord {
   std::vector<UnitRecord> units;
   std::map<std::string, int32_t> counters;
   std::vector<std::string> badges;
-  template <class V>
-  void VisitFields(V& v) {
-    v("nickName", nickName);
-    v("gold", gold);
-    v("gem", gem);
-    v("playSeconds", playSeconds);
-    v("units", units);
-    v("counters", counters);
-    v("badges", badges);
-  }
 };
+ZCLASS(SaveRecord, FIELDS(nickName, gold, gem, playSeconds, units, counters, badges))
 
 SaveRecord MakeSave() {
   SaveRecord save;

@@ -1,9 +1,6 @@
 #include "framework/localisation/LocalizedTextLabel.h"
 
 #include "framework/settings/ZindleContext.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::LocalizedTextLabel, "Zindle.LocalizedTextLabel", platform::Component)
 
 namespace Zindle {
 

@@ -10,6 +10,7 @@
 #include "framework/singletons/ZindleBehaviour.h"
 #include "framework/settings/ZindleUser.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/ui/Text.h"
 
 namespace Zindle {
@@ -23,13 +24,6 @@ class LocalizedTextLabel : public ZindleBehaviour {
   // Puts the current text of the key into the label.
   void Refresh();
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("text", text);
-    v("userType", userType);
-    v("localizeKey", localizeKey);
-  }
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -38,5 +32,6 @@ class LocalizedTextLabel : public ZindleBehaviour {
  private:
   LocalizeHook::ListenerId listener_ = 0;
 };
+ZCLASS(LocalizedTextLabel, ZindleBehaviour, FIELDS(text, userType, localizeKey))
 
 }  // namespace Zindle

@@ -1,9 +1,5 @@
 #include "framework/pools/Pool.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::Pool, "Zindle.Pool", platform::Component)
-
 namespace Zindle {
 
 Spawner* Pool::Find(const std::string& name) const {

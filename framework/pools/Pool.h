@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/pools/Spawner.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/OrderedMap.h"
 
@@ -47,17 +48,12 @@ class Pool : public platform::Component {
   bool IsSpawned(const std::string& name) const;
   bool IsContains(const std::string& name) const;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("Name", Name);
-    v("SpawnList", SpawnList);
-  }
-
  protected:
   bool ReceivesFrameHooks() const override { return false; }
 
  private:
   Spawner* Find(const std::string& name) const;
 };
+ZCLASS(Pool, platform::Component, FIELDS(Name, SpawnList))
 
 }  // namespace Zindle

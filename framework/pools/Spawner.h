@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -70,12 +71,6 @@ class Spawner {
   // A live handed-out instance has exactly that name.
   virtual bool IsSpawned(const std::string& name) const;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("component", component);
-    v("preloadAmount", preloadAmount);
-  }
-
  private:
   using Accept = bool (*)(platform::Component*);
   template <class T>
@@ -90,5 +85,6 @@ class Spawner {
   // and may call back into the spawner.
   mutable std::recursive_mutex lock_;
 };
+ZCLASS(Spawner, FIELDS(component, preloadAmount))
 
 }  // namespace Zindle

@@ -256,17 +256,17 @@ class PopupState : public Tree::Sub {
   }
 };
 
-// The view component of a popup of one side (TBase names OnCloseClick for
-// the click handlers of the templates).
+// The view component of a popup of one side (TBase, the side's declared view
+// class, holds openSoundKey and names OnCloseClick for the click handlers of
+// the templates).
 template <class Tree, class TBase, class T>
 class PopupView : public TBase {
  public:
   std::shared_ptr<T> Model;
-  std::string openSoundKey;  // set in the template; empty: silent
 
   virtual void OnEnter(const std::shared_ptr<T>& model) {
     Model = model;
-    if (!openSoundKey.empty()) SoundHook::OnPlay(openSoundKey);
+    if (!this->openSoundKey.empty()) SoundHook::OnPlay(this->openSoundKey);
   }
   virtual void OnExit() {}
   virtual void OnRefresh() {}
@@ -288,11 +288,6 @@ class PopupView : public TBase {
     PopupActions actions = std::exchange(param->onCloseCallback, {});
     for (auto& action : actions)
       if (action) action();
-  }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("openSoundKey", openSoundKey);
   }
 };
 

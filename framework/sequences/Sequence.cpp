@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::Sequence, "Zindle.Sequence", platform::Component)
 
 namespace Zindle {
 

@@ -8,6 +8,7 @@
 #include "framework/utilities/Easing.h"
 #include "framework/sequences/ISeqObject.h"
 #include "framework/singletons/ZindleBehaviour.h"
+#include "platform/core/Class.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector3.h"
@@ -41,13 +42,6 @@ class Sequence : public ZindleBehaviour {
                          const platform::Vector3& dest);
   virtual void Scaling(float startScale, float endScale);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("ease", ease);
-    v("order", order);
-    v("duration", duration);
-  }
-
  protected:
   void OnCreate() override;
   // Where the step stands, 0 to 1 (and beyond on the last frame).
@@ -56,5 +50,6 @@ class Sequence : public ZindleBehaviour {
  private:
   platform::Ref<platform::Component> seqObject_;
 };
+ZCLASS(Sequence, ZindleBehaviour, FIELDS(ease, order, duration))
 
 }  // namespace Zindle

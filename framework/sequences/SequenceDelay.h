@@ -1,6 +1,7 @@
 #pragma once
 // SequenceDelay: a step that only waits its duration.
 #include "framework/sequences/Sequence.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -8,5 +9,6 @@ class SequenceDelay : public Sequence {
  public:
   void DoProcess() override {}
 };
+ZCLASS(SequenceDelay, Sequence)
 
 }  // namespace Zindle

@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "framework/utilities/RandomSource.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SequenceJump, "Zindle.SequenceJump", Zindle::Sequence)
 
 namespace Zindle {
 

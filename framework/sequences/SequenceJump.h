@@ -3,6 +3,7 @@
 // jumpPowerX, peaking between half and all of jumpPowerY, landing floorHeight
 // below where it started.
 #include "framework/sequences/Sequence.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -16,14 +17,7 @@ class SequenceJump : public Sequence {
 
   void Play(std::function<void(int)> onEndCallback) override;
   void DoProcess() override { MoveCurve(startPosition, jumpCurvePoint, jumpEndPos); }
-
-  template <class V>
-  void VisitFields(V& v) {
-    Sequence::VisitFields(v);
-    v("jumpPowerX", jumpPowerX);
-    v("jumpPowerY", jumpPowerY);
-    v("floorHeight", floorHeight);
-  }
 };
+ZCLASS(SequenceJump, Sequence, FIELDS(jumpPowerX, jumpPowerY, floorHeight))
 
 }  // namespace Zindle

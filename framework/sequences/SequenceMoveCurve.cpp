@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "framework/utilities/RandomSource.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SequenceMoveCurve, "Zindle.SequenceMoveCurve", Zindle::Sequence)
 
 namespace Zindle {
 

@@ -3,6 +3,7 @@
 // whose control point is pushed `curvrature` off the middle of the flight
 // (a random side when isRandomCurveDirection).
 #include "framework/sequences/Sequence.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -16,13 +17,7 @@ class SequenceMoveCurve : public Sequence {
   void DoProcess() override { MoveCurve(startPosition, curvePoint, destPosition); }
   // Mostly horizontal flights bend up or down, others sideways; z is 0.
   platform::Vector3 GetCurvePoint(const platform::Vector3& start, const platform::Vector3& end, float curve) const;
-
-  template <class V>
-  void VisitFields(V& v) {
-    Sequence::VisitFields(v);
-    v("isRandomCurveDirection", isRandomCurveDirection);
-    v("curvrature", curvrature);
-  }
 };
+ZCLASS(SequenceMoveCurve, Sequence, FIELDS(isRandomCurveDirection, curvrature))
 
 }  // namespace Zindle

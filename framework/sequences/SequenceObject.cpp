@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SequenceObject, "Zindle.SequenceObject", platform::Component)
-
 namespace Zindle {
 
 void SequenceObject::OnCreate() {

@@ -7,6 +7,7 @@
 #include "framework/sequences/ISeqObject.h"
 #include "framework/sequences/Sequencer.h"
 #include "framework/singletons/ZindleBehaviour.h"
+#include "platform/core/Class.h"
 #include "platform/core/GameObject.h"
 
 namespace Zindle {
@@ -27,11 +28,9 @@ class SequenceObject : public ZindleBehaviour, public ISeqObject {
                     std::function<void(platform::GameObject*)> complete);
   virtual void End();
 
-  template <class V>
-  void VisitFields(V&) {}
-
  protected:
   void OnCreate() override;
 };
+ZCLASS(SequenceObject, ZindleBehaviour)
 
 }  // namespace Zindle

@@ -1,9 +1,5 @@
 #include "framework/sequences/SequenceScale.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SequenceScale, "Zindle.SequenceScale", Zindle::Sequence)
-
 namespace Zindle {
 
 void SequenceScale::End() {

@@ -2,6 +2,7 @@
 // SequenceScale: a step that scales the object uniformly from startScale to
 // endScale, and puts it back at scale one when it ends.
 #include "framework/sequences/Sequence.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -12,13 +13,7 @@ class SequenceScale : public Sequence {
 
   void DoProcess() override { Scaling(startScale, endScale); }
   void End() override;
-
-  template <class V>
-  void VisitFields(V& v) {
-    Sequence::VisitFields(v);
-    v("startScale", startScale);
-    v("endScale", endScale);
-  }
 };
+ZCLASS(SequenceScale, Sequence, FIELDS(startScale, endScale))
 
 }  // namespace Zindle

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/Random.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SequenceSpread, "Zindle.SequenceSpread", Zindle::Sequence)
 
 namespace Zindle {
 

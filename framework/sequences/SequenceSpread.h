@@ -2,6 +2,7 @@
 // SequenceSpread: a step that moves the object in a line to a random point
 // within spreadRange of where the step starts.
 #include "framework/sequences/Sequence.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -12,12 +13,7 @@ class SequenceSpread : public Sequence {
 
   void Play(std::function<void(int)> onEndCallback) override;
   void DoProcess() override { MoveStraight(startPosition, spreadDestPos); }
-
-  template <class V>
-  void VisitFields(V& v) {
-    Sequence::VisitFields(v);
-    v("spreadRange", spreadRange);
-  }
 };
+ZCLASS(SequenceSpread, Sequence, FIELDS(spreadRange))
 
 }  // namespace Zindle

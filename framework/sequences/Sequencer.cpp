@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::Sequencer, "Zindle.Sequencer", platform::Component)
-
 namespace Zindle {
 
 void Sequencer::OnCreate() {

@@ -10,6 +10,7 @@
 
 #include "framework/sequences/Sequence.h"
 #include "framework/singletons/ZindleBehaviour.h"
+#include "platform/core/Class.h"
 #include "platform/core/GameObject.h"
 
 namespace Zindle {
@@ -38,12 +39,10 @@ class Sequencer : public ZindleBehaviour {
   void LogI(const std::string&) const {}
   void LogW(const std::string&) const {}
 
-  template <class V>
-  void VisitFields(V&) {}
-
  protected:
   void OnCreate() override;
   void Update() override;
 };
+ZCLASS(Sequencer, ZindleBehaviour)
 
 }  // namespace Zindle

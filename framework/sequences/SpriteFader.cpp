@@ -1,10 +1,7 @@
 #include "framework/sequences/SpriteFader.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteTweens.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SpriteFader, "Zindle.SpriteFader", platform::Component)
 
 namespace Zindle {
 

@@ -6,6 +6,7 @@
 // to their end. No renderer: nothing.
 #include "framework/singletons/ZindleBehaviour.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Zindle {
@@ -19,22 +20,13 @@ class SpriteFader : public ZindleBehaviour {
   float endAlpha = 1.0f;
   platform::Ref<platform::SpriteRenderer> render;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("isLoop", isLoop);
-    v("startDelay", startDelay);
-    v("fadeTime", fadeTime);
-    v("startAlpha", startAlpha);
-    v("endAlpha", endAlpha);
-    v("render", render);
-  }
-
  protected:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   bool ReceivesFrameHooks() const override { return false; }
 };
+ZCLASS(SpriteFader, ZindleBehaviour, FIELDS(isLoop, startDelay, fadeTime, startAlpha, endAlpha, render))
 
 struct SpriteFaderEx {
   // Keeps red, green and blue. Null renderer: nothing.

@@ -1,7 +1,7 @@
 #pragma once
 // BinaryFormatter: the object store's own format for one value of a safe type
 // (bool, integers, reals, text, Secret (sealed), enums, optionals, lists, maps,
-// VisitFields records); nothing else is built from the bytes. "ZOG1", the type
+// field records); nothing else is built from the bytes. "ZOG1", the type
 // name, the tagged value; damaged bytes or another type's value are errors.
 #include <array>
 #include <cstdint>
@@ -154,11 +154,11 @@ void Write(Writer& w, const T& value) {
   } else if constexpr (platform::FieldRecord<T>) {
     auto& record = const_cast<T&>(value);
     FieldCounter counter;
-    record.VisitFields(counter);
+    platform::VisitFields(record, counter);
     w.PutTag(Tag::Record);
     w.PutVarint(counter.count);
     FieldWriter writer{w};
-    record.VisitFields(writer);
+    platform::VisitFields(record, writer);
   } else {
     static_assert(kUnsupported<T>, "not a type the binary object store keeps");
   }
@@ -260,10 +260,10 @@ bool Read(Reader& r, T& value) {
     uint64_t count = 0;
     if (!r.ExpectTag(Tag::Record) || !r.GetVarint(count)) return false;
     FieldCounter counter;
-    value.VisitFields(counter);
+    platform::VisitFields(value, counter);
     if (count != counter.count) return r.Fail("another record layout");
     FieldReader reader{r};
-    value.VisitFields(reader);
+    platform::VisitFields(value, reader);
     return r.ok();
   } else {
     static_assert(kUnsupported<T>, "not a type the binary object store keeps");

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Zindle {
@@ -18,12 +19,8 @@ namespace Zindle {
 template <class T>
 struct Storage {
   T data{};
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("data", data);
-  }
 };
+ZCLASS_TEMPLATE((class T), (Storage<T>), void, FIELDS(data))
 
 template <class TKey, class TValue, class TValueStorage, class Hash = std::hash<TKey>,
           class Eq = std::equal_to<TKey>>
@@ -79,14 +76,10 @@ class SerializableDictionaryBase : public platform::OrderedMap<TKey, TValue, Has
   void OnBeforeSerialize() { OnBeforeStore(); }
   void OnAfterDeserialize() { OnAfterLoad(); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("m_keys", m_keys);
-    v("m_values", m_values);
-  }
-
   const std::optional<KeyArray>& storedKeys() const { return m_keys; }
   const std::optional<StorageArray>& storedValues() const { return m_values; }
+
+  ZCLASS_FRIEND;
 
  protected:
   // Written by the store hook, which the writer runs on a const record.
@@ -98,6 +91,8 @@ class SerializableDictionaryBase : public platform::OrderedMap<TKey, TValue, Has
     for (const auto& [key, value] : other) this->insert_or_assign(key, value);
   }
 };
+ZCLASS_TEMPLATE((class TKey, class TValue, class TValueStorage, class Hash, class Eq),
+                (SerializableDictionaryBase<TKey, TValue, TValueStorage, Hash, Eq>), void, FIELDS(m_keys, m_values))
 
 // The stored value array holds holders (TValueStorage derives from Storage<TValue>);
 // every store makes a fresh holder per value.
@@ -151,5 +146,9 @@ class SerializableDictionary<TKey, TValue, TValue, Hash, Eq>
     return (*array)[static_cast<std::size_t>(index)];
   }
 };
+// Both forms above: the fields are the base's.
+ZCLASS_TEMPLATE((class TKey, class TValue, class TValueStorage, class Hash, class Eq),
+                (SerializableDictionary<TKey, TValue, TValueStorage, Hash, Eq>),
+                (SerializableDictionaryBase<TKey, TValue, TValueStorage, Hash, Eq>))
 
 }  // namespace Zindle

@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a colour, fields "r", "g", "b", "a" (0 to 1);
 // converts both ways, implicitly, with Color. A default one is all zeros.
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 
 namespace Zindle {
@@ -16,14 +17,7 @@ struct SerializeColor {
   SerializeColor(const platform::Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}
 
   operator platform::Color() const { return {r, g, b, a}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("r", r);
-    v("g", g);
-    v("b", b);
-    v("a", a);
-  }
 };
+ZCLASS(SerializeColor, FIELDS(r, g, b, a))
 
 }  // namespace Zindle

@@ -5,6 +5,7 @@
 // to that range, like the DateTime operators.
 #include <cstdint>
 
+#include "platform/core/Class.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Result.h"
 #include "platform/core/TimeSpan.h"
@@ -35,12 +36,8 @@ struct SerializeDateTime {
   double TotalSeconds() const { return platform::TimeSpan(Ticks).TotalSeconds(); }
   int Days() const { return platform::TimeSpan(Ticks).Days(); }
   platform::DayOfWeek DayOfWeek() const { return platform::DateTime(Ticks).DayOfWeek(); }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("Ticks", Ticks);
-  }
 };
+ZCLASS(SerializeDateTime, FIELDS(Ticks))
 
 platform::DateTime operator+(SerializeDateTime a, platform::TimeSpan span);
 platform::DateTime operator+(platform::DateTime date, SerializeDateTime offset);

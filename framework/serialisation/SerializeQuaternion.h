@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a rotation, fields "x", "y", "z", "w"; converts both
 // ways, implicitly, with Quaternion. A default one is all zeros, not identity.
+#include "platform/core/Class.h"
 #include "platform/core/Quaternion.h"
 
 namespace Zindle {
@@ -15,14 +16,7 @@ struct SerializeQuaternion {
   SerializeQuaternion(const platform::Quaternion& q) : x(q.x), y(q.y), z(q.z), w(q.w) {}
 
   operator platform::Quaternion() const { return {x, y, z, w}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("x", x);
-    v("y", y);
-    v("z", z);
-    v("w", w);
-  }
 };
+ZCLASS(SerializeQuaternion, FIELDS(x, y, z, w))
 
 }  // namespace Zindle

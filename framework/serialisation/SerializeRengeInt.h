@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of an integer range, fields "start" and "langth" (the
 // stored spelling); converts both ways, implicitly, with RangeInt.
+#include "platform/core/Class.h"
 #include "platform/core/RangeInt.h"
 
 namespace Zindle {
@@ -13,12 +14,7 @@ struct SerializeRengeInt {
   SerializeRengeInt(const platform::RangeInt& range) : start(range.start), langth(range.length) {}
 
   operator platform::RangeInt() const { return {start, langth}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("start", start);
-    v("langth", langth);
-  }
 };
+ZCLASS(SerializeRengeInt, FIELDS(start, langth))
 
 }  // namespace Zindle

@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a 2D vector, fields "x" and "y". Converts both ways,
 // implicitly, with Vector2 and with Vector3 (z dropped, and 0 on the way back).
+#include "platform/core/Class.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -16,12 +17,7 @@ struct SerializeVector2 {
 
   operator platform::Vector3() const { return {x, y, 0.0f}; }
   operator platform::Vector2() const { return {x, y}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("x", x);
-    v("y", y);
-  }
 };
+ZCLASS(SerializeVector2, FIELDS(x, y))
 
 }  // namespace Zindle

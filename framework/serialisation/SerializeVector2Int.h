@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a 2D integer vector, fields "x" and "y"; converts
 // both ways, implicitly, with Vector2Int.
+#include "platform/core/Class.h"
 #include "platform/core/Vector2Int.h"
 
 namespace Zindle {
@@ -13,12 +14,7 @@ struct SerializeVector2Int {
   SerializeVector2Int(const platform::Vector2Int& v) : x(v.x), y(v.y) {}
 
   operator platform::Vector2Int() const { return {x, y}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("x", x);
-    v("y", y);
-  }
 };
+ZCLASS(SerializeVector2Int, FIELDS(x, y))
 
 }  // namespace Zindle

@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a 3D vector, fields "x", "y", "z"; converts both
 // ways, implicitly, with Vector3.
+#include "platform/core/Class.h"
 #include "platform/core/Vector3.h"
 
 namespace Zindle {
@@ -14,13 +15,7 @@ struct SerializeVector3 {
   SerializeVector3(const platform::Vector3& v) : x(v.x), y(v.y), z(v.z) {}
 
   operator platform::Vector3() const { return {x, y, z}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("x", x);
-    v("y", y);
-    v("z", z);
-  }
 };
+ZCLASS(SerializeVector3, FIELDS(x, y, z))
 
 }  // namespace Zindle

@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a 3D integer vector, fields "x", "y", "z"; converts
 // both ways, implicitly, with Vector3Int.
+#include "platform/core/Class.h"
 #include "platform/core/Vector3Int.h"
 
 namespace Zindle {
@@ -14,13 +15,7 @@ struct SerializeVector3Int {
   SerializeVector3Int(const platform::Vector3Int& v) : x(v.x), y(v.y), z(v.z) {}
 
   operator platform::Vector3Int() const { return {x, y, z}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("x", x);
-    v("y", y);
-    v("z", z);
-  }
 };
+ZCLASS(SerializeVector3Int, FIELDS(x, y, z))
 
 }  // namespace Zindle

@@ -1,6 +1,7 @@
 #pragma once
 // Serialisable mirror of a 4D vector, fields "x", "y", "z", "w"; converts
 // both ways, implicitly, with Vector4.
+#include "platform/core/Class.h"
 #include "platform/core/Vector4.h"
 
 namespace Zindle {
@@ -15,14 +16,7 @@ struct SerializeVector4 {
   SerializeVector4(const platform::Vector4& v) : x(v.x), y(v.y), z(v.z), w(v.w) {}
 
   operator platform::Vector4() const { return {x, y, z, w}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("x", x);
-    v("y", y);
-    v("z", z);
-    v("w", w);
-  }
 };
+ZCLASS(SerializeVector4, FIELDS(x, y, z, w))
 
 }  // namespace Zindle

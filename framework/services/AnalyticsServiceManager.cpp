@@ -1,9 +1,5 @@
 #include "framework/services/AnalyticsServiceManager.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::AnalyticsServiceManager, "Zindle.AnalyticsServiceManager", platform::Component)
-
 namespace Zindle {
 
 void AnalyticsServiceManager::Initialize() {

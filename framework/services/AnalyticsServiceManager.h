@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/singletons/MonoSingletonWithCreateDontDestory.h"
+#include "platform/core/Class.h"
 #include "platform/sdk/AnalyticsKit.h"
 
 namespace Zindle {
@@ -26,5 +27,6 @@ class AnalyticsServiceManager : public MonoSingletonWithCreateDontDestory<Analyt
   // Runs when the kit is ready; nothing here.
   virtual void InitializeService() {}
 };
+ZCLASS(AnalyticsServiceManager, ZindleBehaviour)
 
 }  // namespace Zindle

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 
 namespace Zindle {
@@ -14,40 +15,35 @@ ZENUM(BannerSize, int, Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboa
 ZENUM(BannerPosition, int, Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5,
       Center = 6)
 
-struct BaseSDKSettings {
-  template <class V>
-  void VisitFields(V&) {}
-};
+struct BaseSDKSettings {};
+ZCLASS(BaseSDKSettings)
 
 struct BaseSDKSuiteSettings : BaseSDKSettings {};
+ZCLASS(BaseSDKSuiteSettings, BaseSDKSettings)
 
 struct SDKAuthSettings : BaseSDKSettings {};
+ZCLASS(SDKAuthSettings, BaseSDKSettings)
 
 struct SDKSocialSettings : BaseSDKSettings {
   std::string appName;
   std::string appId;
   bool autoLogAppEventsEnabled = false;
-  template <class V>
-  void VisitFields(V& v) {
-    v("appName", appName);
-    v("appId", appId);
-    v("autoLogAppEventsEnabled", autoLogAppEventsEnabled);
-  }
 };
+ZCLASS(SDKSocialSettings, BaseSDKSettings, FIELDS(appName, appId, autoLogAppEventsEnabled))
 
 struct SDKAnalyticsSettings : BaseSDKSuiteSettings {};
+ZCLASS(SDKAnalyticsSettings, BaseSDKSuiteSettings)
 
 struct SDKCrashReportSettings : BaseSDKSuiteSettings {};
+ZCLASS(SDKCrashReportSettings, BaseSDKSuiteSettings)
 
 struct SDKDatabaseSettings : BaseSDKSuiteSettings {
   std::string databaseUrl;
-  template <class V>
-  void VisitFields(V& v) {
-    v("databaseUrl", databaseUrl);
-  }
 };
+ZCLASS(SDKDatabaseSettings, BaseSDKSuiteSettings, FIELDS(databaseUrl))
 
 struct SDKNativeServicesSettings : BaseSDKSettings {};
+ZCLASS(SDKNativeServicesSettings, BaseSDKSettings)
 
 struct SDKAdsMediationSettings : BaseSDKSettings {
   std::string mediationSdkID;
@@ -55,15 +51,9 @@ struct SDKAdsMediationSettings : BaseSDKSettings {
   std::string iosRewardedUnitID;
   std::string aosInterstitialUnitID;
   std::string iosInterstitialUnitID;
-  template <class V>
-  void VisitFields(V& v) {
-    v("mediationSdkID", mediationSdkID);
-    v("aosRewardedUnitID", aosRewardedUnitID);
-    v("iosRewardedUnitID", iosRewardedUnitID);
-    v("aosInterstitialUnitID", aosInterstitialUnitID);
-    v("iosInterstitialUnitID", iosInterstitialUnitID);
-  }
 };
+ZCLASS(SDKAdsMediationSettings, BaseSDKSettings,
+       FIELDS(mediationSdkID, aosRewardedUnitID, iosRewardedUnitID, aosInterstitialUnitID, iosInterstitialUnitID))
 
 struct SDKAdNetworkSettings : BaseSDKSettings {
   std::string aosRewardedUnitID;
@@ -74,31 +64,19 @@ struct SDKAdNetworkSettings : BaseSDKSettings {
   std::string iosBannerUnitID;
   BannerSize bannerSize = BannerSize::SmartBanner;
   BannerPosition bannerPosition = BannerPosition::Bottom;
-  template <class V>
-  void VisitFields(V& v) {
-    v("aosRewardedUnitID", aosRewardedUnitID);
-    v("iosRewardedUnitID", iosRewardedUnitID);
-    v("aosInterstitialUnitID", aosInterstitialUnitID);
-    v("iosInterstitialUnitID", iosInterstitialUnitID);
-    v("aosBannerUnitID", aosBannerUnitID);
-    v("iosBannerUnitID", iosBannerUnitID);
-    v("bannerSize", bannerSize);
-    v("bannerPosition", bannerPosition);
-  }
 };
+ZCLASS(SDKAdNetworkSettings, BaseSDKSettings,
+       FIELDS(aosRewardedUnitID, iosRewardedUnitID, aosInterstitialUnitID, iosInterstitialUnitID, aosBannerUnitID,
+              iosBannerUnitID, bannerSize, bannerPosition))
 
 struct SDKAdNetworkTestSuiteSettings : BaseSDKSettings {};
+ZCLASS(SDKAdNetworkTestSuiteSettings, BaseSDKSettings)
 
 struct SDKTrackingConsentSettings : BaseSDKSettings {
   bool useLocalizationValues = false;
   SerializeDictionarySystemLanguageString customizableMessage;
   std::vector<std::string> skAdNetworkIds;
-  template <class V>
-  void VisitFields(V& v) {
-    v("useLocalizationValues", useLocalizationValues);
-    v("customizableMessage", customizableMessage);
-    v("skAdNetworkIds", skAdNetworkIds);
-  }
 };
+ZCLASS(SDKTrackingConsentSettings, BaseSDKSettings, FIELDS(useLocalizationValues, customizableMessage, skAdNetworkIds))
 
 }  // namespace Zindle

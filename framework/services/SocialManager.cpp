@@ -1,9 +1,6 @@
 #include "framework/services/SocialManager.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/Application.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SocialManager, "Zindle.SocialManager", platform::Component)
 
 namespace Zindle {
 

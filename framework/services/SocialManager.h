@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/singletons/MonoSingletonWithCreateDontDestory.h"
+#include "platform/core/Class.h"
 #include "platform/core/OwnerBound.h"
 #include "platform/sdk/PurchasingKit.h"
 #include "platform/sdk/SocialKit.h"
@@ -33,5 +34,6 @@ class SocialManager : public MonoSingletonWithCreateDontDestory<SocialManager> {
   void OnInitialized();
   static platform::SocialKit& Kit() { return platform::SocialKit::Current(); }
 };
+ZCLASS(SocialManager, ZindleBehaviour)
 
 }  // namespace Zindle

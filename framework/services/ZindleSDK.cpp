@@ -1,5 +1,3 @@
+// Keeps the declaration (ZCLASS) in the library for executables that load the
+// type by name without including its header.
 #include "framework/services/ZindleSDK.h"
-
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::ZindleSDK, "Zindle.ZindleSDK", platform::ScriptableObject)

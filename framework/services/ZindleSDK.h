@@ -4,6 +4,7 @@
 // record while there is no asset.
 #include "framework/singletons/AssetSingleton.h"
 #include "framework/services/BaseSDKSettings.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -29,19 +30,6 @@ class ZindleSDK : public AssetSingleton<ZindleSDK> {
   static SDKAdNetworkTestSuiteSettings AdNetworkTestSuite() { return Read(&ZindleSDK::adNetworkTestSuite); }
   static SDKTrackingConsentSettings TrackingConsent() { return Read(&ZindleSDK::trackingConsentSettings); }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("socialSettings", socialSettings);
-    v("analyticsSettings", analyticsSettings);
-    v("crashReportSettings", crashReportSettings);
-    v("databaseSettings", databaseSettings);
-    v("nativeServicesSettings", nativeServicesSettings);
-    v("mediationSettings", mediationSettings);
-    v("adNetworkSettings", adNetworkSettings);
-    v("adNetworkTestSuite", adNetworkTestSuite);
-    v("trackingConsentSettings", trackingConsentSettings);
-  }
-
  protected:
   void OnCreated() override {}
 
@@ -52,5 +40,8 @@ class ZindleSDK : public AssetSingleton<ZindleSDK> {
     return sdk ? sdk->*field : R{};
   }
 };
+ZCLASS(ZindleSDK, platform::ScriptableObject,
+       FIELDS(socialSettings, analyticsSettings, crashReportSettings, databaseSettings, nativeServicesSettings,
+              mediationSettings, adNetworkSettings, adNetworkTestSuite, trackingConsentSettings))
 
 }  // namespace Zindle

@@ -1,9 +1,5 @@
 #include "framework/settings/ZindleContext.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::ZindleContext, "Zindle.ZindleContext", platform::ScriptableObject)
-
 namespace Zindle {
 
 void ZindleContext::OnCreated() {

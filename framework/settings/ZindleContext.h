@@ -10,6 +10,7 @@
 #include "framework/settings/ZindleUser.h"
 #include "framework/settings/ZindleUserContext.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Object.h"
 #include "platform/core/SystemLanguage.h"
 
@@ -35,15 +36,9 @@ class ZindleContext : public AssetSingleton<ZindleContext> {
   std::string Localize(ZindleUser type, std::string_view key) const;
   void OnButtonSound(const std::string& soundKey) const;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("Core", Core);
-    v("Client", Client);
-    v("systemLanguage", systemLanguage);
-  }
-
  protected:
   void OnCreated() override;
 };
+ZCLASS(ZindleContext, platform::ScriptableObject, FIELDS(Core, Client, systemLanguage))
 
 }  // namespace Zindle

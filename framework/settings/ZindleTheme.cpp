@@ -1,9 +1,5 @@
 #include "framework/settings/ZindleTheme.h"
 
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::ZindleTheme, "Zindle.ZindleTheme", platform::ScriptableObject)
-
 namespace Zindle {
 
 platform::AnimationCurve ZindleTheme::DefaultButtonInCurve() { return platform::AnimationCurve::Linear(0, 0, 1, 1); }

@@ -6,6 +6,7 @@
 #include "platform/assets/Font.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/ValueJson.h"
 #include "platform/core/Vector3.h"
 #include "platform/tween/AnimationCurve.h"
@@ -37,18 +38,9 @@ class ZindleTheme : public AssetSingleton<ZindleTheme> {
   // Keys (0, 0), (0.5, 2), (1, 1), all tangents 0: an overshoot.
   static platform::AnimationCurve DefaultButtonOutCurve();
   static constexpr platform::Vector3 DefaultButtonInScale() { return {0.96f, 0.96f, 0.96f}; }
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("fontAsset", fontAsset);
-    v("fontMaterial", fontMaterial);
-    v("buttonInScale", buttonInScale);
-    v("buttonOutScale", buttonOutScale);
-    v("buttonInCurve", buttonInCurve);
-    v("buttonOutCurve", buttonOutCurve);
-    v("buttonInDuration", buttonInDuration);
-    v("buttonOutDuration", buttonOutDuration);
-  }
 };
+ZCLASS(ZindleTheme, platform::ScriptableObject,
+       FIELDS(fontAsset, fontMaterial, buttonInScale, buttonOutScale, buttonInCurve, buttonOutCurve, buttonInDuration,
+              buttonOutDuration))
 
 }  // namespace Zindle

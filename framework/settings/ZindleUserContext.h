@@ -8,6 +8,7 @@
 
 #include "framework/localisation/ILocalize.h"
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -22,5 +23,6 @@ class ZindleUserContext : public platform::ScriptableObject {
   ZindleUserContext() = default;
   std::unique_ptr<ILocalize> localize;
 };
+ZCLASS(ZindleUserContext, platform::ScriptableObject)
 
 }  // namespace Zindle

@@ -2,10 +2,6 @@
 
 #include "framework/localisation/ZindleLocalizationSource.h"
 #include "framework/localisation/ZindleLocalize.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_TYPE(Zindle::ZindleUserContext, "Zindle.ZindleUserContext", platform::ScriptableObject)
-ZREGISTER_OBJECT_TYPE(Zindle::ZindleUserContextAdmin, "Zindle.ZindleUserContextAdmin", Zindle::ZindleUserContext)
 
 namespace Zindle {
 

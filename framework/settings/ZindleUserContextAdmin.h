@@ -3,6 +3,7 @@
 // "ZindleUserContextAdmin"): the framework localisation table, a ZindleLocalize
 // made on first use, and no button sound.
 #include "framework/settings/ZindleUserContext.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -11,9 +12,7 @@ class ZindleUserContextAdmin : public ZindleUserContext {
   platform::Object* TableLocalize() override;
   ILocalize* Localize() override;
   void OnButtonSound(const std::string& soundKey) override;
-
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS(ZindleUserContextAdmin, ZindleUserContext)
 
 }  // namespace Zindle

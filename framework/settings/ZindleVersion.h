@@ -4,6 +4,8 @@
 // code 0 and no name while the asset is missing or unreadable.
 #include <string>
 
+#include "platform/core/Class.h"
+
 namespace Zindle {
 
 struct ZindleVersion {
@@ -16,12 +18,7 @@ struct ZindleVersion {
   static std::string VersionName() { return Instance().versionName; }
   // first * 100000 + middle * 1000 + last, and "first.middle.last".
   static void SetVersion(int first, int middle, int last);
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("versionCode", versionCode);
-    v("versionName", versionName);
-  }
 };
+ZCLASS(ZindleVersion, FIELDS(versionCode, versionName))
 
 }  // namespace Zindle

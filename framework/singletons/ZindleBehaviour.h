@@ -2,6 +2,7 @@
 // Base of the framework's components: the engine hooks carry the framework's
 // names. Awake is OnCreate, OnDestroy is OnRelease and OnApplicationQuit is
 // OnQuit; an override calls the base hook first.
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace Zindle {
@@ -17,5 +18,6 @@ class ZindleBehaviour : public platform::Component {
   void OnDestroy() final { OnRelease(); }
   void OnApplicationQuit() final { OnQuit(); }
 };
+ZCLASS(ZindleBehaviour, platform::Component)
 
 }  // namespace Zindle

@@ -4,6 +4,8 @@
 // how many more sounds of its key may start while others of it play.
 #include <string>
 
+#include "platform/core/Class.h"
+
 namespace Zindle {
 
 struct BaseSoundBindData {
@@ -13,16 +15,7 @@ struct BaseSoundBindData {
   std::string mixerGroupName;
   float volume = 1.0f;
   int overlapMax = 0;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("resourceName", resourceName);
-    v("resoucePath", resoucePath);
-    v("mixerName", mixerName);
-    v("mixerGroupName", mixerGroupName);
-    v("volume", volume);
-    v("overlapMax", overlapMax);
-  }
 };
+ZCLASS(BaseSoundBindData, FIELDS(resourceName, resoucePath, mixerName, mixerGroupName, volume, overlapMax))
 
 }  // namespace Zindle

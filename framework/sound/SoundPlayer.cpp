@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/tasks/EngineRoutines.h"
 #include "platform/tween/Tweens.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::SoundPlayer, "Zindle.SoundPlayer", platform::Component)
 
 namespace Zindle {
 

@@ -16,6 +16,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Class.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -146,13 +147,6 @@ class SoundPlayer : public ZindleBehaviour {
     Write(platform::LogType::Warning, text, args...);
   }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("useVolumeBooster", useVolumeBooster);
-    v("customMixerPath", customMixerPath);
-    v("customClipPath", customClipPath);
-  }
-
  protected:
   void OnCreate() override;
 
@@ -186,5 +180,6 @@ class SoundPlayer : public ZindleBehaviour {
   std::string _playingBgmId;
   bool audioTransitioned_ = false;
 };
+ZCLASS(SoundPlayer, ZindleBehaviour, FIELDS(useVolumeBooster, customMixerPath, customClipPath))
 
 }  // namespace Zindle

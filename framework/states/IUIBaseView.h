@@ -4,6 +4,7 @@
 // makes it inactive. Canvas is set in the scene; the framework never reads it.
 #include <memory>
 
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"
 
@@ -22,11 +23,7 @@ class IUIBaseView : public platform::Component {
   virtual void OnExit() { OnInactive(); }
   virtual void OnActive() {}
   virtual void OnInactive() {}
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("Canvas", Canvas);
-  }
 };
+ZCLASS_TEMPLATE((class T), (IUIBaseView<T>), platform::Component, FIELDS(Canvas))
 
 }  // namespace Zindle

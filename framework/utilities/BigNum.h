@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Class.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/JsonTraits.h"
 #include "platform/core/Log.h"
@@ -106,12 +107,7 @@ class BigNum {
     platform::Debug::LogWarning(Text(format, args...));
   }
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("_value", _value);
-    v("_unit", _unit);
-    v("_dirty", _dirty);
-  }
+  ZCLASS_FRIEND;
 
  private:
   template <class... Args>
@@ -130,6 +126,7 @@ class BigNum {
   mutable std::uint32_t _unit = 0;
   mutable bool _dirty = false;
 };
+ZCLASS(BigNum, FIELDS(_value, _unit, _dirty))
 
 struct BigNumEx {
   static bool Approximately(double value1, double value2, double delta) {

@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/World.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::BigNumSettingAsset, "Zindle.BigNumSetting", platform::ScriptableObject)
 
 namespace Zindle {
 

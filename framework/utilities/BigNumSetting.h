@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -29,24 +30,16 @@ struct BigNumSetting {
   static void SetLoader(Loader loader);
   // A newly created asset's values.
   static const BigNumSetting& Defaults();
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("limitFullStringDigit", limitFullStringDigit);
-    v("defaultDecimalPointDigit", defaultDecimalPointDigit);
-    v("words", words);
-  }
 };
 
-// The asset file's type ("type": "BigNumSetting"): the settings as stored.
+// The asset file's type ("type": "BigNumSetting"): the settings as stored,
+// their fields at the top of the asset's own.
 class BigNumSettingAsset : public platform::ScriptableObject {
  public:
   BigNumSetting setting;
-
-  template <class V>
-  void VisitFields(V& v) {
-    setting.VisitFields(v);
-  }
 };
+ZCLASS_NAMED(BigNumSettingAsset, "Zindle.BigNumSetting", platform::ScriptableObject,
+             FIELDS(FIELD("limitFullStringDigit", setting.limitFullStringDigit),
+                    FIELD("defaultDecimalPointDigit", setting.defaultDecimalPointDigit), FIELD("words", setting.words)))
 
 }  // namespace Zindle

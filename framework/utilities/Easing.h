@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Quaternion.h"
@@ -41,13 +42,8 @@ struct EasingType {
   EasingKind easeKind = EasingKind::None;
   EaseCurve curve;
   EaseType ease = EaseType::Linear;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("easeKind", easeKind);
-    v("ease", ease);
-  }
 };
+ZCLASS(EasingType, FIELDS(easeKind, ease))
 
 class Easing {
  public:

@@ -1,10 +1,7 @@
 #include "framework/widgets/ButtonAnimation.h"
 
 #include "framework/settings/ZindleTheme.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/tween/TweenShortcuts.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::ButtonAnimation, "Zindle.ButtonAnimation", platform::Component)
 
 namespace Zindle {
 

@@ -5,6 +5,7 @@
 // made once on unscaled time and replayed from its first start after. Disabling
 // ends both and leaves the object at scale one.
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
 #include "platform/tween/Tween.h"
@@ -27,11 +28,6 @@ class ButtonAnimation : public platform::Component, public platform::IPointerDow
   // Whether or not it is.
   void PlayUpAnimation();
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("button", button);
-  }
-
  protected:
   void OnDisable() override;
   bool ReceivesFrameHooks() const override { return false; }
@@ -39,5 +35,6 @@ class ButtonAnimation : public platform::Component, public platform::IPointerDow
  private:
   bool Interactable() const;
 };
+ZCLASS(ButtonAnimation, platform::Component, FIELDS(button))
 
 }  // namespace Zindle

@@ -1,9 +1,6 @@
 #include "framework/widgets/ButtonSound.h"
 
 #include "framework/settings/ZindleContext.h"
-#include "platform/assets/ObjectFields.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::ButtonSound, "Zindle.ButtonSound", platform::Component)
 
 namespace Zindle {
 

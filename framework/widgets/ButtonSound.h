@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventHandlers.h"
@@ -18,14 +19,9 @@ class ButtonSound : public platform::Component, public platform::IPointerClickHa
 
   void OnPointerClick(platform::PointerEventData& eventData) override;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("button", button);
-    v("soundKey", soundKey);
-  }
-
  protected:
   bool ReceivesFrameHooks() const override { return false; }
 };
+ZCLASS(ButtonSound, platform::Component, FIELDS(button, soundKey))
 
 }  // namespace Zindle

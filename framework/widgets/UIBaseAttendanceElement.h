@@ -3,6 +3,7 @@
 // the sample application's element fills OnEnter (empty here). The day record
 // belongs to the samples layer and is only passed through.
 #include "framework/singletons/ZindleBehaviour.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 namespace UserData {
@@ -12,9 +13,7 @@ class ExampleUserAttendanceData;
 class UIBaseAttendanceElement : public ZindleBehaviour {
  public:
   virtual void OnEnter(UserData::ExampleUserAttendanceData* /*data*/) {}
-
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS(UIBaseAttendanceElement, ZindleBehaviour)
 
 }  // namespace Zindle

@@ -1,9 +1,6 @@
 #include "framework/widgets/UIBaseMenuTab.h"
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/GameObject.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::UIBaseMenuTab, "Zindle.UIBaseMenuTab", platform::Component)
 
 namespace Zindle {
 

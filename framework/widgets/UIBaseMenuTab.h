@@ -6,6 +6,7 @@
 #include "framework/widgets/IUISelectorRectTransform.h"
 #include "framework/singletons/ZindleBehaviour.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zindle {
@@ -17,10 +18,7 @@ class UIBaseMenuTab : public ZindleBehaviour, public IUISelectorRectTransform, p
   void OnSelectChange(bool isSelect) override { OnSelectChange(isSelect, true); }
   void OnSelectChange(bool, bool) override {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("rectTransform", rectTransform_);
-  }
+  ZCLASS_FRIEND;
 
  protected:
   void OnCreate() override;
@@ -28,5 +26,6 @@ class UIBaseMenuTab : public ZindleBehaviour, public IUISelectorRectTransform, p
  private:
   platform::Ref<platform::RectTransform> rectTransform_;
 };
+ZCLASS(UIBaseMenuTab, ZindleBehaviour, FIELDS(FIELD("rectTransform", rectTransform_)))
 
 }  // namespace Zindle

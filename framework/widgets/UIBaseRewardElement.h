@@ -3,6 +3,7 @@
 // application's element shows the reward in OnEnter. The reward record
 // belongs to the samples layer and is only passed through.
 #include "framework/singletons/ZindleBehaviour.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -11,9 +12,7 @@ class ExampleRewardData;
 class UIBaseRewardElement : public ZindleBehaviour {
  public:
   virtual void OnEnter(ExampleRewardData* exampleReward) = 0;
-
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS(UIBaseRewardElement, ZindleBehaviour)
 
 }  // namespace Zindle

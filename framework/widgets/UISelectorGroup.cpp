@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/core/Log.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::UISelectorGroup, "Zindle.UISelectorGroup", platform::Component)
 
 namespace Zindle {
 

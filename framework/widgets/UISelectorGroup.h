@@ -8,6 +8,7 @@
 
 #include "framework/widgets/IUISelector.h"
 #include "framework/utilities/InterfaceRef.h"
+#include "platform/core/Class.h"
 #include "platform/core/Component.h"
 
 namespace Zindle {
@@ -26,12 +27,10 @@ class UISelectorGroup : public platform::Component {
   virtual IUISelector* GetSelector() const { return selector.get(); }
   int Count() const { return static_cast<int>(selectorList.size()); }
 
-  template <class V>
-  void VisitFields(V&) {}
-
  protected:
   bool ReceivesFrameHooks() const override { return false; }
   void RaiseSelect();
 };
+ZCLASS(UISelectorGroup, platform::Component)
 
 }  // namespace Zindle

@@ -2,10 +2,7 @@
 
 #include <vector>
 
-#include "platform/assets/ObjectFields.h"
 #include "platform/ui/UITweens.h"
-
-ZREGISTER_OBJECT_TYPE(Zindle::UISelectorGroupMenuTab, "Zindle.UISelectorGroupMenuTab", Zindle::UISelectorGroup)
 
 namespace Zindle {
 

@@ -7,6 +7,7 @@
 #include "framework/widgets/IUISelectorRectTransform.h"
 #include "framework/widgets/UISelectorGroup.h"
 #include "platform/assets/ObjectReference.h"
+#include "platform/core/Class.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zindle {
@@ -25,13 +26,7 @@ class UISelectorGroupMenuTab : public UISelectorGroup {
   virtual void OnSelectForce(IUISelector* item) { OnSelect(item, false); }
   // Places one band; nothing for an item without a rect.
   virtual void OnResize(IUISelector* item, bool isAnimation);
-
-  template <class V>
-  void VisitFields(V& v) {
-    UISelectorGroup::VisitFields(v);
-    v("minAnchorXRate", minAnchorXRate);
-    v("rtForgroundImage", rtForgroundImage);
-  }
 };
+ZCLASS(UISelectorGroupMenuTab, UISelectorGroup, FIELDS(minAnchorXRate, rtForgroundImage))
 
 }  // namespace Zindle

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/GameBackend.h"
+#include "platform/core/Class.h"
 #include "platform/sdk/IdentitySigner.h"
 
 namespace test {
@@ -83,22 +84,14 @@ namespace test {
 struct GreetRequest {
   std::string name;
   int32_t level = 0;
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("level", level);
-  }
 };
+ZCLASS(GreetRequest, FIELDS(name, level))
 
 struct GreetReply {
   std::string greeting;
   int32_t nextLevel = 0;
-  template <class V>
-  void VisitFields(V& v) {
-    v("greeting", greeting);
-    v("nextLevel", nextLevel);
-  }
 };
+ZCLASS(GreetReply, FIELDS(greeting, nextLevel))
 
 // Test-only server-side functions; the game registers its own.
 inline void RegisterTestFunctions(platform::GameBackend& backend) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "TestWorld.h"
-#include "platform/assets/ObjectFields.h"
+#include "platform/core/Class.h"
 #include "platform/core/File.h"
 
 namespace ZindleTests {
@@ -85,11 +85,8 @@ struct ResourceSetting : Zindle::AssetSingleton<ResourceSetting> {
   int level = 0;
   int created = 0;
   void OnCreated() override { ++created; }
-  template <class V>
-  void VisitFields(V& v) {
-    v("level", level);
-  }
 };
+ZCLASS(ResourceSetting, platform::ScriptableObject, FIELDS(level))
 
 TEST(AssetSingletonResourcesTest, TheDefaultLoaderReadsTheResourcesFolder) {
   test::TempDir data, content;
@@ -112,5 +109,3 @@ TEST(AssetSingletonResourcesTest, TheDefaultLoaderReadsTheResourcesFolder) {
 }
 
 }  // namespace ZindleTests
-
-ZREGISTER_OBJECT_TYPE(ZindleTests::ResourceSetting, "ZindleTests.ResourceSetting", platform::ScriptableObject)

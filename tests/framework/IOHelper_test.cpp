@@ -10,6 +10,7 @@
 
 #include "TestWorld.h"
 #include "framework/save/ProtectedStore.h"
+#include "platform/core/Class.h"
 #include "platform/core/OrderedMap.h"
 
 namespace {
@@ -22,13 +23,9 @@ enum class Kind : int8_t { None = 0, Kart = 3, Boat = -2 };
 struct Part {
   std::string name;
   float weight = 0;
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("weight", weight);
-  }
   friend bool operator==(const Part&, const Part&) = default;
 };
+ZCLASS(Part, FIELDS(name, weight))
 
 struct Everything {
   bool flag = false;
@@ -43,21 +40,6 @@ struct Everything {
   std::map<std::string, int> counts;
   platform::OrderedMap<int, std::string> names;
   std::array<int, 3> triple{};
-  template <class V>
-  void VisitFields(V& v) {
-    v("flag", flag);
-    v("big", big);
-    v("small", small);
-    v("precise", precise);
-    v("text", text);
-    v("kind", kind);
-    v("maybe", maybe);
-    v("absent", absent);
-    v("parts", parts);
-    v("counts", counts);
-    v("names", names);
-    v("triple", triple);
-  }
   bool operator==(const Everything& o) const {
     auto pairs = [](const platform::OrderedMap<int, std::string>& m) {
       return std::vector<std::pair<int, std::string>>(m.begin(), m.end());
@@ -67,6 +49,7 @@ struct Everything {
            pairs(names) == pairs(o.names) && triple == o.triple;
   }
 };
+ZCLASS(Everything, FIELDS(flag, big, small, precise, text, kind, maybe, absent, parts, counts, names, triple))
 
 Everything Sample() {
   Everything e;
@@ -89,13 +72,8 @@ struct Preference {
   bool isInitialize = false;
   std::string dbClientID;
   Zindle::Secret dbSecret;
-  template <class V>
-  void VisitFields(V& v) {
-    v("isInitialize", isInitialize);
-    v("dbClientID", dbClientID);
-    v("dbSecret", dbSecret);
-  }
 };
+ZCLASS(Preference, FIELDS(isInitialize, dbClientID, dbSecret))
 
 class IOHelperTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "platform/core/Class.h"
 #include "platform/core/File.h"
 
 namespace {
@@ -19,13 +20,8 @@ struct Record {
   int level = 0;
   std::string name;
   std::vector<int> items;
-  template <class V>
-  void VisitFields(V& v) {
-    v("level", level);
-    v("name", name);
-    v("items", items);
-  }
 };
+ZCLASS(Record, FIELDS(level, name, items))
 
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 

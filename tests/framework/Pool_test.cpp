@@ -8,8 +8,8 @@
 #include "framework/pools/Pool.h"
 #include "framework/pools/Spawner.h"
 #include "framework/utilities/Util.h"
-#include "platform/assets/ObjectFields.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Class.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -20,17 +20,11 @@ class Coin : public platform::Component, public Zindle::IPooler {
   int value = 0;
   int generated = 0;
   void OnGenerate() override { ++generated; }
-  template <class V>
-  void VisitFields(V& v) {
-    v("value", value);
-  }
 };
+ZCLASS_NAMED(Coin, "FwTest.Coin", platform::Component, FIELDS(value))
 
-class Gem : public platform::Component {
- public:
-  template <class V>
-  void VisitFields(V&) {}
-};
+class Gem : public platform::Component {};
+ZCLASS_NAMED(Gem, "FwTest.Gem", platform::Component)
 
 // Gives itself back to its spawner when it is disabled.
 class SelfReturning : public platform::Component {
@@ -39,18 +33,13 @@ class SelfReturning : public platform::Component {
   void OnDisable() override {
     if (spawner) spawner->Despawn(this);
   }
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS_NAMED(SelfReturning, "FwTest.SelfReturning", platform::Component)
 
 // No registered fields: it cannot be cloned.
 class Unclonable : public platform::Component {};
 
 }  // namespace fwpool
-
-ZREGISTER_OBJECT_TYPE(fwpool::Coin, "FwTest.Coin", platform::Component)
-ZREGISTER_OBJECT_TYPE(fwpool::Gem, "FwTest.Gem", platform::Component)
-ZREGISTER_OBJECT_TYPE(fwpool::SelfReturning, "FwTest.SelfReturning", platform::Component)
 
 namespace {
 

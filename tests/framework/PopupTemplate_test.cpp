@@ -18,7 +18,7 @@
 #include "framework/popups/UIBasePopupState.h"
 #include "framework/states/UIStateManager.h"
 #include "platform/assets/MethodRegistry.h"
-#include "platform/assets/ObjectFields.h"
+#include "platform/core/Class.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -68,11 +68,8 @@ class NoticeView : public UIBasePopupView<NoticeModel> {
     OnRefresh();
   }
   void OnRefresh() override { shownTitle = Model->Param()->title; }
-  template <class V>
-  void VisitFields(V& v) {
-    UIBasePopupView::VisitFields(v);
-  }
 };
+ZCLASS_NAMED(NoticeView, "PopupTest.NoticeView", UIBasePopupView<>)
 
 class NoticeState : public UIBasePopupState<NoticeModel, NoticeView> {
  public:
@@ -108,13 +105,8 @@ class LinkParam : public BasePopupParam<LinkParam> {
 
 class LinkModel : public BasePopupModel {};
 
-class LinkView : public BasePopupView<LinkModel> {
- public:
-  template <class V>
-  void VisitFields(V& v) {
-    BasePopupView::VisitFields(v);
-  }
-};
+class LinkView : public BasePopupView<LinkModel> {};
+ZCLASS_NAMED(LinkView, "PopupTest.LinkView", BasePopupView<>)
 
 class LinkState : public BasePopupState<LinkModel, LinkView> {
  public:
@@ -127,9 +119,6 @@ class LinkState : public BasePopupState<LinkModel, LinkView> {
 class GlobalScreen : public BaseMainState {};
 
 }  // namespace popuptest
-
-ZREGISTER_OBJECT_TYPE(popuptest::NoticeView, "PopupTest.NoticeView", Zindle::UIBasePopupView<>)
-ZREGISTER_OBJECT_TYPE(popuptest::LinkView, "PopupTest.LinkView", Zindle::BasePopupView<>)
 
 namespace {
 

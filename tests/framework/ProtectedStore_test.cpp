@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "framework/save/Secret.h"
+#include "platform/core/Class.h"
 #include "platform/core/File.h"
 #include "platform/core/Json.h"
 
@@ -16,11 +17,8 @@ using Zindle::ProtectedStore;
 
 struct Tokens {
   Zindle::Secret refreshToken;
-  template <class V>
-  void VisitFields(V& v) {
-    v("refreshToken", refreshToken);
-  }
 };
+ZCLASS(Tokens, FIELDS(refreshToken))
 
 TEST(ProtectedStoreTest, SealsWithAnOwnerOnlyKeyAndOpensAgain) {
   test::TestWorld w;

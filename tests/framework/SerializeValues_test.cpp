@@ -10,6 +10,7 @@
 #include "framework/serialisation/SerializeVector3.h"
 #include "framework/serialisation/SerializeVector3Int.h"
 #include "framework/serialisation/SerializeVector4.h"
+#include "platform/core/Class.h"
 #include "platform/core/Json.h"
 
 namespace {
@@ -28,18 +29,8 @@ struct Pose {
   SerializeQuaternion rotation;
   SerializeColor color;
   SerializeRengeInt range;
-  template <class V>
-  void VisitFields(V& v) {
-    v("v2", v2);
-    v("v2i", v2i);
-    v("v3", v3);
-    v("v3i", v3i);
-    v("v4", v4);
-    v("rotation", rotation);
-    v("color", color);
-    v("range", range);
-  }
 };
+ZCLASS(Pose, FIELDS(v2, v2i, v3, v3i, v4, rotation, color, range))
 
 TEST(SerializeValues, StoredNamesAndRoundTrip) {
   Pose pose;

@@ -10,6 +10,7 @@
 
 #include "ScriptedRandom.h"
 #include "TestWorld.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
 
 namespace fwtest {
@@ -178,11 +179,8 @@ TEST(Util, TextHelpers) {
 
 struct Record {
   std::vector<int> items;
-  template <class V>
-  void VisitFields(V& v) {
-    v("items", items);
-  }
 };
+ZCLASS(Record, FIELDS(items))
 
 TEST(Util, ObjectCopies) {
   const std::vector<std::vector<int>> parts{{1, 2}, {}, {3}};

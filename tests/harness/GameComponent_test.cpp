@@ -1,8 +1,7 @@
-// A game component written as the game layers write one (on the engine's
-// component base here, as the framework's behaviour base is declared the old way): a single declaration
-// with its fields, handler and remote call; a backend reply that dies with its
-// owner; three worlds on one room server and backend that all show the
-// count-down their master sends.
+// A game component written as the game layers write one, on the framework's
+// behaviour base: a single declaration with its fields, handler and remote
+// call; a backend reply that dies with its owner; three worlds on one room
+// server and backend that all show the count-down their master sends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "framework/singletons/ZindleBehaviour.h"
 #include "platform/assets/MethodRegistry.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/core/Class.h"
@@ -31,7 +31,7 @@ ZCLASS(RESServerState, FIELDS(seconds))
 
 std::string FormatSeconds(float s) { return std::to_string(static_cast<int>(s + 0.5f)); }
 
-class RaceCountdown : public platform::Component {
+class RaceCountdown : public Zindle::ZindleBehaviour {
  public:
   platform::Ref<platform::Text> label;  // bound from the template by path
   float seconds = 3;
@@ -45,14 +45,14 @@ class RaceCountdown : public platform::Component {
   }
 
  protected:
-  void Awake() override {
+  void OnCreate() override {
     platform::BackendClient::Current().ExecuteFunction<REQServerState, RESServerState>(
         "ServerState", {}, this, &RaceCountdown::OnServerState, &RaceCountdown::OnServerError);
   }
   void OnServerState(const RESServerState& reply) { OnCountdown(reply.seconds); }
   void OnServerError(const platform::BackendError& error) { serverError = error.ErrorMessage; }
 };
-ZCLASS(RaceCountdown, platform::Component, FIELDS(label, seconds), METHODS(OnSkipClick),
+ZCLASS(RaceCountdown, Zindle::ZindleBehaviour, FIELDS(label, seconds), METHODS(OnSkipClick),
        RPCS(RPC("Countdown", &RaceCountdown::OnCountdown)))
 
 }  // namespace racetest
