@@ -75,6 +75,4 @@ platform::Result<std::unique_ptr<TableManager>> TableManager::LoadFile(const std
   return manager;
 }
 
-ZREGISTER_OBJECT_TYPE(TableManager, "Zindle.Table.TableManager", platform::ScriptableObject)
-
 }  // namespace Zindle::Table
