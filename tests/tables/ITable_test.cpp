@@ -9,8 +9,8 @@
 #include "TestWorld.h"
 #include "platform/core/Log.h"
 #include "tables/DBHelper.h"
-#include "tables/TableManager.h"
 #include "tables/TableZindleLocalization.h"
+#include "tables/authoring/TableManager.h"
 
 namespace Zindle::Table {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/core/Fields.h"
 #include "platform/core/TypeRegistry.h"
 #include "tables/DesignTables.h"
-#include "tables/TableManager.h"
 #include "tables/TableZindleLocalization.h"
 #include "tables/ZindleUserContextClient.h"
+#include "tables/authoring/TableManager.h"
 #include "tables/authoring/ZindleAdminSetting.h"
 #include "tables/authoring/ZindleUserReciever.h"
 

@@ -1,4 +1,4 @@
-#include "tables/TableManager.h"
+#include "tables/authoring/TableManager.h"
 
 #include <vector>
 
