@@ -84,7 +84,7 @@ void ImportRows(TableView& view, const platform::JsonValue* json, const char* ti
     }
     if (!table->tableDatas().contains(row.Key())) continue;  // the import never adds a key
     EnumCheck enums;
-    row.VisitFields(enums);
+    platform::VisitFields(row, enums);
     std::string refused = enums.problem.empty() ? fits(row) : enums.problem;
     if (!refused.empty()) {
       Warn(at + " (\"" + row.Key() + "\"): " + refused + "; skipped, the row keeps its values");

@@ -1,7 +1,6 @@
 #include "tables/ITable.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
 
 namespace Zindle::Table {
 
@@ -60,7 +59,5 @@ void ITable<void>::RepeatedKey(const SerializeTableSchema& schema, int row, int 
     platform::Debug::LogWarning("[Zindle Table] " + issue.message);
   }
 }
-
-ZREGISTER_TYPE(ITable<>, "Zindle.Table.ITable", platform::ScriptableObject)
 
 }  // namespace Zindle::Table

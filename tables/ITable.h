@@ -15,6 +15,7 @@
 
 #include "framework/serialisation/SerializableDictionary.h"
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 #include "platform/core/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "tables/ITableData.h"
@@ -55,11 +56,6 @@ class ITable<void> : public platform::ScriptableObject {
   // "_ko" gives "ko"; only one leading underscore goes; "" stays "".
   static std::string RemoveUnderBarToken(std::string_view fieldName);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("sheetName", sheetName);
-  }
-
  protected:
   // Helpers of ITable<T>::Import.
   static int RowLabel(const SerializeTableSheetRow& row, std::size_t index);
@@ -71,6 +67,7 @@ class ITable<void> : public platform::ScriptableObject {
   static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow,
                           std::string key, ImportReport* report);
 };
+ZCLASS_NAMED(ITable<void>, "Zindle.Table.ITable", platform::ScriptableObject, FIELDS(sheetName))
 
 // A row class names the class that declares its imported fields when it is
 // not that class itself:  using RowBase = BaseTableUnitData;
@@ -84,12 +81,12 @@ std::vector<platform::FieldInfo> RowFields() {
   T row{};
   platform::detail::FieldCollector all;
   if constexpr (HasRowBase<T>) {
-    static_cast<typename T::RowBase&>(row).VisitFields(all);
+    platform::VisitFields(static_cast<typename T::RowBase&>(row), all);
   } else {
-    row.VisitFields(all);
+    platform::VisitFields(row, all);
   }
   platform::detail::FieldCollector keyFields;
-  static_cast<ITableData&>(row).VisitFields(keyFields);
+  platform::VisitFields(static_cast<ITableData&>(row), keyFields);
   all.fields.erase(all.fields.begin(),
                    all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
   return std::move(all.fields);

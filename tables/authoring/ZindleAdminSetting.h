@@ -4,6 +4,7 @@
 // folders while there is no asset.
 #include "framework/singletons/AssetSingleton.h"
 #include "framework/settings/FolderField.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -14,12 +15,8 @@ class ZindleAdminSetting : public AssetSingleton<ZindleAdminSetting> {
 
   static FolderField PrefabTemplateFolder();
   static FolderField PrefabInteractionFolder();
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("prefabTemplateFolder", prefabTemplateFolder);
-    v("prefabInteractionFolder", prefabInteractionFolder);
-  }
 };
+// Registered under the engine's asset base, as AssetSingleton has no declaration.
+ZCLASS(ZindleAdminSetting, platform::ScriptableObject, FIELDS(prefabTemplateFolder, prefabInteractionFolder))
 
 }  // namespace Zindle

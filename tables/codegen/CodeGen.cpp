@@ -237,6 +237,30 @@ bool IsKeyRow(const std::string& key) {
          key != Reference::FieldTypeToken;
 }
 
+// The class's declaration after it: "ZCLASS(name, base, FIELDS(a, b))", wrapped at 120 columns.
+std::string ClassDeclaration(std::string_view name, std::string_view base, const std::vector<std::string>& fields) {
+  constexpr std::size_t kColumns = 120;
+  std::string head = "ZCLASS(" + std::string(name) + ", " + std::string(base);
+  if (fields.empty()) return head + ")\n";
+  std::string list;
+  for (const std::string& field : fields) list += (list.empty() ? "" : ", ") + field;
+  if (std::string one = head + ", FIELDS(" + list + "))"; one.size() <= kColumns) return one + "\n";
+  // Otherwise the fields go below, aligned after "FIELDS(", as many to a line as fit.
+  const std::string indent(14, ' ');
+  std::string out = head + ",\n";
+  std::string line = "       FIELDS(";
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string piece = fields[i] + (i + 1 == fields.size() ? "))" : ",");
+    const bool fresh = line.size() == indent.size();
+    if (!fresh && line.size() + 1 + piece.size() > kColumns) {
+      out += line + "\n";
+      line = indent;
+    }
+    line += (line.size() == indent.size() ? "" : " ") + piece;
+  }
+  return out + line + "\n";
+}
+
 void Append(CodeGen::Files& to, CodeGen::Files&& from) {
   for (GeneratedFile& f : from) to.push_back(std::move(f));
 }
@@ -288,8 +312,9 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
   const std::string name(className);
 
   std::set<std::string> system = {"string", "utility"};
-  std::set<std::string> local = {"tables/ITableData.h"};
-  std::string properties, visits, members;
+  std::set<std::string> local = {"platform/core/Class.h", "tables/ITableData.h"};
+  std::string properties, members;
+  std::vector<std::string> stored;
   for (const FieldInfo& field : fields) {
     if (!IsField(field)) continue;
     ColumnType type = TypeOf(field, options);
@@ -298,7 +323,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
     properties += Fill(type.byValue ? C::TableDataPropertyByValue : C::TableDataPropertyByReference,
                        {type.item, field.name});
     if (field.isList || field.is2DList) properties += Fill(C::TableDataListProperty, {type.item, field.name});
-    visits += Fill(C::TableDataVisitField, {field.name});
+    stored.push_back("_" + field.name);
     members += Fill(C::TableDataVariableFormat, {type.item, field.name, type.initializer});
   }
 
@@ -310,11 +335,9 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
   header += Fill(C::ClassHeaderExtendsBaseITableData, {name});
   if (!properties.empty()) header += properties + "\n";
   header += C::TableDataMethods;
-  header += C::TableDataVisitFieldsHead;
-  header += visits;
-  header += C::TableDataVisitFieldsEnd;
   if (!members.empty()) header += std::string(C::PrivateSection) + members;
   header += C::ClassEnd;
+  header += ClassDeclaration(name, "ITableData", stored);
   header += CloseTableNamespace();
 
   std::string source = FileHead(false, true);
@@ -343,13 +366,12 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenSampleBaseDBData(std::string_vi
   const std::string name(className);
   std::string header = FileHead(true, true);
   header += "// A row base with no columns; SetData reads nothing.\n";
-  header += Includes({"string", "utility"}, {"tables/ITableData.h"});
+  header += Includes({"string", "utility"}, {"platform/core/Class.h", "tables/ITableData.h"});
   header += OpenTableNamespace();
   header += Fill(C::ClassHeaderExtendsBaseITableData, {name});
   header += C::TableDataEmptySetDataMethod;
-  header += C::TableDataVisitFieldsHead;
-  header += C::TableDataVisitFieldsEnd;
   header += C::ClassEnd;
+  header += ClassDeclaration(name, "ITableData", {});
   header += CloseTableNamespace();
   return Files{{HeaderName(name), std::move(header), true}};
 }
@@ -364,7 +386,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBData(std::string_view classNa
   std::string header = FileHead(true, false);
   header += "// A table's row class over its generated row base. Made once and never regenerated:\n";
   header += "// hand-written row behaviour goes here.\n";
-  header += Includes({}, {Local(options, base)});
+  header += Includes({}, {"platform/core/Class.h", Local(options, base)});
   header += OpenTableNamespace();
   header += Fill(C::ClassHeaderExtendsITableData, {name, base});
   header += CloseTableNamespace();
@@ -384,17 +406,15 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view cl
   std::string header = FileHead(true, true);
   header += "// A table asset of the resources folder, named like its class: the rows of its sheet by\n";
   header += "// key, as the importer made them.\n";
-  header += Includes({}, {"framework/serialisation/SerializeDictionary.h", "tables/ITable.h", Local(options, row)});
+  header += Includes({}, {"framework/serialisation/SerializeDictionary.h", "platform/core/Class.h", "tables/ITable.h",
+                          Local(options, row)});
   header += OpenTableNamespace();
   header += Fill(C::ClassTableAssetInheritITableSchemaGeneric, {name, row});
   header += CloseTableNamespace();
 
   std::string source = FileHead(false, true);
-  source += Fill(C::IncludeLocal, {Local(options, name)}) + "\n";
-  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"});
-  source += OpenTableNamespace();
-  source += Fill(C::RegisterObjectType, {name, CodeGenNames::StringLiteral("Zindle.Table." + name), "ITable<>"});
-  source += CloseTableNamespace();
+  source += C::TableAssetSourceNote;
+  source += Fill(C::IncludeLocal, {Local(options, name)});
   return Files{{HeaderName(name), std::move(header), true}, {SourceName(name), std::move(source), true}};
 }
 
@@ -560,7 +580,8 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view classNam
       {"Model", "// The model of an open screen popup: its parameters, typed.\n",
        {}, {"framework/popups/UIBasePopupModel.h", Local(options, name + "Param")}, C::PopupModelFormat},
       {"View", "// The view component of a screen popup's template; it redraws from the model on entry.\n",
-       {"memory"}, {"framework/popups/UIBasePopupView.h", Local(options, name + "Model")}, C::PopupViewFormat},
+       {"memory"}, {"framework/popups/UIBasePopupView.h", "platform/core/JsonTraits.h", Local(options, name + "Model")},
+       C::PopupViewFormat},
       {"State", "// The state of a screen popup: its model from the opening message's parameters, its view\n"
                 "// loaded under the popup root.\n",
        {}, {"framework/events/EventMessage.h", "framework/popups/UIBasePopupState.h", Local(options, name + "View")},

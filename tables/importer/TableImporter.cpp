@@ -6,7 +6,7 @@
 #include "tables/DBHelper.h"
 #include "tables/Reference.h"
 #include "platform/core/TypeRegistry.h"
-#include "tables/TableAssetFile.h"
+#include "tables/importer/TableAssetFile.h"
 
 namespace Zindle::Table {
 

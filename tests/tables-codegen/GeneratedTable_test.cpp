@@ -11,6 +11,7 @@
 #include "gen/CodeGenFixturePopupState.h"
 #include "gen/CodeGenFixtureTableAccess.h"
 #include "gen/CodeGenFixtureTableItemKeys.h"
+#include "platform/assets/ObjectFields.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -122,7 +123,12 @@ TEST(GeneratedTable, ThePopupAndUserContextSkeletonsAreUsable) {
   UI::CodeGenFixturePopupState state;
   EXPECT_FALSE(state.IsLockClose());
   EXPECT_NE(platform::TypeRegistry::FindByName("Zindle.UI.CodeGenFixturePopupView"), nullptr);
-
+  // Its object codec writes the fields of its framework base.
+  UI::CodeGenFixturePopupView view;
+  platform::JsonValue fields = platform::JsonValue::object();
+  platform::WriteContext ctx;
+  ASSERT_TRUE(platform::ObjectFields::Write(view, fields, ctx));
+  EXPECT_TRUE(fields.contains("openSoundKey")) << fields.dump();
 }
 
 }  // namespace

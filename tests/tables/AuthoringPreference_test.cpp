@@ -10,7 +10,7 @@
 #include "framework/save/IOHelper.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
-#include "tables/TableManager.h"
+#include "tables/authoring/TableManager.h"
 #include "tables/authoring/ZindlePreference.h"
 
 namespace Zindle {
