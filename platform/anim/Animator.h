@@ -36,7 +36,7 @@ struct AnimatorStateInfo {
 // for UnscaledTime. Enabling enters the default state; disabling forgets the
 // state unless keepAnimatorStateOnDisable. A clip event calls the method of
 // its name on every component of the object that registered it
-// (ZREGISTER_METHOD; taking nothing, a string, a float, an int or the event)
+// (METHODS of its ZCLASS; taking nothing, a string, a float, an int or the event)
 // each time its clip time is passed, every loop for looping clips; one without
 // a receiver is an error line. A non-looping state ends at normalizedTime 1
 // (which keeps counting past 1).

@@ -55,7 +55,7 @@ std::string Uncloneable(const std::vector<Transform*>& tree) {
       if (!info || !info->create || !TypeRegistry::IsSameOrSubclass(typeid(*c), typeid(Component)) ||
           !ObjectFields::IsRegistered(typeid(*c))) {
         return "component type " + TypeRegistry::FullName(typeid(*c)) + " on \"" + t->gameObject()->name() +
-               "\" is not registered with its fields (ZREGISTER_OBJECT_TYPE)";
+               "\" is not declared with its fields (ZCLASS)";
       }
     }
   return {};

@@ -108,7 +108,7 @@ class BackendClient {
 #undef ZINDLE_OWNED_BACKEND_CALL
 
   // --- server-side functions with typed records ---
-  // `request` (a record with VisitFields, or a JsonValue) is the function's
+  // `request` (a record declared with ZCLASS, or a JsonValue) is the function's
   // parameter in its JSON form; the function's result is read as a Reply. A
   // result that does not read as one (a wrong type; no result at all, unless
   // Reply is a std::optional) reaches onError as an Unknown error naming the

@@ -3,9 +3,9 @@
 //   ZCLASS(T, Base, FIELDS(...), METHODS(...), RPCS(...))
 // registers T's name, base and factory, the fields that JSON, object files,
 // FieldsOf and the sheet importer read (the base's first, through the base's own
-// declaration), its handler methods and its remote calls. It replaces member
-// VisitFields and ZREGISTER_TYPE / ZREGISTER_OBJECT_TYPE / ZREGISTER_METHOD,
-// which stay only for code not moved over yet.
+// declaration), its handler methods and its remote calls. Every class is
+// declared this way; ZREGISTER_TYPE and ZREGISTER_METHOD underneath are the
+// registry's own primitives, left to the engine roots and the registry's tests.
 //   ZCLASS(AlertView, BaseView, FIELDS(title, FIELD("m_ok", ok_)), METHODS(OnConfirmClick))
 //   ZCLASS(UserMain, FIELDS(level, nickName))          // a record: no base
 //   ZCLASS_NAMED(ITable<void>, "Zindle.Table.ITable", ScriptableObject, FIELDS(sheetName))

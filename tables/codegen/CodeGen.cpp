@@ -543,18 +543,16 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenZindleUserContextClient(const C
   std::string header = FileHead(true, false);
   header += "// The game's user context (settings asset \"" + name + "\", create-asset menu\n";
   header += "// \"Zindle/" + name + "\"): its localisation table, localiser and button sound.\n";
-  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h", "platform/core/Object.h"});
+  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h",
+                                  "platform/core/Class.h", "platform/core/Object.h"});
   header += OpenTableNamespace();
   header += C::ZindleUserContextClient;
   header += CloseTableNamespace();
 
   std::string source = FileHead(false, false);
-  source += Fill(C::IncludeLocal, {Local(options, name)}) + "\n";
-  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"});
-  source += OpenTableNamespace();
-  source += Fill(C::RegisterObjectType,
-                 {name, CodeGenNames::StringLiteral("Zindle.Table." + name), "ZindleUserContext"});
-  source += CloseTableNamespace();
+  // The header registers the class; this object file carries the registration into
+  // programs that load the settings asset by name.
+  source += Fill(C::IncludeLocal, {Local(options, name)});
   return Files{{HeaderName(name), std::move(header), false}, {SourceName(name), std::move(source), false}};
 }
 
@@ -596,10 +594,9 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view classNam
   }
   const std::string view = name + "View";
   std::string source = FileHead(false, false);
-  source += Fill(C::IncludeLocal, {Local(options, view)}) + "\n";
-  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"}) + "\n";
-  source += Fill(C::RegisterObjectType, {"Zindle::UI::" + view, CodeGenNames::StringLiteral("Zindle.UI." + view),
-                                         "Zindle::UIBasePopupView<>"});
+  // The header registers the view; this object file carries the registration into
+  // programs that load the popup's template by name.
+  source += Fill(C::IncludeLocal, {Local(options, view)});
   files.push_back({SourceName(view), std::move(source), false});
   return files;
 }

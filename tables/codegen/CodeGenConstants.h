@@ -52,7 +52,6 @@ struct CodeGenConstants {
       "// The declaration in the header registers the table asset; this file builds it into its library.\n";
   // {0}: the class, {1}: its registered name as a literal, {2}: its registered base. The older
   // registration, for classes over framework bases that have no declaration of their own yet.
-  static constexpr std::string_view RegisterObjectType = "ZREGISTER_OBJECT_TYPE({0}, {1}, {2})\n";
 
   // ---- row base -----------------------------------------------------------
   // {0}: the row base class.
@@ -178,13 +177,8 @@ struct CodeGenConstants {
       "    OnRefresh();\n"
       "  }\n"
       "  void OnRefresh() override {}\n"
-      "\n"
-      "  // The base's fields, however the base declares them.\n"
-      "  template <class V>\n"
-      "  void VisitFields(V& v) {{\n"
-      "    ::platform::VisitFields(static_cast<UIBasePopupView&>(*this), v);\n"
-      "  }\n"
-      "};\n";
+      "};\n"
+      "ZCLASS({0}View, UIBasePopupView<>)\n";
   static constexpr std::string_view PopupStateFormat =
       "class {0}State : public UIBasePopupState<{0}Model, {0}View> {{\n"
       " public:\n"
@@ -210,10 +204,8 @@ struct CodeGenConstants {
       "  //   return localize.get();\n"
       "  ILocalize* Localize() override { return nullptr; }\n"
       "  void OnButtonSound(const std::string&) override {}\n"
-      "\n"
-      "  template <class V>\n"
-      "  void VisitFields(V&) {}\n"
-      "};\n";
+      "};\n"
+      "ZCLASS(ZindleUserContextClient, ZindleUserContext)\n";
 };
 
 }  // namespace Zindle
