@@ -55,6 +55,8 @@ struct RoomServer::Peer {
   std::string room;  // empty: not in a room
   int32_t actor = 0;
   PropertyTable props;  // player properties while in a room
+  double connectedAt = 0, lastHeard = 0;
+  bool framed = false;  // a whole message arrived
 };
 
 RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {
@@ -86,12 +88,20 @@ std::string RoomServer::Who(const Peer& peer) const {
 
 RoomServer::PeerId RoomServer::Connect(Sink sink, CloseFn close) {
   std::lock_guard lock(mutex_);
+  if (peers_.size() >= settings_.maxConnections) {
+    Log(ServerLogLevel::Warning, "refused a connection: " + std::to_string(peers_.size()) + " are open already");
+    ++stats_.framesSent;
+    if (sink) sink(EncodeServer(KickedMsg{"the server is full"}));
+    if (close) close();
+    return 0;
+  }
   auto peer = std::make_unique<Peer>(settings_.maxMessageBytes);
   peer->id = nextPeer_++;
   peer->sink = std::move(sink);
   peer->close = std::move(close);
   peer->tokens = settings_.burstMessages;
   peer->lastRefill = Now();
+  peer->connectedAt = peer->lastHeard = peer->lastRefill;
   PeerId id = peer->id;
   peers_.emplace(id, std::move(peer));
   return id;
@@ -121,6 +131,29 @@ void RoomServer::Disconnect(PeerId id) {
   AfterMessage();
 }
 
+void RoomServer::Sweep() {
+  std::lock_guard lock(mutex_);
+  const double now = Now();
+  std::vector<std::pair<PeerId, std::string>> expired;
+  for (auto& [id, peer] : peers_) {
+    if (peer->closing) continue;
+    if (!peer->framed && settings_.helloTimeoutSeconds > 0 && now - peer->connectedAt > settings_.helloTimeoutSeconds)
+      expired.emplace_back(id, "no whole message within " + std::to_string(settings_.helloTimeoutSeconds) + " s");
+    else if (settings_.idleTimeoutSeconds > 0 && now - peer->lastHeard > settings_.idleTimeoutSeconds)
+      expired.emplace_back(id, "silent for " + std::to_string(settings_.idleTimeoutSeconds) + " s");
+  }
+  for (auto& [id, why] : expired) {
+    Peer& peer = *peers_.at(id);
+    Log(ServerLogLevel::Warning, "closing " + Who(peer) + ": " + why);
+    Send(peer, KickedMsg{"timed out"});
+    peer.closing = true;
+    ++stats_.connectionsClosed;
+    if (peer.close) peer.close();
+    RemovePeer(id);
+  }
+  if (!expired.empty()) AfterMessage();
+}
+
 void RoomServer::RemovePeer(PeerId id) {
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
@@ -144,6 +177,8 @@ void RoomServer::Strike(Peer& peer, const std::string& why) {
 void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
   // Rate first, so a flood costs no decoding.
   double now = Now();
+  peer.framed = true;
+  peer.lastHeard = now;
   peer.tokens = std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
   peer.lastRefill = now;
   if (peer.tokens < 1) {
@@ -265,7 +300,7 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           peer.appVersion = m.appVersion;
           peer.nickName = m.nickName;
           peer.userId = m.userId;
-          Send(peer, WelcomeMsg{Now()});
+          Send(peer, WelcomeMsg{Now(), settings_.idleTimeoutSeconds > 0 ? settings_.idleTimeoutSeconds / 4 : 0});
         } else if constexpr (std::is_same_v<M, SetNickNameMsg>) {
           peer.nickName = m.nickName;
           if (room) Broadcast(*room, PlayerNickChangedMsg{peer.actor, m.nickName}, peer.actor);
@@ -400,6 +435,8 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
             relay.entries.push_back(std::move(entry));
           }
           if (!relay.entries.empty()) Broadcast(*room, relay, peer.actor);
+        } else if constexpr (std::is_same_v<M, KeepAliveMsg>) {
+          // Heard from: nothing else to do.
         }
       },
       message);

@@ -30,6 +30,10 @@ struct RoomServerSettings {
   double burstMessages = 1200;         // messages allowed in one burst
   int maxStrikes = 16;                 // dropped bad messages before the connection is closed
   size_t maxFilterLength = 2048;
+  size_t maxConnections = 1024;        // a connection past it is refused at once
+  double helloTimeoutSeconds = 10;     // for a connection's first complete message (0: none)
+  double idleTimeoutSeconds = 60;      // silence that ends a connection (0: none)
+  size_t maxQueuedBytes = 8 * 1024 * 1024;  // output waiting for a client that does not read
   // Server clock in seconds (network time). Default: a steady clock from
   // construction. Tests pass a clock they advance themselves.
   std::function<double()> clock;
@@ -70,12 +74,16 @@ class RoomServer {
   RoomServer& operator=(const RoomServer&) = delete;
 
   // A new connection. `close` is how the server drops it (for abuse); after
-  // calling it the server forgets the peer by itself.
+  // calling it the server forgets the peer by itself. Past the connection
+  // cap the reason goes to `sink`, `close` is called and the answer is 0.
   PeerId Connect(Sink sink, CloseFn close);
   // Bytes from the connection, in any chunking.
   void Receive(PeerId peer, const uint8_t* data, size_t size);
   // The connection is gone: the peer leaves its room.
   void Disconnect(PeerId peer);
+  // Closes the connections that sent no first message, or nothing at all,
+  // within their time-outs. A transport calls it now and then.
+  void Sweep();
 
   double Now() const;
   const RoomServerSettings& settings() const { return settings_; }

@@ -263,3 +263,68 @@ TEST_F(RoomServerHardening, RateRefillsWithTheClock) {
 }
 
 }  // namespace
+
+// A server of its own settings on a clock the test moves.
+struct LimitedServer {
+  explicit LimitedServer(const std::function<void(RoomServerSettings&)>& tune) {
+    RoomServerSettings s;
+    s.clock = [this] { return clock; };
+    s.log = [](ServerLogLevel, const std::string&) {};
+    tune(s);
+    server = std::make_unique<RoomServer>(s);
+  }
+  double clock = 0;
+  std::unique_ptr<RoomServer> server;
+};
+
+TEST(RoomServerLimits, ConnectionsPastTheCapAreRefusedAtOnce) {
+  LimitedServer l([](RoomServerSettings& s) { s.maxConnections = 2; });
+  RawPeer a(*l.server), b(*l.server);
+  RawPeer refused(*l.server);
+  EXPECT_TRUE(refused.closed());
+  ASSERT_NE(refused.Last<KickedMsg>(), nullptr);
+  EXPECT_EQ(refused.Last<KickedMsg>()->reason, "the server is full");
+  EXPECT_EQ(l.server->PeerCount(), 2u);
+  a.Send(HelloMsg{"1.0", "a", "a"});
+  EXPECT_NE(a.Last<WelcomeMsg>(), nullptr);
+  // A freed place takes the next one.
+  b.Drop();
+  RawPeer next(*l.server);
+  EXPECT_FALSE(next.closed());
+  next.Send(HelloMsg{"1.0", "n", "n"});
+  EXPECT_NE(next.Last<WelcomeMsg>(), nullptr);
+}
+
+TEST(RoomServerLimits, HalfAMessageOrSilencePastItsTimeOutIsClosed) {
+  LimitedServer l([](RoomServerSettings& s) {
+    s.helloTimeoutSeconds = 10;
+    s.idleTimeoutSeconds = 60;
+  });
+  RawPeer half(*l.server), silent(*l.server), talker(*l.server);
+  const Bytes hello = EncodeClient(1, HelloMsg{"1.0", "h", "h"});
+  half.SendBytes(Bytes(hello.begin(), hello.begin() + 5));
+  silent.Send(HelloMsg{"1.0", "s", "s"});
+  talker.Send(HelloMsg{"1.0", "t", "t"});
+  ASSERT_NE(talker.Last<WelcomeMsg>(), nullptr);
+  EXPECT_EQ(talker.Last<WelcomeMsg>()->keepAliveSeconds, 15);  // a quarter of the idle time-out
+
+  l.clock = 9.5;
+  l.server->Sweep();
+  EXPECT_FALSE(half.closed());
+  l.clock = 10.5;
+  l.server->Sweep();
+  EXPECT_TRUE(half.closed());
+  EXPECT_FALSE(silent.closed());
+
+  l.clock = 40;
+  talker.Send(KeepAliveMsg{});
+  l.clock = 60.5;
+  l.server->Sweep();
+  EXPECT_TRUE(silent.closed());
+  EXPECT_FALSE(talker.closed());
+  EXPECT_EQ(l.server->PeerCount(), 1u);
+  EXPECT_EQ(l.server->stats().connectionsClosed, 2u);
+  l.clock = 100.5;
+  l.server->Sweep();
+  EXPECT_TRUE(talker.closed());
+}
