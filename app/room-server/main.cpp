@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
   cli.add_option("--idle-timeout", settings.idleTimeoutSeconds, "seconds of silence that end a connection (0: none)")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--max-queued-bytes", settings.maxQueuedBytes, "unread output that ends a connection");
+  cli.add_option("--max-room-state-bytes", settings.maxRoomStateBytes,
+                 "a room's properties, members and live objects, encoded");
+  cli.add_option("--max-player-state-bytes", settings.maxPlayerStateBytes,
+                 "one member's name, user id and properties, encoded");
   cli.add_flag("--verbose", verbose, "log refused requests too");
   CLI11_PARSE(cli, argc, argv);
 

@@ -34,6 +34,12 @@ struct RoomServerSettings {
   double helloTimeoutSeconds = 10;     // for a connection's first complete message (0: none)
   double idleTimeoutSeconds = 60;      // silence that ends a connection (0: none)
   size_t maxQueuedBytes = 8 * 1024 * 1024;  // output waiting for a client that does not read
+  // Encoded bytes a room holds (its properties, its members' names and
+  // properties, its live objects' instantiations) and one member may hold.
+  // A join carries the whole room, so room state plus one message stays
+  // below the clients' frame limit.
+  size_t maxRoomStateBytes = 4 * 1024 * 1024;
+  size_t maxPlayerStateBytes = 64 * 1024;
   // Server clock in seconds (network time). Default: a steady clock from
   // construction. Tests pass a clock they advance themselves.
   std::function<double()> clock;
@@ -121,6 +127,9 @@ class RoomServer {
   PropertyTable LobbyProps(const Room& room) const;
   RoomInfo InfoOf(const Room& room) const;
   std::string OptionsProblem(const RoomOptions& options) const;
+  // Why a member's entry may not grow from `oldBytes` to `newBytes` (empty: it may).
+  std::string StateProblem(const Room& room, size_t oldBytes, size_t newBytes) const;
+  std::string JoinProblem(const Peer& peer, const Room& room, const PropertyTable& playerProps) const;
   void MarkListed(const Room& room);
   void AfterMessage();  // pushes lobby lists and app stats that changed
   void RemovePeer(PeerId id);

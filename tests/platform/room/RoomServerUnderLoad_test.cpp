@@ -1,7 +1,7 @@
 // The room server executable under hostile clients and load, over loopback
 // TCP: descriptors running out, half messages and silence, more connections
-// than it takes and a member that never reads. Honest clients must go on
-// playing through all of it.
+// than it takes, a member that never reads and a room written past its
+// limits. Honest clients must go on playing through all of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -139,6 +139,32 @@ TEST(RoomServerUnderLoad, AMemberThatNeverReadsIsCutOffAndTheMemoryReturns) {
   const long after = server.RssKb();
   EXPECT_LT(after - before, kSanitized ? 64 * 1024 : 16 * 1024) << before << " KiB before, " << after << " after";
   EXPECT_TRUE(server.Alive());
+}
+
+TEST(RoomServerUnderLoad, AnOversizedPropertyWriteIsRefusedAndALateJoinerStillJoins) {
+  ServerProcess server;
+  ASSERT_NE(server.port(), 0) << "the server did not start";
+  RawTcpPeer writer(server.port());
+  writer.Send(HelloMsg{"1.0", "w", "w"});
+  writer.Send(CreateRoomMsg{"Big", {}, {}, {}});
+  ASSERT_TRUE(writer.ReadUntil([&] { return writer.Last<JoinedRoomMsg>() != nullptr; }));
+  // 18 MB of room properties in all: more than a join may carry.
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_TRUE(writer.Send(SetRoomPropertiesMsg{{{"k" + std::to_string(i), Value(std::string(60000, 'p'))}}, {}}));
+    writer.Pump(0);
+  }
+  ASSERT_TRUE(writer.ReadUntil(
+      [&] { return writer.Count<OpFailedMsg>() + writer.Count<RoomPropertiesChangedMsg>() == 300; }, 20));
+  const int accepted = writer.Count<RoomPropertiesChangedMsg>();
+  EXPECT_GT(writer.Count<OpFailedMsg>(), 0);
+  EXPECT_EQ(writer.Last<OpFailedMsg>()->op, ClientOp::SetRoomProperties);
+
+  GameClient late("Late", TcpTransport::Connector("127.0.0.1", server.port()));
+  ASSERT_TRUE(late.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
+  ASSERT_TRUE(StepUntil({&late}, [&] { return late.client().IsConnectedAndReady(); }, true));
+  late.Do([](RoomClient& rc) { return rc.JoinRoom("Big"); });
+  ASSERT_TRUE(StepUntil({&late}, [&] { return late.client().InRoom(); }, true)) << "the late joiner did not join";
+  EXPECT_EQ(static_cast<int>(late.client().CurrentRoom()->CustomProperties().size()), accepted);
 }
 
 }  // namespace
