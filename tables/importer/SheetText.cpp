@@ -8,6 +8,28 @@ namespace Zindle::Table {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The length of the UTF-8 sequence at text[at] (a byte of 0x80 or more);
+// 0 when it is not one: a stray or missing continuation byte, an overlong
+// form, a surrogate or a code point past U+10FFFF.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+  const unsigned char second = byte(at + 1);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+      (lead == 0xF4 && second > 0x8F)) {
+    return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 platform::Result<Worksheet> SheetText::Parse(std::string name, std::string_view text, const WorkbookLimits& limits) {
   Worksheet sheet;
   sheet.name = std::move(name);
@@ -47,6 +69,11 @@ platform::Result<Worksheet> SheetText::Parse(std::string name, std::string_view 
       if (decoded == nullptr) return platform::Error{where() + ": unknown escape after a backslash"};
       row.back() += decoded;
       ++i;
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      const std::size_t length = Utf8Length(text, i);
+      if (length == 0) return platform::Error{where() + ": the text is not UTF-8"};
+      row.back().append(text.substr(i, length));
+      i += length - 1;
     } else {
       row.back() += c;
     }

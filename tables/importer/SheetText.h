@@ -1,9 +1,9 @@
 #pragma once
 // The diffable text form of a sheet (content/README.md): one UTF-8 file "<sheet>.tsv", a line per row,
 // a tab between cells; in a cell "\\", "\t", "\n" and "\r" stand for backslash, tab, line break and
-// carriage return, other escapes are errors. Trailing empty cells and rows may be left out. A folder of
-// such files is one workbook, its sheets in the byte order of their names. File sizes, row widths and
-// used ranges are held to the limits before they are allocated.
+// carriage return, other escapes are errors, and so is text that is not UTF-8. Trailing empty cells and
+// rows may be left out. A folder of such files is one workbook, its sheets in the byte order of their
+// names. File sizes, row widths and used ranges are held to the limits before they are allocated.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -208,6 +208,17 @@ TEST(SheetText, AnUnknownEscapeNamesLineAndCell) {
   EXPECT_FALSE(SheetText::Parse("End", "trailing\\").ok());
 }
 
+TEST(SheetText, TextThatIsNotUtf8NamesLineAndCell) {
+  EXPECT_EQ(SheetText::Parse("Fine", "caf\xC3\xA9\t\xE2\x82\xAC\t\xF0\x9F\x8F\x81\n")->rows,
+            (Rows{{"caf\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x8F\x81"}}));
+  for (const char* bad : {"\x80", "\xC3", "\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                          "\xF8\x88\x80\x80\x80", "\xFF"}) {
+    platform::Result<Worksheet> sheet = SheetText::Parse("Bad", std::string("ok\nkey\tx") + bad + "y\n");
+    ASSERT_FALSE(sheet.ok()) << bad;
+    EXPECT_EQ(sheet.message(), "Bad.tsv: line 2, cell 2: the text is not UTF-8");
+  }
+}
+
 TEST(SheetText, RowWidthAndUsedRangeAreHeldToTheLimitsAsTheyAreRead) {
   platform::Result<Worksheet> wide = SheetText::Parse("Wide", "a" + std::string(100000, '\t') + "z\n");
   ASSERT_FALSE(wide.ok());
