@@ -7,7 +7,9 @@
 // a connection is never trusted: malformed, oversized, out-of-order or
 // over-rate messages are dropped and logged, and repeated abuse closes the
 // connection. The server stamps every relayed message with the sender's
-// actor number and enforces ownership and membership itself.
+// actor number and enforces ownership and membership itself. What one
+// client can make it hold is bounded: connections, time without a message,
+// unread output (the transport's part) and room and player state.
 #include <cstdint>
 #include <functional>
 #include <map>
