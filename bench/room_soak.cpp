@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ServerProcess.h"
@@ -85,7 +85,8 @@ void RoomSoak(benchmark::State& state) {
       return;
     }
     cycles += kRooms;
-    if (cycles % 1000 == 0) samples.emplace_back(static_cast<double>(cycles) / 1000, static_cast<double>(server.RssKb()));
+    if (cycles % 1000 == 0)
+      samples.emplace_back(static_cast<double>(cycles) / 1000, static_cast<double>(server.RssKb()));
   }
   double mx = 0, my = 0;
   for (auto& [x, y] : samples) mx += x, my += y;

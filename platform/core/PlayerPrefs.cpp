@@ -57,8 +57,8 @@ void PlayerPrefsStore::Load() {
   text << in.rdbuf();
   Result<JsonValue> parsed = ParseJson(text.str());
   JsonValue doc = parsed ? std::move(*parsed) : JsonValue();
-  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat &&
-              doc.contains("values") && doc["values"].is_object();
+  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat && doc.contains("values") &&
+              doc["values"].is_object();
   std::map<std::string, Value> values;
   std::vector<std::string> bad;
   if (good) {
@@ -76,8 +76,10 @@ void PlayerPrefsStore::Load() {
         }
       }
       // A bad entry costs only itself.
-      if (value) values[key] = std::move(*value);
-      else bad.push_back(key);
+      if (value)
+        values[key] = std::move(*value);
+      else
+        bad.push_back(key);
     }
   }
   if (good && !bad.empty()) {
@@ -169,8 +171,10 @@ bool PlayerPrefsStore::Save() {
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
           entry["type"] = std::is_same_v<V, int> ? "int" : std::is_same_v<V, float> ? "float" : "string";
-          if constexpr (std::is_same_v<V, float>) entry["value"] = FloatJson(v);
-          else entry["value"] = v;
+          if constexpr (std::is_same_v<V, float>)
+            entry["value"] = FloatJson(v);
+          else
+            entry["value"] = v;
         },
         value);
     out[key] = std::move(entry);

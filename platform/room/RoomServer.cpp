@@ -104,7 +104,7 @@ struct RoomServer::Peer {
   std::optional<TypedLobby> lobby;
   std::string room;  // empty: not in a room
   int32_t actor = 0;
-  PropertyTable props;  // player properties while in a room
+  PropertyTable props;   // player properties while in a room
   size_t infoBytes = 0;  // its entry in the room state while in a room
   double connectedAt = 0, lastHeard = 0;
   bool framed = false;  // a whole message arrived
@@ -242,7 +242,8 @@ void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
   double now = Now();
   peer.framed = true;
   peer.lastHeard = now;
-  peer.tokens = std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
+  peer.tokens =
+      std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
   peer.lastRefill = now;
   if (peer.tokens < 1) {
     Strike(peer, "over the message rate");
@@ -315,8 +316,10 @@ bool RoomServer::CheckExpected(const PropertyTable& current, const PropertyTable
 
 void RoomServer::Merge(PropertyTable& into, const PropertyTable& changes) {
   for (const auto& [key, value] : changes) {
-    if (value.IsNull()) into.erase(key);
-    else into[key] = value;
+    if (value.IsNull())
+      into.erase(key);
+    else
+      into[key] = value;
   }
 }
 
@@ -422,9 +425,9 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
             return Fail(peer, op, ErrorCode::PropertiesCheckFailed, "expected room properties did not hold");
           const int64_t growth = MergeGrowth(room->props, m.props);
           if (growth > 0 && room->stateBytes + static_cast<size_t>(growth) > settings_.maxRoomStateBytes)
-            return Fail(peer, op, ErrorCode::InvalidOperation,
-                        "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) +
-                            " bytes");
+            return Fail(
+                peer, op, ErrorCode::InvalidOperation,
+                "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) + " bytes");
           Merge(room->props, m.props);
           room->propsBytes = static_cast<size_t>(static_cast<int64_t>(room->propsBytes) + growth);
           room->stateBytes = static_cast<size_t>(static_cast<int64_t>(room->stateBytes) + growth);
@@ -467,16 +470,21 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
           std::string problem;
           int32_t base = m.roomOwned ? 0 : peer.actor * kViewsPerActor;
-          if (m.roomOwned && room->master != peer.actor) problem = "only the master client creates room objects";
-          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor) problem = "view id outside the sender's range";
-          else if (room->views.count(m.viewId)) problem = "view id in use";
-          else if (m.path.empty()) problem = "empty template path";
+          if (m.roomOwned && room->master != peer.actor)
+            problem = "only the master client creates room objects";
+          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor)
+            problem = "view id outside the sender's range";
+          else if (room->views.count(m.viewId))
+            problem = "view id in use";
+          else if (m.path.empty())
+            problem = "empty template path";
           const size_t bytes = ViewBytes(m);
           if (problem.empty() && room->stateBytes + bytes > settings_.maxRoomStateBytes)
-            problem = "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) + " bytes";
+            problem =
+                "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) + " bytes";
           if (!problem.empty()) {
-            Log(ServerLogLevel::Warning, "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) +
-                                             " refused: " + problem);
+            Log(ServerLogLevel::Warning,
+                "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) + " refused: " + problem);
             // The sender made its copy already; tell it to drop it.
             if (!room->views.count(m.viewId)) Send(peer, DestroyedMsg{m.viewId});
             return;
@@ -710,8 +718,10 @@ void RoomServer::AfterMessage() {
   AppStatsMsg now{0, 0, static_cast<int32_t>(rooms_.size())};
   for (auto& [id, peer] : peers_) {
     if (!peer->hello || peer->closing) continue;
-    if (peer->room.empty()) ++now.playersOnMaster;
-    else ++now.playersInRooms;
+    if (peer->room.empty())
+      ++now.playersOnMaster;
+    else
+      ++now.playersInRooms;
   }
   if (now.playersOnMaster != lastStats_.playersOnMaster || now.playersInRooms != lastStats_.playersInRooms ||
       now.rooms != lastStats_.rooms) {

@@ -32,9 +32,9 @@ struct RoomServerSettings {
   double burstMessages = 1200;         // messages allowed in one burst
   int maxStrikes = 16;                 // dropped bad messages before the connection is closed
   size_t maxFilterLength = 2048;
-  size_t maxConnections = 1024;        // a connection past it is refused at once
-  double helloTimeoutSeconds = 10;     // for a connection's first complete message (0: none)
-  double idleTimeoutSeconds = 60;      // silence that ends a connection (0: none)
+  size_t maxConnections = 1024;             // a connection past it is refused at once
+  double helloTimeoutSeconds = 10;          // for a connection's first complete message (0: none)
+  double idleTimeoutSeconds = 60;           // silence that ends a connection (0: none)
   size_t maxQueuedBytes = 8 * 1024 * 1024;  // output waiting for a client that does not read
   // Encoded bytes a room holds (its properties, its members' names and
   // properties, its live objects' instantiations) and one member may hold.
@@ -66,7 +66,7 @@ struct RoomServerStats {
   uint64_t messagesReceived = 0;  // decoded and accepted for handling
   uint64_t messagesDropped = 0;   // malformed, oversized, out of order, over rate
   uint64_t framesSent = 0;
-  uint64_t relayed = 0;           // remote calls and stream messages delivered to a member
+  uint64_t relayed = 0;            // remote calls and stream messages delivered to a member
   uint64_t connectionsClosed = 0;  // for abuse
 };
 

@@ -156,8 +156,8 @@ struct TcpRoomServer::Impl {
       if (t > 0 && (shortest == 0 || t < shortest)) shortest = t;
     if (shortest == 0) return;
     const double every = std::clamp(shortest / 4, 0.01, 1.0);
-    sweepTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(every)));
+    sweepTimer.expires_after(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(every)));
     sweepTimer.async_wait([this](asio::error_code ec) {
       if (ec) return;
       server.Sweep();

@@ -16,7 +16,10 @@ namespace {
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
   if (length == 0 || at + length > text.size()) return 0;
   for (std::size_t i = 1; i < length; ++i)
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
@@ -52,20 +55,27 @@ platform::Result<Worksheet> SheetText::Parse(std::string name, std::string_view 
       // Held before the cell is made: a file of tabs may not take the memory.
       const auto atLine = [&] { return sheet.name + SheetText::kExtension.data() + ": line " + std::to_string(line); };
       if (c == '\t' && row.size() >= static_cast<std::size_t>(kMaxColumns))
-        return platform::Error{atLine() + " has more than the " + std::to_string(kMaxColumns) + " cells a row may have"};
+        return platform::Error{atLine() + " has more than the " + std::to_string(kMaxColumns) +
+                               " cells a row may have"};
       if (c == '\n' && sheet.rows.size() + 1 >= static_cast<std::size_t>(kMaxRows))
         return platform::Error{atLine() + " is past the " + std::to_string(kMaxRows) + " rows a sheet may have"};
       if (++cells > limits.maxSheetCells) {
         return platform::Error{atLine() + " is past the " + std::to_string(limits.maxSheetCells) +
                                " cells a sheet may have"};
       }
-      if (c == '\t') row.emplace_back();
-      else endRow();
+      if (c == '\t')
+        row.emplace_back();
+      else
+        endRow();
     } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       // A CRLF line end: the break is the "\n".
     } else if (c == '\\') {
       const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-      const char* decoded = next == '\\' ? "\\" : next == 't' ? "\t" : next == 'n' ? "\n" : next == 'r' ? "\r" : nullptr;
+      const char* decoded = next == '\\'  ? "\\"
+                            : next == 't' ? "\t"
+                            : next == 'n' ? "\n"
+                            : next == 'r' ? "\r"
+                                          : nullptr;
       if (decoded == nullptr) return platform::Error{where() + ": unknown escape after a backslash"};
       row.back() += decoded;
       ++i;
@@ -144,7 +154,8 @@ platform::Result<Workbook> SheetText::ReadFolder(const fs::path& folder, const W
     if (!text) return platform::Error{file.string() + ": " + text.message()};
     platform::Result<Worksheet> sheet = Parse(file.stem().string(), *text, limits);
     if (!sheet) return platform::Error{folder.string() + "/" + sheet.message()};
-    const std::size_t cells = static_cast<std::size_t>(sheet->rowCount()) * static_cast<std::size_t>(sheet->columnCount());
+    const std::size_t cells =
+        static_cast<std::size_t>(sheet->rowCount()) * static_cast<std::size_t>(sheet->columnCount());
     if (std::string problem = UsedRangeProblem(static_cast<std::size_t>(sheet->rowCount()),
                                                static_cast<std::size_t>(sheet->columnCount()), heldCells, limits);
         !problem.empty()) {

@@ -17,13 +17,11 @@ struct SheetText {
   static constexpr std::string_view kExtension = ".tsv";
 
   // The sheet of that text; an error names the line and the column.
-  static platform::Result<Worksheet> Parse(std::string name, std::string_view text,
-                                           const WorkbookLimits& limits = {});
+  static platform::Result<Worksheet> Parse(std::string name, std::string_view text, const WorkbookLimits& limits = {});
   // The text of a sheet: every row, trailing empty cells left out, each line ended by "\n".
   static std::string Format(const Worksheet& sheet);
   // Every "*.tsv" file of the folder; errors name the file.
-  static platform::Result<Workbook> ReadFolder(const std::filesystem::path& folder,
-                                               const WorkbookLimits& limits = {});
+  static platform::Result<Workbook> ReadFolder(const std::filesystem::path& folder, const WorkbookLimits& limits = {});
 };
 
 }  // namespace Zindle::Table

@@ -83,8 +83,8 @@ std::string UsedRangeProblem(std::size_t rows, std::size_t columns, std::size_t 
                              const WorkbookLimits& limits) {
   const std::size_t cells = rows * columns;  // both within the format's limits: no overflow
   if (cells > limits.maxSheetCells) {
-    return "its used range of " + std::to_string(rows) + " rows and " + std::to_string(columns) + " columns is more than the " +
-           std::to_string(limits.maxSheetCells) + " cells a sheet may have";
+    return "its used range of " + std::to_string(rows) + " rows and " + std::to_string(columns) +
+           " columns is more than the " + std::to_string(limits.maxSheetCells) + " cells a sheet may have";
   }
   if (heldCells + cells > limits.maxWorkbookCells) {
     return "with its " + std::to_string(cells) + " cells the workbook passes the " +

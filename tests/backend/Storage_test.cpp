@@ -141,9 +141,12 @@ Tally RunTallies(std::shared_ptr<test::BackendClock> clock, const std::string& f
   });
   while (tally.committed < calls && !tally.broken) {
     auto reply = test::Execute(*backend, player, "TestTally");
-    if (reply) ++tally.committed;
-    else if (reply.error().Error == BackendErrorCode::ServiceUnavailable) ++tally.busy;
-    else tally.broken = true;
+    if (reply)
+      ++tally.committed;
+    else if (reply.error().Error == BackendErrorCode::ServiceUnavailable)
+      ++tally.busy;
+    else
+      tally.broken = true;
   }
   return tally;
 }

@@ -70,9 +70,10 @@ TEST(ImporterUnderHostileInput, ForgedSizesAHugeDimensionAndAWideRowAreClearErro
   ImportRun run = Import(dir.path(), {forged.string(), huge.string(), wide.string()});
   ASSERT_TRUE(WIFEXITED(run.status)) << "the importer ended by signal " << WTERMSIG(run.status) << "\n" << run.output;
   EXPECT_EQ(WEXITSTATUS(run.status), 1);
-  for (const std::string& line : {"error: " + forged.string() + ": xl/worksheets/sheet1.xml declares 4294967280 bytes",
-                                  "error: " + huge.string() + ": xl/worksheets/sheet1.xml: the sheet \"Unit\": its used range",
-                                  "error: " + wide.string() + "/Unit.tsv: line 1 has more than the 16384 cells"})
+  for (const std::string& line :
+       {"error: " + forged.string() + ": xl/worksheets/sheet1.xml declares 4294967280 bytes",
+        "error: " + huge.string() + ": xl/worksheets/sheet1.xml: the sheet \"Unit\": its used range",
+        "error: " + wide.string() + "/Unit.tsv: line 1 has more than the 16384 cells"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\nin:\n" << run.output;
   EXPECT_EQ(run.output.find("bad_alloc"), std::string::npos) << run.output;
   EXPECT_LT(run.peakKb, (kSanitized ? 1024 : 256) * 1024) << "peak resident memory in KiB";

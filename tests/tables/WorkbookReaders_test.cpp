@@ -100,9 +100,10 @@ TEST(XlsxReader, ADateShowsTheSameWhetherStoredAsASerialOrAsIsoText) {
   EXPECT_EQ(text->sheets.at(0).rows, sheet.rows);
 
   // A workbook in the 1904 system counts its serials from 1904-01-01.
-  ASSERT_TRUE(test::WriteXlsx(dir.path() / "1904.xlsx",
-                              {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
-                              /*date1904=*/true));
+  ASSERT_TRUE(
+      test::WriteXlsx(dir.path() / "1904.xlsx",
+                      {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
+                      /*date1904=*/true));
   platform::Result<Workbook> mac = XlsxReader::Read(dir.path() / "1904.xlsx");
   ASSERT_TRUE(mac.ok()) << mac.message();
   EXPECT_EQ(mac->sheets.at(0).rows, (Rows{{"43538.5", "43538.5"}, {"0", ""}}));
@@ -128,9 +129,8 @@ TEST(XlsxReader, ADateTextThatIsNoDateOfTheWorkbookIsAnErrorNamingTheCell) {
 TEST(XlsxReader, TheUsedRangeStartsAtA1AndEndsAtTheLastNonEmptyCell) {
   test::TempDir dir;
   const auto file = dir.path() / "book.xlsx";
-  ASSERT_TRUE(test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}},
-                                     {"Second&Old", {{"a"}}},
-                                     {"Empty", {}}}));
+  ASSERT_TRUE(
+      test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}}, {"Second&Old", {{"a"}}}, {"Empty", {}}}));
   platform::Result<Workbook> book = XlsxReader::Read(file);
   ASSERT_TRUE(book.ok()) << book.message();
   ASSERT_EQ(book->sheets.size(), 3u);
@@ -163,9 +163,10 @@ TEST(XlsxReader, DeclaredSizesPastTheLimitsAreErrorsNamingTheFile) {
   ASSERT_TRUE(test::WriteHugeDimensionWorkbook(huge));
   book = XlsxReader::Read(huge);
   ASSERT_FALSE(book.ok());
-  EXPECT_EQ(book.message(), huge.string() +
-                                ": xl/worksheets/sheet1.xml: the sheet \"Unit\": its used range of 1048576 rows and 16384 "
-                                "columns is more than the 1048576 cells a sheet may have");
+  EXPECT_EQ(book.message(),
+            huge.string() +
+                ": xl/worksheets/sheet1.xml: the sheet \"Unit\": its used range of 1048576 rows and 16384 "
+                "columns is more than the 1048576 cells a sheet may have");
 
   // Sheets that fit one by one may still not fit together.
   const auto two = dir.path() / "two.xlsx";
@@ -195,7 +196,9 @@ TEST(SheetText, EscapesRoundTripAndTrailingCellsMayBeLeftOut) {
   EXPECT_EQ(back->rows, sheet.rows);
 
   // CRLF line ends, a byte-order mark, no final line end and trailing empty rows.
-  platform::Result<Worksheet> loose = SheetText::Parse("Loose", "\xEF\xBB\xBF" "a\tb\r\nc\n\n\n");
+  platform::Result<Worksheet> loose = SheetText::Parse("Loose",
+                                                       "\xEF\xBB\xBF"
+                                                       "a\tb\r\nc\n\n\n");
   ASSERT_TRUE(loose.ok());
   EXPECT_EQ(loose->rows, (Rows{{"a", "b"}, {"c", ""}}));
   EXPECT_EQ(SheetText::Parse("Last", "a\tb")->rows, (Rows{{"a", "b"}}));
@@ -261,13 +264,12 @@ TEST(SheetText, AFolderIsAWorkbookWithItsSheetsInFileNameOrder) {
 TEST(DBExcelDataHelper, SheetsGridsAndMarkerRows) {
   test::TempDir dir;
   const auto file = dir.path() / "book.xlsx";
-  ASSERT_TRUE(test::WriteXlsx(file, {{"Unit",
-                                      {{"comment", "", "x"},
-                                       {"  db_field_names ", "name"},
-                                       {"DB_FIELD_TYPES", "string"},
-                                       {"UNIT_1", "Runner"}}},
-                                     {"Unit&Old", {{"DB_FIELD_NAMES"}}},
-                                     {"Notes", {{"", "free text"}}}}));
+  ASSERT_TRUE(test::WriteXlsx(
+      file,
+      {{"Unit",
+        {{"comment", "", "x"}, {"  db_field_names ", "name"}, {"DB_FIELD_TYPES", "string"}, {"UNIT_1", "Runner"}}},
+       {"Unit&Old", {{"DB_FIELD_NAMES"}}},
+       {"Notes", {{"", "free text"}}}}));
   DBExcelDataHelper helper(file);
   ASSERT_TRUE(helper.IsOpen()) << helper.openError();
   EXPECT_EQ(helper.GetSheetNames(), (std::vector<std::string>{"Unit", "Notes"}));

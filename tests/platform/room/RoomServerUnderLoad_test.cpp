@@ -41,7 +41,9 @@ class HonestPair {
       return rc.Instantiate("Unit/PlayerUnit", {}, Quaternion::identity())->GetComponent<NetworkView>()->viewID();
     });
     if (!Step([&] { return b_.Unit(id) != nullptr; })) return ::testing::AssertionFailure() << "no object relayed";
-    a_.Do([&](RoomClient& rc) { return rc.GetView(id)->RPC(&TestUnit::OnTransform, Vector3(0, 1, 0), Quaternion::identity()); });
+    a_.Do([&](RoomClient& rc) {
+      return rc.GetView(id)->RPC(&TestUnit::OnTransform, Vector3(0, 1, 0), Quaternion::identity());
+    });
     if (!Step([&] { return b_.Unit(id)->r5Calls == 1; })) return ::testing::AssertionFailure() << "no call relayed";
     return ::testing::AssertionSuccess();
   }
@@ -85,11 +87,14 @@ TEST(RoomServerUnderLoad, HalfAMessageThenSilenceIsClosedAfterTheTimeOut) {
   // An honest client with nothing to say keeps its connection by keep-alives.
   GameClient idle("Idle", TcpTransport::Connector("127.0.0.1", server.port()));
   ASSERT_TRUE(idle.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
-  ASSERT_TRUE(StepUntil({&idle}, [&] { return idle.client().IsConnectedAndReady(); }, true));
+  ASSERT_TRUE(StepUntil(
+      {&idle}, [&] { return idle.client().IsConnectedAndReady(); }, true));
   idle.Do([](RoomClient& rc) { return rc.JoinOrCreateRoom("Quiet", {}, {}); });
-  ASSERT_TRUE(StepUntil({&idle}, [&] { return idle.client().InRoom(); }, true));
+  ASSERT_TRUE(StepUntil(
+      {&idle}, [&] { return idle.client().InRoom(); }, true));
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
-  StepUntil({&idle}, [&] { return std::chrono::steady_clock::now() > until; }, true);
+  StepUntil(
+      {&idle}, [&] { return std::chrono::steady_clock::now() > until; }, true);
   EXPECT_TRUE(idle.client().InRoom());
 }
 
@@ -161,9 +166,12 @@ TEST(RoomServerUnderLoad, AnOversizedPropertyWriteIsRefusedAndALateJoinerStillJo
 
   GameClient late("Late", TcpTransport::Connector("127.0.0.1", server.port()));
   ASSERT_TRUE(late.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
-  ASSERT_TRUE(StepUntil({&late}, [&] { return late.client().IsConnectedAndReady(); }, true));
+  ASSERT_TRUE(StepUntil(
+      {&late}, [&] { return late.client().IsConnectedAndReady(); }, true));
   late.Do([](RoomClient& rc) { return rc.JoinRoom("Big"); });
-  ASSERT_TRUE(StepUntil({&late}, [&] { return late.client().InRoom(); }, true)) << "the late joiner did not join";
+  ASSERT_TRUE(StepUntil(
+      {&late}, [&] { return late.client().InRoom(); }, true))
+      << "the late joiner did not join";
   EXPECT_EQ(static_cast<int>(late.client().CurrentRoom()->CustomProperties().size()), accepted);
 }
 
