@@ -69,7 +69,7 @@ struct In {
   }
   void operator()(ClientOp& v) {
     uint8_t b = r.U8();
-    if (b < 1 || b > static_cast<uint8_t>(ClientOp::Serialize)) r.Fail();
+    if (b < 1 || b > static_cast<uint8_t>(ClientOp::KeepAlive)) r.Fail();
     v = static_cast<ClientOp>(b);
   }
   void operator()(TypedLobby& v) { (*this)(v.name), (*this)(v.type); }
@@ -152,7 +152,8 @@ const char* ClientOpName(ClientOp op) {
                                 "Instantiate",
                                 "Destroy",
                                 "Rpc",
-                                "Serialize"};
+                                "Serialize",
+                                "KeepAlive"};
   auto i = static_cast<size_t>(op);
   return i < std::size(names) ? names[i] : "?";
 }

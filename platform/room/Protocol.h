@@ -7,6 +7,7 @@
 // as a u32 count then the items, values as a type tag then the data).
 // Decoding is total: a short, long, mistyped or unknown body is an Error,
 // never a crash, and nothing is allocated for counts the body cannot hold.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@
 namespace platform::room {
 
 inline constexpr uint8_t kProtocolVersion = 1;
+// The largest frame body a client takes from the server; the server keeps
+// what it sends (a join with the whole room state included) below it.
+inline constexpr size_t kMaxServerFrameBytes = 16 * 1024 * 1024;
 
 // --- client to server ------------------------------------------------------
 enum class ClientOp : uint8_t {
@@ -40,6 +44,7 @@ enum class ClientOp : uint8_t {
   Destroy,
   Rpc,
   Serialize,
+  KeepAlive,
 };
 const char* ClientOpName(ClientOp op);
 
@@ -198,12 +203,18 @@ struct SerializeMsg {
     io(entries);
   }
 };
+// Sent when the client has had nothing to say for the server's keep-alive
+// interval, so that the server's idle time-out only ends silent connections.
+struct KeepAliveMsg {
+  template <class IO>
+  void Io(IO&) {}
+};
 
 // Alternatives in ClientOp order (index + 1 == op).
 using ClientMessage =
     std::variant<HelloMsg, SetNickNameMsg, JoinLobbyMsg, LeaveLobbyMsg, GetRoomListMsg, CreateRoomMsg, JoinRoomMsg,
                  JoinOrCreateRoomMsg, JoinRandomRoomMsg, LeaveRoomMsg, SetRoomPropertiesMsg, SetPlayerPropertiesMsg,
-                 SetRoomFlagsMsg, InstantiateMsg, DestroyMsg, RpcMsg, SerializeMsg>;
+                 SetRoomFlagsMsg, InstantiateMsg, DestroyMsg, RpcMsg, SerializeMsg, KeepAliveMsg>;
 
 inline ClientOp OpOf(const ClientMessage& m) { return static_cast<ClientOp>(m.index() + 1); }
 
@@ -233,9 +244,10 @@ enum class ServerOp : uint8_t {
 
 struct WelcomeMsg {
   double serverTime = 0;
+  double keepAliveSeconds = 0;  // how often a quiet client says something; 0: never needed
   template <class IO>
   void Io(IO& io) {
-    io(serverTime);
+    io(serverTime), io(keepAliveSeconds);
   }
 };
 struct OpFailedMsg {

@@ -2,6 +2,7 @@
 #include "platform/room/RoomClient.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -46,9 +47,16 @@ std::string RoomClient::Prefix() const { return "[Room] "; }
 
 // --- plumbing --------------------------------------------------------------
 
+namespace {
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 bool RoomClient::Send(const ClientMessage& message) {
   if (!transport_) return false;
   transport_->Send(EncodeClient(++seq_, message));
+  lastSentSteady_ = SteadySeconds();
   return true;
 }
 
@@ -74,6 +82,8 @@ void RoomClient::Service() {
   work.swap(deferred_);
   for (auto& w : work) w();
 
+  if (transport_ && synced_ && keepAliveSeconds_ > 0 && SteadySeconds() - lastSentSteady_ >= keepAliveSeconds_)
+    Send(KeepAliveMsg{});
   if (transport_) transport_->Flush();
   if (inbox_) {
     auto events = inbox_->Drain();

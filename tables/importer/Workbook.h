@@ -3,6 +3,7 @@
 // file or a folder of sheet text files): its worksheets in workbook order,
 // each a rectangular grid of shown cell texts from A1 to the last row and the
 // last column that hold a non-empty cell. Cells are addressed 1-based.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,15 @@ namespace Zindle::Table {
 // The sheet limits of the format.
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxColumns = 16384;
+
+// Caps on the sizes a workbook declares, checked before anything is
+// allocated for them; past one, the read is an error naming the file. A
+// design workbook stays far below each.
+struct WorkbookLimits {
+  std::size_t maxPartBytes = 16 * 1024 * 1024;  // one .xlsx part uncompressed, or one sheet file
+  std::size_t maxSheetCells = 1 << 20;          // rows x columns of one sheet's used range
+  std::size_t maxWorkbookCells = 1 << 22;       // the same, over every sheet of the workbook
+};
 
 struct Worksheet {
   std::string name;
@@ -40,8 +50,13 @@ struct Workbook {
 
   const Worksheet* Find(std::string_view name) const;
   // An .xlsx file, or a folder of sheet text files (SheetText.h).
-  static platform::Result<Workbook> Open(const std::filesystem::path& path);
+  static platform::Result<Workbook> Open(const std::filesystem::path& path, const WorkbookLimits& limits = {});
 };
+
+// Why a sheet whose used range is `rows` by `columns` may not be held, with
+// `heldCells` held by the workbook's other sheets; empty when it may.
+std::string UsedRangeProblem(std::size_t rows, std::size_t columns, std::size_t heldCells,
+                             const WorkbookLimits& limits);
 
 // "A1" for row 1, column 1; "AB12" for row 12, column 28.
 std::string CellAddress(int row, int column);
