@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/singletons/ZindleBehaviour.h"
@@ -112,6 +113,12 @@ class SoundPlayer : public ZindleBehaviour {
   // The started sound, or null: muted, refused by the overlap limit, played
   // as an untracked one-shot, or a key without entry or clip.
   virtual std::shared_ptr<Sound> PlaySfx(const std::string& key, bool doLoop, float delay);
+  // The second argument is the loop flag: an overlap count there would turn
+  // silently into "loop", so integers do not compile.
+  template <class T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) std::shared_ptr<Sound> PlaySfx(const std::string& key,
+                                                                                             T doLoop, float delay)
+  = delete;
   virtual std::shared_ptr<Sound> PlaySfx(const std::string& key, int overlapMax, float volume, bool doLoop,
                                          float delay);
   virtual void StopLoop(const std::string& soundId);
