@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestWorld.h"
+#include "ContentTestWorld.h"
 #include "framework/states/GameStateManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"
@@ -37,8 +37,18 @@ struct ReadyState : BaseGameState {
 
 std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
 
+// The game's scenes hold components of the layers above the framework: these
+// tests load stand-ins under their names, each a root of the same name.
+class SceneWorld : public fwtest::ContentTestWorld {
+ public:
+  SceneWorld() {
+    for (const char* name : {"TitleScene", "LobbyScene_2", "PvPScene_1", "TutorialScene", "Demo"})
+      Write(std::string("Scenes/") + name + ".scene.json", std::string(R"({"roots": [{"name": ")") + name + R"("}]})");
+  }
+};
+
 TEST(SceneLoadStateTest, ReadyStateLoadsHeldAtNinetyPercentThenEntersItsRunState) {
-  test::TestWorld w;
+  SceneWorld w;
   GameStateManager* game = GameStateManager::Instance();
   game->SetNextStateImmediately<ReadyState>();
   auto ready = std::dynamic_pointer_cast<ReadyState>(game->GetCurrentState());
@@ -72,7 +82,7 @@ TEST(SceneLoadStateTest, ReadyStateLoadsHeldAtNinetyPercentThenEntersItsRunState
 }
 
 TEST(SceneLoadStateTest, SetAfterLoadingDoesNothingBeforeTheHoldPoint) {
-  test::TestWorld w;
+  SceneWorld w;
   GameStateManager* game = GameStateManager::Instance();
   auto loader = game->AddSubStateImmediately<SceneLoadState>(CreateEventParam(std::string("LobbyScene_2")));
   loader->SetAfterLoading();
@@ -83,7 +93,7 @@ TEST(SceneLoadStateTest, SetAfterLoadingDoesNothingBeforeTheHoldPoint) {
 }
 
 TEST(SceneLoadStateTest, DirectLoadCompletesAtOnceAfterTheClearing) {
-  test::TestWorld w;
+  SceneWorld w;
   GameStateManager* game = GameStateManager::Instance();
   auto loader = game->AddSubStateImmediately<SceneLoadState>(CreateEventParam(std::string("PvPScene_1"), false));
   EXPECT_FALSE(loader->IsAsyncLoad());
@@ -102,7 +112,7 @@ TEST(SceneLoadStateTest, ClearingWaitShrinksWhenTheUnloadTookLong) {
   };
   for (const Case c : {Case{1.0 / 60, 0.1}, Case{0.45, 0.05}}) {
     SCOPED_TRACE(c.firstFrame);
-    test::TestWorld w;
+    SceneWorld w;
     GameStateManager* game = GameStateManager::Instance();
     auto loader = game->AddSubStateImmediately<SceneLoadState>(CreateEventParam(std::string("Demo")));
     w->Step(c.firstFrame / 2);  // the unload finishes at the end of this frame
@@ -115,7 +125,7 @@ TEST(SceneLoadStateTest, ClearingWaitShrinksWhenTheUnloadTookLong) {
 }
 
 TEST(SceneLoadStateTest, RemovingAHeldLoadLetsTheSceneActivate) {
-  test::TestWorld w;
+  SceneWorld w;
   GameStateManager* game = GameStateManager::Instance();
   auto loader = game->AddSubStateImmediately<SceneLoadState>(CreateEventParam(std::string("TutorialScene")));
   w->StepSeconds(1.0);
@@ -132,7 +142,7 @@ TEST(SceneLoadStateTest, RemovingAHeldLoadLetsTheSceneActivate) {
 TEST(SceneLoadStateTest, ASceneThatCannotLoadFailsInsteadOfHanging) {
   for (bool async : {true, false}) {
     SCOPED_TRACE(async);
-    test::TestWorld w;
+    SceneWorld w;
     platform::LogCapture log;
     GameStateManager* game = GameStateManager::Instance();
     auto loader = game->AddSubStateImmediately<SceneLoadState>(CreateEventParam(std::string("NoSuchScene"), async));
@@ -145,7 +155,7 @@ TEST(SceneLoadStateTest, ASceneThatCannotLoadFailsInsteadOfHanging) {
 }
 
 TEST(SceneLoadStateTest, RemovalStopsTheTasksSoAReusedInstanceIsLeftAlone) {
-  test::TestWorld w;
+  SceneWorld w;
   GameStateManager* game = GameStateManager::Instance();
   auto loader = game->AddSubStateImmediately<SceneLoadState>(CreateEventParam(std::string("TitleScene")));
   w->Step();  // still clearing
