@@ -84,7 +84,8 @@ void BM_SendTwoItemEvent(benchmark::State& state) {
       state.SkipWithError("the game state manager did not take the states");
       return;
     }
-    for (int i = 0; i < 64; ++i) GameStateManager::Send(EventName::OnCharacterCollectionPanelChanged, i, true);  // warm-up
+    for (int i = 0; i < 64; ++i)
+      GameStateManager::Send(EventName::OnCharacterCollectionPanelChanged, i, true);  // warm-up
 
     long before = g_allocations.load(std::memory_order_relaxed);
     long expected = main->sum;
@@ -98,8 +99,11 @@ void BM_SendTwoItemEvent(benchmark::State& state) {
 
     state.SetItemsProcessed(state.iterations());
     state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (main->sum != expected) state.SkipWithError("the main state did not get every event");
-    else if (allocations != 0) state.SkipWithError("sending an event allocated after warm-up");
+    if (main->sum != expected) {
+      state.SkipWithError("the main state did not get every event");
+    } else if (allocations != 0) {
+      state.SkipWithError("sending an event allocated after warm-up");
+    }
   }
   std::filesystem::remove_all(dir);
 }

@@ -159,8 +159,7 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
       std::string name = RemoveUnderBarToken(fields[idx]);
       std::optional<std::size_t> position = FindColumn(schema, name);
       if (!position && idx < dataCells) {
-        return Fail(schema, label, keyCell, name,
-                    "no column has the name of the row field " + fields[idx], report);
+        return Fail(schema, label, keyCell, name, "no column has the name of the row field " + fields[idx], report);
       }
       if (position && *position < row.datas.size()) {
         cells.emplace_back(row.datas[*position]);

@@ -241,15 +241,15 @@ TEST_F(AccountsTest, APlayerKeepsOrRecasesTheirOwnNameButNeverTakesAnothers) {
     std::string name;
     bool taken;
   } steps[] = {
-      {&alice, "Speedy", true},
-      {&alice, "Speedy", true},   // the same name again
-      {&alice, "SPEEDY", true},   // only its case changes
-      {&bob, "Speedy", false},    // Alice's, in any case
-      {&bob, "speedy", false},
-      {&bob, "Bolt", true},
-      {&alice, "bolt", false},
-      {&alice, "Swift", true},    // Alice lets hers go
-      {&bob, "speedy", true},
+      {&alice, "Speedy", true},  // a first name
+      {&alice, "Speedy", true},  // the same name again
+      {&alice, "SPEEDY", true},  // only its case changes
+      {&bob, "Speedy", false},   // Alice's, in any case
+      {&bob, "speedy", false},   // in another case too
+      {&bob, "Bolt", true},      // a free one
+      {&alice, "bolt", false},   // Bob's now
+      {&alice, "Swift", true},   // Alice lets hers go
+      {&bob, "speedy", true},    // and Bob can take it
   };
   std::map<std::string, std::string> names;  // player id -> the name they hold
   for (const auto& step : steps) {

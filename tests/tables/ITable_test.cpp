@@ -114,8 +114,8 @@ TEST(ITable, ARepeatedKeyKeepsTheFirstRowAndWarnsNamingBothRows) {
 TEST(ITable, AKeyTypedWithSurroundingSpacesIsStoredTrimmed) {
   TableZindleLocalization table;
   ImportReport report;
-  EXPECT_TRUE(table.Import(Schema({"key", "ko"}, {{" A", "a"}, {"B \t", "b"}, {"  C D  ", "cd"}, {"B", "again"}}),
-                           &report));
+  EXPECT_TRUE(
+      table.Import(Schema({"key", "ko"}, {{" A", "a"}, {"B \t", "b"}, {"  C D  ", "cd"}, {"B", "again"}}), &report));
   ASSERT_EQ(table.GetKeysEnumerator(), (std::vector<std::string>{"A", "B", "C D"}));
   ASSERT_NE(table.GetData("A"), nullptr);
   EXPECT_EQ(table.GetData("A")->Key(), "A");

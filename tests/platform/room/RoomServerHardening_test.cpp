@@ -304,10 +304,9 @@ TEST_F(RoomServerHardening, ViewIdsAreTakenExactlyInsideTheSendersRange) {
     bool roomOwned;
     bool taken;
   } cases[] = {
-      {false, 2000, false, false}, {false, 2001, false, true},  {false, 2999, false, true},
-      {false, 3000, false, false}, {false, 1001, false, false}, {true, 0, true, false},
-      {true, 1, true, true},       {true, 999, true, true},     {true, 1000, true, false},
-      {true, 1999, false, true},   {true, 2000, false, false},
+      {false, 2000, false, false}, {false, 2001, false, true}, {false, 2999, false, true}, {false, 3000, false, false},
+      {false, 1001, false, false}, {true, 0, true, false},     {true, 1, true, true},      {true, 999, true, true},
+      {true, 1000, true, false},   {true, 1999, false, true},  {true, 2000, false, false},
   };
   RawRoomOfThree room(*server_);
   std::vector<int32_t> live;
