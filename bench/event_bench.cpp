@@ -53,11 +53,11 @@ struct BenchMainState : BaseGameState {
 // Each game sub-state listens to a name of its own and passes over the rest.
 template <int N>
 struct BenchSubState : BaseGameSubState<> {
-  static constexpr std::string_view kNames[] = {
-      EventName::OnFinish,         EventName::OnMenuTab,       EventName::OnRankTab,
-      EventName::OnUnitInk,        EventName::OnUnitBoosting,  EventName::OnEmojiClick,
-      EventName::OnShowEmoji,      EventName::OnRefreshGoods,  EventName::OnStartTutorial,
-      EventName::OnCharacterCollectionClick};
+  static constexpr std::string_view kNames[] = {EventName::OnFinish,        EventName::OnMenuTab,
+                                                EventName::OnRankTab,       EventName::OnUnitInk,
+                                                EventName::OnUnitBoosting,  EventName::OnEmojiClick,
+                                                EventName::OnShowEmoji,     EventName::OnRefreshGoods,
+                                                EventName::OnStartTutorial, EventName::OnCharacterCollectionClick};
   int seen = 0;
   void OnEvent(EventMessage& msg) override {
     if (msg.Msg == kNames[N] && IsType<int, bool>(msg.InParams)) ++seen;

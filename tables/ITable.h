@@ -65,19 +65,20 @@ class ITable<void> : public platform::ScriptableObject {
   // Helpers of ITable<T>::Import.
   static int RowLabel(const SerializeTableSheetRow& row, std::size_t index);
   static std::string TrimKey(std::string_view cell);
-  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema,
-                                               std::string_view name);
+  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema, std::string_view name);
   static std::string ColumnName(const SerializeTableSchema& schema, std::size_t position);
-  static bool Fail(const SerializeTableSchema& schema, int row, std::string key,
-                   std::string column, std::string_view reason, ImportReport* report);
-  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow,
-                          std::string key, ImportReport* report);
+  static bool Fail(const SerializeTableSchema& schema, int row, std::string key, std::string column,
+                   std::string_view reason, ImportReport* report);
+  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow, std::string key,
+                          ImportReport* report);
 };
 
 // A row class names the class that declares its imported fields when it is
 // not that class itself:  using RowBase = BaseTableUnitData;
 template <class T>
-concept HasRowBase = requires { typename T::RowBase; };
+concept HasRowBase = requires {
+  typename T::RowBase;
+};
 
 // The fields that T's row base declares (not "_key"), in declaration order,
 // as the engine's field metadata (serialised name and C# type name).
@@ -92,8 +93,7 @@ std::vector<platform::FieldInfo> RowFields() {
   }
   platform::detail::FieldCollector keyFields;
   static_cast<ITableData&>(row).VisitFields(keyFields);
-  all.fields.erase(all.fields.begin(),
-                   all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
+  all.fields.erase(all.fields.begin(), all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
   return std::move(all.fields);
 }
 
@@ -129,7 +129,7 @@ class ITable : public ITable<void> {
   bool Import(const SerializeTableSchema& schema, ImportReport* report) override;
 
   void InitializeRows() override {
-    if constexpr (requires(T& row) { row.Initialize(); }) {
+    if constexpr (requires(T & row) { row.Initialize(); }) {
       for (auto& entry : tableDatas()) entry.second.Initialize();
     }
   }

@@ -33,8 +33,7 @@ class UIBasePopupView : public detail::PopupView<UITree, UIBasePopupView<void>, 
   // this one; a declared view chains openSoundKey through its base's ZCLASS
   // and is not taken for a member-visitor record.
   template <class V>
-    requires(!std::is_same_v<V, platform::detail::AnyFieldVisitor>)
-  void VisitFields(V& v) {
+  requires(!std::is_same_v<V, platform::detail::AnyFieldVisitor>) void VisitFields(V& v) {
     platform::VisitFields(static_cast<UIBasePopupView<void>&>(*this), v);
   }
 };
