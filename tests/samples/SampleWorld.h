@@ -1,11 +1,17 @@
 #pragma once
 // A test world for the samples on the shipped content, its device clock set to
-// a local time of the test's choosing (UTC offset zero) and its language set.
+// a local time of the test's choosing (UTC offset zero) and its language set;
+// clicks through the canvas and the texts of objects by path.
 #include <string>
 
 #include "TestWorld.h"
+#include <gtest/gtest.h>
+
 #include "platform/core/DateTime.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SystemLanguage.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UITest.h"
 
 namespace sampletest {
 
@@ -24,5 +30,19 @@ class SampleWorld : public test::TestWorld {
     world().application().utcOffset = platform::TimeSpan::Zero();
   }
 };
+
+// Presses the object at `path` as a person does; it must take the click.
+inline void Click(const std::string& path) {
+  auto clicked = platform::UITest::Click(path);
+  ASSERT_TRUE(clicked) << clicked.message();
+  ASSERT_NE(*clicked, nullptr) << path << " took no click";
+}
+
+// The text of the object at `path`; "<none>" without one.
+inline std::string TextAt(const std::string& path) {
+  platform::GameObject* object = platform::GameObject::Find(path);
+  auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
+  return text ? text->text() : "<none>";
+}
 
 }  // namespace sampletest
