@@ -177,6 +177,10 @@ TEST_F(SoundDemoScene, TheButtonsPlayTheSampleSoundsAndSwitchTheSnapshots) {
 }
 
 TEST_F(SoundDemoScene, TheSlidersShowTheStoredVolumesAtStart) {
+  // The sample's three mixers are the ones the player drives.
+  EXPECT_EQ(sound->soundPlayer->mixerPath, "Sample/Sound/Mixers/");
+  EXPECT_EQ(sound->soundPlayer->GetVolumeBgm(), -80.0f);
+  EXPECT_EQ(sound->soundPlayer->GetVolumeSfx(), -80.0f);
   demo->sliderVolumeBgm->SetValue(0.25f);
   demo->sliderVolumeSfx->SetValue(0.75f);
   EXPECT_EQ(sound->soundPlayer->volumeBgm(), 0.25f);
