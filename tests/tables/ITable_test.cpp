@@ -9,8 +9,8 @@
 #include "TestWorld.h"
 #include "platform/core/Log.h"
 #include "tables/DBHelper.h"
-#include "tables/TableManager.h"
 #include "tables/TableZindleLocalization.h"
+#include "tables/authoring/TableManager.h"
 
 namespace Zindle::Table {
 namespace {
@@ -25,22 +25,19 @@ class BaseTableDefaultsData : public ITableData {
     _level = DBHelper::GetInt(CellAt(cells, 1), _level);
     _label = DBHelper::GetString(CellAt(cells, 2), _label);
   }
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_level", _level);
-    v("_label", _label);
-  }
 
  private:
+  ZCLASS_FRIEND;
   int32_t _level = 5;
   std::string _label = "none";
 };
+ZCLASS(BaseTableDefaultsData, ITableData, FIELDS(_level, _label))
 
 class TableDefaultsData : public BaseTableDefaultsData {
  public:
   using RowBase = BaseTableDefaultsData;
 };
+ZCLASS(TableDefaultsData, BaseTableDefaultsData)
 
 class TableDefaults : public ITable<TableDefaultsData> {
  public:
@@ -55,6 +52,7 @@ class TableKeyOnlyData : public ITableData {
  public:
   void SetData(const CellList& cells) override { _key = DBHelper::GetString(CellAt(cells, 0), _key); }
 };
+ZCLASS(TableKeyOnlyData, ITableData)
 
 SerializeTableSchema Schema(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows) {
   SerializeTableSchema schema;
@@ -139,8 +137,8 @@ TEST(ITable, AFailingRowLeavesTheTableAsItWasAndNamesRowAndColumn) {
 TEST(ITable, AShortRowReadsDefaultsForItsMissingCells) {
   TableDefaults table;
   // The sheet order puts the label first; the short rows stop before the level.
-  ASSERT_TRUE(table.Import(Schema({"key", "label", "level"},
-                                  {{"onlyKey"}, {"labelled", "named"}, {"full", "x", "7"}, {"empty", "", ""}})));
+  ASSERT_TRUE(table.Import(
+      Schema({"key", "label", "level"}, {{"onlyKey"}, {"labelled", "named"}, {"full", "x", "7"}, {"empty", "", ""}})));
   EXPECT_EQ(table.GetData("onlyKey")->level(), 5);
   EXPECT_EQ(table.GetData("onlyKey")->label(), "none");
   EXPECT_EQ(table.GetData("labelled")->level(), 5);

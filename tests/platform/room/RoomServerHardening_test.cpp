@@ -74,7 +74,9 @@ class RoomServerHardening : public ::testing::Test {
     ASSERT_TRUE(b_->Do([](RoomClient& rc) { return rc.JoinRoom("Honest"); }));
     ASSERT_TRUE(Settle([&] { return b_->client().InRoom(); }));
     a_->Do([&](RoomClient& rc) {
-      view_ = rc.Instantiate("Unit/PlayerUnit", Vector3(1, 1, 1), Quaternion::identity())->GetComponent<NetworkView>()->viewID();
+      view_ = rc.Instantiate("Unit/PlayerUnit", Vector3(1, 1, 1), Quaternion::identity())
+                  ->GetComponent<NetworkView>()
+                  ->viewID();
       rc.LocalPlayer()->SetCustomProperties({{"team", Value(uint8_t(1))}});
       rc.CurrentRoom()->SetIsOpen(open);
       return 0;
@@ -263,3 +265,129 @@ TEST_F(RoomServerHardening, RateRefillsWithTheClock) {
 }
 
 }  // namespace
+
+// A server of its own settings on a clock the test moves.
+struct LimitedServer {
+  explicit LimitedServer(const std::function<void(RoomServerSettings&)>& tune) {
+    RoomServerSettings s;
+    s.clock = [this] { return clock; };
+    s.log = [](ServerLogLevel, const std::string&) {};
+    tune(s);
+    server = std::make_unique<RoomServer>(s);
+  }
+  double clock = 0;
+  std::unique_ptr<RoomServer> server;
+};
+
+TEST(RoomServerLimits, ConnectionsPastTheCapAreRefusedAtOnce) {
+  LimitedServer l([](RoomServerSettings& s) { s.maxConnections = 2; });
+  RawPeer a(*l.server), b(*l.server);
+  RawPeer refused(*l.server);
+  EXPECT_TRUE(refused.closed());
+  ASSERT_NE(refused.Last<KickedMsg>(), nullptr);
+  EXPECT_EQ(refused.Last<KickedMsg>()->reason, "the server is full");
+  EXPECT_EQ(l.server->PeerCount(), 2u);
+  a.Send(HelloMsg{"1.0", "a", "a"});
+  EXPECT_NE(a.Last<WelcomeMsg>(), nullptr);
+  // A freed place takes the next one.
+  b.Drop();
+  RawPeer next(*l.server);
+  EXPECT_FALSE(next.closed());
+  next.Send(HelloMsg{"1.0", "n", "n"});
+  EXPECT_NE(next.Last<WelcomeMsg>(), nullptr);
+}
+
+TEST(RoomServerLimits, HalfAMessageOrSilencePastItsTimeOutIsClosed) {
+  LimitedServer l([](RoomServerSettings& s) {
+    s.helloTimeoutSeconds = 10;
+    s.idleTimeoutSeconds = 60;
+  });
+  RawPeer half(*l.server), silent(*l.server), talker(*l.server);
+  const Bytes hello = EncodeClient(1, HelloMsg{"1.0", "h", "h"});
+  half.SendBytes(Bytes(hello.begin(), hello.begin() + 5));
+  silent.Send(HelloMsg{"1.0", "s", "s"});
+  talker.Send(HelloMsg{"1.0", "t", "t"});
+  ASSERT_NE(talker.Last<WelcomeMsg>(), nullptr);
+  EXPECT_EQ(talker.Last<WelcomeMsg>()->keepAliveSeconds, 15);  // a quarter of the idle time-out
+
+  l.clock = 9.5;
+  l.server->Sweep();
+  EXPECT_FALSE(half.closed());
+  l.clock = 10.5;
+  l.server->Sweep();
+  EXPECT_TRUE(half.closed());
+  EXPECT_FALSE(silent.closed());
+
+  l.clock = 40;
+  talker.Send(KeepAliveMsg{});
+  l.clock = 60.5;
+  l.server->Sweep();
+  EXPECT_TRUE(silent.closed());
+  EXPECT_FALSE(talker.closed());
+  EXPECT_EQ(l.server->PeerCount(), 1u);
+  EXPECT_EQ(l.server->stats().connectionsClosed, 2u);
+  l.clock = 100.5;
+  l.server->Sweep();
+  EXPECT_TRUE(talker.closed());
+}
+
+TEST(RoomServerLimits, WritesPastTheStateLimitsAreRefusedAndAJoinStaysSmall) {
+  constexpr size_t kRoom = 4000, kPlayer = 600;
+  LimitedServer l([](RoomServerSettings& s) {
+    s.maxRoomStateBytes = kRoom;
+    s.maxPlayerStateBytes = kPlayer;
+  });
+  RawPeer owner(*l.server), other(*l.server);
+  owner.Send(HelloMsg{"1.0", "owner", "u1"});
+  owner.Send(CreateRoomMsg{"Full", {}, {}, {}});
+  ASSERT_NE(owner.Last<JoinedRoomMsg>(), nullptr);
+  other.Send(HelloMsg{"1.0", "other", "u2"});
+  other.Send(JoinRoomMsg{"Full", {}});
+  ASSERT_NE(other.Last<JoinedRoomMsg>(), nullptr);
+  auto refusedOp = [](RawPeer& p) { return p.Last<OpFailedMsg>() ? p.Last<OpFailedMsg>()->op : ClientOp::Hello; };
+
+  // Room properties: writes fit until the room is full; a removal frees room.
+  int accepted = 0;
+  for (int i = 0; i < 10; ++i) {
+    owner.Send(SetRoomPropertiesMsg{{{"k" + std::to_string(i), Value(std::string(500, 'x'))}}, {}});
+    if (!owner.Last<OpFailedMsg>()) ++accepted;
+  }
+  EXPECT_EQ(refusedOp(owner), ClientOp::SetRoomProperties);
+  EXPECT_GE(accepted, 5);
+  EXPECT_LT(accepted, 8);
+  EXPECT_EQ(static_cast<int>(l.server->FindRoom("Full")->props.size()), accepted);
+  owner.Send(SetRoomPropertiesMsg{{{"k0", Value()}}, {}});
+  other.Send(SetRoomPropertiesMsg{{{"late", Value(std::string(400, 'y'))}}, {}});
+  EXPECT_EQ(other.Last<OpFailedMsg>(), nullptr);
+  EXPECT_TRUE(l.server->FindRoom("Full")->props.count("late"));
+
+  // A player's properties, whoever writes them, and its nickname.
+  other.Send(SetPlayerPropertiesMsg{1, {{"p", Value(std::string(kPlayer, 'p'))}}, {}});
+  EXPECT_EQ(refusedOp(other), ClientOp::SetPlayerProperties);
+  EXPECT_TRUE(l.server->FindRoom("Full")->playerProps.at(1).empty());
+  owner.Send(SetNickNameMsg{std::string(kPlayer, 'n')});
+  EXPECT_EQ(refusedOp(owner), ClientOp::SetNickName);
+
+  // An object whose instantiation data would not fit: its creator drops it.
+  other.Send(InstantiateMsg{2001, "Unit/X", {}, Quaternion::identity(), 0, {Value(std::string(2000, 'd'))}, false});
+  ASSERT_NE(other.Last<DestroyedMsg>(), nullptr);
+  EXPECT_EQ(other.Last<DestroyedMsg>()->viewId, 2001);
+  EXPECT_TRUE(l.server->FindRoom("Full")->viewIds.empty());
+
+  // A joiner that would not fit is refused; one that fits gets the whole room
+  // in one message no bigger than the room limit and the joiner's request.
+  RawPeer big(*l.server), small(*l.server);
+  big.Send(HelloMsg{"1.0", "big", "u3"});
+  big.Send(JoinRoomMsg{"Full", {{"b", Value(std::string(kPlayer, 'b'))}}});
+  EXPECT_EQ(big.Last<JoinedRoomMsg>(), nullptr);
+  ASSERT_NE(big.Last<OpFailedMsg>(), nullptr);
+  EXPECT_EQ(big.Last<OpFailedMsg>()->code, ErrorCode::GameFull);
+  owner.Send(SetRoomPropertiesMsg{{{"k1", Value()}, {"k2", Value()}}, {}});
+  small.Send(HelloMsg{"1.0", "small", "u4"});
+  const JoinRoomMsg join{"Full", {{"s", Value(std::string(100, 's'))}}};
+  small.Send(join);
+  const JoinedRoomMsg* joined = small.Last<JoinedRoomMsg>();
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(joined->players.size(), 3u);
+  EXPECT_LE(EncodeServer(*joined).size(), kRoom + EncodeClient(1, join).size());
+}

@@ -1,0 +1,11 @@
+#pragma once
+// RoomFilter: the two lobby-visible room properties and their values: "C0"
+// the match kind, "C1" the room kind. Every match room lists both in its lobby.
+struct RoomFilter {
+  static constexpr const char* C0 = "C0";
+  static constexpr const char* C0Personal = "Personal";
+  static constexpr const char* C0Team = "Team";
+  static constexpr const char* C1 = "C1";
+  static constexpr const char* C1Match = "Match";
+  static constexpr const char* C1Friend = "Friend";
+};
