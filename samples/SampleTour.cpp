@@ -89,8 +89,8 @@ platform::Result<void> TourScreen(platform::World& world, std::vector<std::strin
     const char* from = rect->anchorMin().x < 0 ? "left" : "right";
     world.StepSeconds(0.5);
     if (ShownPage() != tab) return Error{"tab " + std::to_string(tab) + " did not show its page"};
-    lines.push_back(platform::Format("tab {0}: page {1} slid in from the {2} over page {3}: {4}", tab, tab, from, before,
-                                     PageReport(tab))
+    lines.push_back(platform::Format("tab {0}: page {1} slid in from the {2} over page {3}: {4}", tab, tab, from,
+                                     before, PageReport(tab))
                         .value_or(""));
   }
   if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/ToastButton"); !clicked) return clicked;

@@ -14,7 +14,9 @@ using Table::ExampleTableAccess;
 
 namespace {
 
-float SeasonDays() { return ExampleTableAccess::GetExampleDefineValue(Table::ExampleTableItemKeys::DefineValue_SEASON_TOTAL_DAY); }
+float SeasonDays() {
+  return ExampleTableAccess::GetExampleDefineValue(Table::ExampleTableItemKeys::DefineValue_SEASON_TOTAL_DAY);
+}
 
 }  // namespace
 

@@ -20,10 +20,8 @@ SystemLanguage ExampleUserSystem::ReduceLanguage(SystemLanguage language) {
     case SystemLanguage::Korean:
     case SystemLanguage::Portuguese:
     case SystemLanguage::Spanish:
-    case SystemLanguage::ChineseTraditional:
-      return language;
-    default:
-      return SystemLanguage::English;
+    case SystemLanguage::ChineseTraditional: return language;
+    default: return SystemLanguage::English;
   }
 }
 

@@ -62,7 +62,8 @@ void SequenceObjectDemo::Spawn(SequenceObject* /*prefab*/, const platform::Vecto
                                const platform::Vector3& /*to*/, int count, float delay) {
   platform::StopRoutine(spawnRoutine);
   spawnsWaited = 0;
-  spawnRoutine = platform::StartRoutine(this, SequenceSpawnTimer(platform::Ref<SequenceObjectDemo>(this), count, delay));
+  spawnRoutine =
+      platform::StartRoutine(this, SequenceSpawnTimer(platform::Ref<SequenceObjectDemo>(this), count, delay));
 }
 
 void SequenceObjectDemo::OnArrivedAsset(platform::GameObject* object) {

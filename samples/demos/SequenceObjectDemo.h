@@ -49,7 +49,7 @@ class SequenceObjectDemo : public platform::Component {
   platform::Ref<SequenceObject> burstSpread;
   platform::Ref<SequenceObject> burstJump;
 
-  std::vector<platform::Ref<platform::Button>> buttons;  // bound so far
+  std::vector<platform::Ref<platform::Button>> buttons;      // bound so far
   std::vector<platform::Ref<platform::GameObject>> objects;  // flying now
   platform::RoutineHandle spawnRoutine;
   int spawnsWaited = 0;  // spawn steps the running routine has passed

@@ -8,7 +8,9 @@ namespace {
 
 ExampleSoundManager* DemoSound() { return ExampleSoundManager::Instance(); }
 
-platform::Color MuteColour(bool muted) { return muted ? platform::Color{0.5f, 0.5f, 0.5f, 1.0f} : platform::Color::white(); }
+platform::Color MuteColour(bool muted) {
+  return muted ? platform::Color{0.5f, 0.5f, 0.5f, 1.0f} : platform::Color::white();
+}
 
 }  // namespace
 

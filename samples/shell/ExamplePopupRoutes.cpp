@@ -27,9 +27,9 @@ PopupRouteTable& PopupRoutes() {
 const std::vector<std::string_view>& ExamplePopupRoutes::OpenEvents() {
   using E = ExampleEventName;
   static const std::vector<std::string_view> events = {
-      E::OpenRatingUsPopup,   E::OpenTermsAgreePopup, E::OpenNetworkCheckPopup, E::OpenRewardPopup,
-      E::OpenAttPromptPopup,  E::OpenOptionPopup,     E::OpenBattlePassPopup,   E::OpenAttendancePopup,
-      E::OpenCloudDataPopup,  E::OpenLanguagePopup,   E::OpenAlertPopup};
+      E::OpenRatingUsPopup,  E::OpenTermsAgreePopup, E::OpenNetworkCheckPopup, E::OpenRewardPopup,
+      E::OpenAttPromptPopup, E::OpenOptionPopup,     E::OpenBattlePassPopup,   E::OpenAttendancePopup,
+      E::OpenCloudDataPopup, E::OpenLanguagePopup,   E::OpenAlertPopup};
   return events;
 }
 

@@ -6,9 +6,7 @@
 
 namespace Zindle::Demo {
 
-void UISample3View::OnToast() {
-  UIStateManager::Send(ExampleEventName::OnToast, SampleToastParam::Create(TOAST_TEXT));
-}
+void UISample3View::OnToast() { UIStateManager::Send(ExampleEventName::OnToast, SampleToastParam::Create(TOAST_TEXT)); }
 void UISample3View::OnRatingUsClick() { UIStateManager::Send(ExampleEventName::OpenRatingUsPopup); }
 void UISample3View::OnTermsAgreeUsClick() { UIStateManager::Send(ExampleEventName::OpenTermsAgreePopup); }
 void UISample3View::OnAttPromptClick() { UIStateManager::Send(ExampleEventName::OpenAttPromptPopup); }

@@ -56,23 +56,12 @@ void UISampleState::OnEvent(EventMessage& msg) {
   int tab = 0;
   if (!TryCast(msg.InParams, tab)) return;
   switch (tab) {
-    case 0:
-      SetLobbySubState<UISample1State>();
-      break;
-    case 1:
-      SetLobbySubState<UISample2State>();
-      break;
-    case 2:
-      SetLobbySubState<UISample3State>();
-      break;
-    case 3:
-      SetLobbySubState<UISample4State>();
-      break;
-    case 4:
-      SetLobbySubState<UISample5State>();
-      break;
-    default:
-      break;
+    case 0: SetLobbySubState<UISample1State>(); break;
+    case 1: SetLobbySubState<UISample2State>(); break;
+    case 2: SetLobbySubState<UISample3State>(); break;
+    case 3: SetLobbySubState<UISample4State>(); break;
+    case 4: SetLobbySubState<UISample5State>(); break;
+    default: break;
   }
 }
 

@@ -29,10 +29,8 @@ void ExampleUIToastText::Play() {
   if (moveTweener.IsActive()) {
     moveTweener.ChangeValues(from, to).Restart(false);
   } else {
-    moveTweener = platform::TweenMove(t, to, kMoveSeconds)
-                      .SetEase(platform::Ease::OutCubic)
-                      .SetUnscaled()
-                      .SetAutoKill(false);
+    moveTweener =
+        platform::TweenMove(t, to, kMoveSeconds).SetEase(platform::Ease::OutCubic).SetUnscaled().SetAutoKill(false);
   }
   platform::TweenFade(CanvasGroup.get(), 0.0f, kFadeSeconds).SetDelay(kFadeDelay).SetUnscaled();
   platform::StartRoutine(this, ToastLineLife(platform::Ref<ExampleUIToastText>(this)));

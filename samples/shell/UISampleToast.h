@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "framework/states/BaseUISubState.h"
-#include "framework/states/IUIBaseView.h"
 #include "framework/states/IModel.h"
+#include "framework/states/IUIBaseView.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Class.h"
 #include "platform/core/Component.h"

@@ -12,7 +12,8 @@ void UISampleView::Start() {
   IUIBaseView::Start();
   UISelectorGroupMenuTab* group = toggleGroup.get();
   if (group == nullptr) return;
-  for (ExampleUIMenuTab* tab : {toggleTab1.get(), toggleTab2.get(), toggleTab3.get(), toggleTab4.get(), toggleTab5.get()}) {
+  for (ExampleUIMenuTab* tab :
+       {toggleTab1.get(), toggleTab2.get(), toggleTab3.get(), toggleTab4.get(), toggleTab5.get()}) {
     if (tab != nullptr) group->AddSelector(tab);
   }
   if (toggleTab3) group->OnSelectForce(toggleTab3.get());

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -26,18 +27,8 @@ class BaseTableExampleBattlePassData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_level", _level);
-    v("_day", _day);
-    v("_freeRewardKey", _freeRewardKey);
-    v("_freeAmount", _freeAmount);
-    v("_premiumRewardKey", _premiumRewardKey);
-    v("_premiumAmount", _premiumAmount);
-  }
-
  private:
+  ZCLASS_FRIEND;
   int32_t _level = 0;
   int32_t _day = 0;
   std::string _freeRewardKey;
@@ -45,5 +36,7 @@ class BaseTableExampleBattlePassData : public ITableData {
   std::string _premiumRewardKey;
   int32_t _premiumAmount = 0;
 };
+ZCLASS(BaseTableExampleBattlePassData, ITableData,
+       FIELDS(_level, _day, _freeRewardKey, _freeAmount, _premiumRewardKey, _premiumAmount))
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -21,16 +22,11 @@ class BaseTableExampleInAppData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_googleID", _googleID);
-    v("_appleID", _appleID);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _googleID;
   std::string _appleID;
 };
+ZCLASS(BaseTableExampleInAppData, ITableData, FIELDS(_googleID, _appleID))
 
 }  // namespace Zindle::Table

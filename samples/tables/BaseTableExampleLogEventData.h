@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -21,16 +22,11 @@ class BaseTableExampleLogEventData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_logName", _logName);
-    v("_isDefault", _isDefault);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _logName;
   bool _isDefault = false;
 };
+ZCLASS(BaseTableExampleLogEventData, ITableData, FIELDS(_logName, _isDefault))
 
 }  // namespace Zindle::Table

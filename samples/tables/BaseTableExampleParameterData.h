@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -17,11 +18,7 @@ class BaseTableExampleParameterData : public ITableData {
 
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
-
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-  }
 };
+ZCLASS(BaseTableExampleParameterData, ITableData)
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "samples/data/RewardType.h"
 #include "tables/ITableData.h"
 
@@ -23,18 +24,12 @@ class BaseTableExampleRewardData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_rewardType", _rewardType);
-    v("_itemKey", _itemKey);
-    v("_nameKey", _nameKey);
-  }
-
  private:
+  ZCLASS_FRIEND;
   Zindle::Demo::RewardType _rewardType{};
   std::string _itemKey;
   std::string _nameKey;
 };
+ZCLASS(BaseTableExampleRewardData, ITableData, FIELDS(_rewardType, _itemKey, _nameKey))
 
 }  // namespace Zindle::Table

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -34,22 +35,8 @@ class BaseTableExampleShopData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_inapp_key", _inapp_key);
-    v("_nameKey", _nameKey);
-    v("_priceType", _priceType);
-    v("_price", _price);
-    v("_purchaseCount", _purchaseCount);
-    v("_purchaseTimeMinite", _purchaseTimeMinite);
-    v("_purchaseCooltimeHour", _purchaseCooltimeHour);
-    v("_rewardKeyList", _rewardKeyList);
-    v("_amountMinList", _amountMinList);
-    v("_amountMaxList", _amountMaxList);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _inapp_key;
   std::string _nameKey;
   std::string _priceType;
@@ -61,5 +48,8 @@ class BaseTableExampleShopData : public ITableData {
   std::vector<float> _amountMinList;
   std::vector<float> _amountMaxList;
 };
+ZCLASS(BaseTableExampleShopData, ITableData,
+       FIELDS(_inapp_key, _nameKey, _priceType, _price, _purchaseCount, _purchaseTimeMinite, _purchaseCooltimeHour,
+              _rewardKeyList, _amountMinList, _amountMaxList))
 
 }  // namespace Zindle::Table

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -26,18 +27,8 @@ class BaseTableExampleSoundData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_resource", _resource);
-    v("_path", _path);
-    v("_volume", _volume);
-    v("_overlapMax", _overlapMax);
-    v("_mixer", _mixer);
-    v("_mixerGroup", _mixerGroup);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _resource;
   std::string _path;
   float _volume = 0.0f;
@@ -45,5 +36,6 @@ class BaseTableExampleSoundData : public ITableData {
   std::string _mixer;
   std::string _mixerGroup;
 };
+ZCLASS(BaseTableExampleSoundData, ITableData, FIELDS(_resource, _path, _volume, _overlapMax, _mixer, _mixerGroup))
 
 }  // namespace Zindle::Table

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -29,21 +30,8 @@ class BaseTableExampleTutorialData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_tutorialCondition", _tutorialCondition);
-    v("_pageNum", _pageNum);
-    v("_tutorialType", _tutorialType);
-    v("_scriptKey", _scriptKey);
-    v("_scriptObjectKey", _scriptObjectKey);
-    v("_ObjectKey", _ObjectKey);
-    v("_rewardKey", _rewardKey);
-    v("_rewardAmount", _rewardAmount);
-    v("_logKey", _logKey);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _tutorialCondition;
   int32_t _pageNum = 0;
   std::string _tutorialType;
@@ -54,5 +42,8 @@ class BaseTableExampleTutorialData : public ITableData {
   int32_t _rewardAmount = 0;
   std::string _logKey;
 };
+ZCLASS(BaseTableExampleTutorialData, ITableData,
+       FIELDS(_tutorialCondition, _pageNum, _tutorialType, _scriptKey, _scriptObjectKey, _ObjectKey, _rewardKey,
+              _rewardAmount, _logKey))
 
 }  // namespace Zindle::Table

@@ -4,8 +4,8 @@
 
 namespace Zindle::Table {
 
-const TableExampleBattlePassData* ExampleTableAccess_TableExampleBattlePass_Extensions::GetTableBattlePassDataWithNumber(
-    int n) {
+const TableExampleBattlePassData*
+ExampleTableAccess_TableExampleBattlePass_Extensions::GetTableBattlePassDataWithNumber(int n) {
   const TableExampleBattlePass::Rows* rows = TableExampleBattlePassDictionary();
   if (rows == nullptr || n < 1 || static_cast<std::size_t>(n) > rows->size()) return nullptr;
   auto it = rows->begin();

@@ -3,6 +3,7 @@
 // OverWrite : False
 // A table's row class over its generated row base. Made once and never regenerated:
 // hand-written row behaviour goes here.
+#include "platform/core/Class.h"
 #include "samples/tables/BaseTableExampleDefineValueData.h"
 
 namespace Zindle::Table {
@@ -14,5 +15,6 @@ class TableExampleDefineValueData : public BaseTableExampleDefineValueData {
 
   void Initialize() override { BaseTableExampleDefineValueData::Initialize(); }
 };
+ZCLASS(TableExampleDefineValueData, BaseTableExampleDefineValueData)
 
 }  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // OverWrite : False
 // A table's row class over its generated row base. Made once and never regenerated:
 // hand-written row behaviour goes here.
+#include "platform/core/Class.h"
 #include "samples/tables/BaseTableExampleRewardData.h"
 
 namespace Zindle::Table {
@@ -14,5 +15,6 @@ class TableExampleRewardData : public BaseTableExampleRewardData {
 
   void Initialize() override { BaseTableExampleRewardData::Initialize(); }
 };
+ZCLASS(TableExampleRewardData, BaseTableExampleRewardData)
 
 }  // namespace Zindle::Table

@@ -76,7 +76,7 @@ TEST(ExampleAttendance, OnlyTodaysUnclaimedDayIsToClaimAndEarlierDaysMustBeClaim
   EXPECT_FALSE(ladder.IsPrevAttendanceRewarded(today));
   ladder.datas[1]->SetReward();
   EXPECT_TRUE(ladder.IsPrevAttendanceRewarded(today));
-  EXPECT_TRUE(ladder.IsPrevAttendanceRewarded(ladder.datas[0].get()));  // nothing before day 1
+  EXPECT_TRUE(ladder.IsPrevAttendanceRewarded(ladder.datas[0].get()));   // nothing before day 1
   EXPECT_FALSE(ladder.IsPrevAttendanceRewarded(ladder.datas[4].get()));  // day 3 is still open
 
   EXPECT_TRUE(ladder.datas[2]->IsPastAndPresentRewardDay());

@@ -40,7 +40,7 @@ TEST(ExampleBattlePass, MaxTierGrowsTwoADayAndIsUnboundedEitherSideOfTheSeason) 
     DateTime now;
     int maxTier;
   } cases[] = {
-      {DateTime(2021, 8, 27, 0, 0, 1), 2},   // day 1 started
+      {DateTime(2021, 8, 27, 0, 0, 1), 2},  // day 1 started
       {DateTime(2021, 8, 27, 23, 59, 0), 2},
       {DateTime(2021, 8, 28, 0, 0, 1), 4},
       {DateTime(2021, 9, 13, 12, 0, 0), 36},  // past the 35 rows

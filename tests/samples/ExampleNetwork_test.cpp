@@ -42,13 +42,13 @@ class ErrorCommand : public ExamplePacketGame {
 class LoginErrorCommand : public ExamplePacketGame {
  public:
   LoginErrorCommand()
-      : ExamplePacketGame("LoginErrorCommand",
-                          {ExamplePacketMethod::Of("RES_LoginError", ExamplePacketCommandErrorAttribute(ExamplePacket::Error),
-                                                   &LoginErrorCommand::OnError),
-                           // The later mark wins, as with the attribute scan.
-                           ExamplePacketMethod::Of("RES_LoginError2",
-                                                   ExamplePacketCommandErrorAttribute(ExamplePacket::Login),
-                                                   &LoginErrorCommand::OnError)}) {}
+      : ExamplePacketGame(
+            "LoginErrorCommand",
+            {ExamplePacketMethod::Of("RES_LoginError", ExamplePacketCommandErrorAttribute(ExamplePacket::Error),
+                                     &LoginErrorCommand::OnError),
+             // The later mark wins, as with the attribute scan.
+             ExamplePacketMethod::Of("RES_LoginError2", ExamplePacketCommandErrorAttribute(ExamplePacket::Login),
+                                     &LoginErrorCommand::OnError)}) {}
   void OnError(const PacketResultError& e) { J().calls.push_back("RES_LoginError " + e.Error()); }
 };
 
@@ -56,9 +56,10 @@ class LoginErrorCommand : public ExamplePacketGame {
 class SecondErrorCommand : public ExamplePacketGame {
  public:
   SecondErrorCommand()
-      : ExamplePacketGame("SecondErrorCommand",
-                          {ExamplePacketMethod::Of("RES_Error2", ExamplePacketCommandErrorAttribute(ExamplePacket::Error),
-                                                   &SecondErrorCommand::OnError)}) {}
+      : ExamplePacketGame(
+            "SecondErrorCommand",
+            {ExamplePacketMethod::Of("RES_Error2", ExamplePacketCommandErrorAttribute(ExamplePacket::Error),
+                                     &SecondErrorCommand::OnError)}) {}
   void OnError(const PacketResultError&) { J().calls.push_back("RES_Error2"); }
 };
 
@@ -66,9 +67,9 @@ class SecondErrorCommand : public ExamplePacketGame {
 class MisfitCommand : public ExamplePacketGame {
  public:
   MisfitCommand()
-      : ExamplePacketGame("MisfitCommand", {ExamplePacketMethod::Of(
-                                               "RES_Misfit", ExamplePacketCommandAttribute(ExamplePacket::Error),
-                                               &MisfitCommand::OnResult)}) {}
+      : ExamplePacketGame("MisfitCommand",
+                          {ExamplePacketMethod::Of("RES_Misfit", ExamplePacketCommandAttribute(ExamplePacket::Error),
+                                                   &MisfitCommand::OnResult)}) {}
   void OnResult(const PacketResult&) {}
 };
 
@@ -178,8 +179,9 @@ TEST(ExampleNetwork, AnErrorGoesToItsPacketsHandlerElseToErrorsAndIsPrinted) {
                          PacketResultError("Timeout", "the server took too long", {{"retry", {"later", "soon"}}}));
     EXPECT_EQ(J().calls, (std::vector<std::string>{c.reached}));
     ASSERT_EQ(log.Count(platform::LogType::Error), 1);
-    EXPECT_EQ(log.entries().back().message,
-              "===================\nLogin\n===================\nTimeout : the server took too long\nretry : \nlater\nsoon");
+    EXPECT_EQ(
+        log.entries().back().message,
+        "===================\nLogin\n===================\nTimeout : the server took too long\nretry : \nlater\nsoon");
   }
   // With no handler at all the error is only printed.
   test::TestWorld w;
@@ -199,7 +201,8 @@ TEST(ExampleNetwork, ASecondHandlerForOnePacketAndAMisfitAreRefusedAtRegistratio
   std::optional<std::vector<std::unique_ptr<ExamplePacketGame>>> list;
   platform::LogCapture log;
   ASSERT_TRUE(connect.RegisterCommand(list, stub));
-  EXPECT_EQ(log.Count(platform::LogType::Error, "SecondErrorCommand.RES_Error2 is refused: Error has its error handler"), 1);
+  EXPECT_EQ(
+      log.Count(platform::LogType::Error, "SecondErrorCommand.RES_Error2 is refused: Error has its error handler"), 1);
   EXPECT_EQ(log.Count(platform::LogType::Error, "MisfitCommand.RES_Misfit does not fit"), 1);
   EXPECT_EQ(stub.StubErrorDictionary.size(), 1u);
   EXPECT_TRUE(stub.StubDictionary.empty());

@@ -54,8 +54,9 @@ TEST(ExampleTables, EveryShippedTableLoadsWithItsRowsInSheetOrder) {
   EXPECT_EQ(cases[0].keys.front(), K::Attendance_10001);
   EXPECT_EQ(cases[0].keys.back(), K::Attendance_10007);
   EXPECT_EQ(cases[1].keys.back(), K::BattlePass_10035);
-  EXPECT_EQ(cases[2].keys, (std::vector<std::string>{K::DefineValue_SEASON_TOTAL_DAY, K::DefineValue_CLOUD_SAVE_COOL_SECOND,
-                                                      K::DefineValue_CLOUD_LOAD_COOL_SECOND}));
+  EXPECT_EQ(cases[2].keys,
+            (std::vector<std::string>{K::DefineValue_SEASON_TOTAL_DAY, K::DefineValue_CLOUD_SAVE_COOL_SECOND,
+                                      K::DefineValue_CLOUD_LOAD_COOL_SECOND}));
   EXPECT_EQ(cases[3].keys.front(), K::Consumable_goods_pass_hero1);
   EXPECT_EQ(cases[4].keys.back(), K::LogEvent_Box_Open_Npc);
   EXPECT_EQ(cases[5].keys.back(), K::LogParameter_Ad_HireCarpenter);

@@ -84,12 +84,17 @@ TEST(ExampleUserDatas, AFirstStartGetsTheDefaults) {
 
 TEST(ExampleUserDatas, TheDeviceLanguageIsReducedToTheSamplesLanguages) {
   const std::pair<SystemLanguage, SystemLanguage> cases[] = {
-      {SystemLanguage::French, SystemLanguage::French},          {SystemLanguage::German, SystemLanguage::German},
-      {SystemLanguage::Japanese, SystemLanguage::Japanese},      {SystemLanguage::Korean, SystemLanguage::Korean},
-      {SystemLanguage::Portuguese, SystemLanguage::Portuguese},  {SystemLanguage::Spanish, SystemLanguage::Spanish},
+      {SystemLanguage::French, SystemLanguage::French},
+      {SystemLanguage::German, SystemLanguage::German},
+      {SystemLanguage::Japanese, SystemLanguage::Japanese},
+      {SystemLanguage::Korean, SystemLanguage::Korean},
+      {SystemLanguage::Portuguese, SystemLanguage::Portuguese},
+      {SystemLanguage::Spanish, SystemLanguage::Spanish},
       {SystemLanguage::ChineseTraditional, SystemLanguage::ChineseTraditional},
-      {SystemLanguage::English, SystemLanguage::English},        {SystemLanguage::Russian, SystemLanguage::English},
-      {SystemLanguage::ChineseSimplified, SystemLanguage::English}, {SystemLanguage::Afrikaans, SystemLanguage::English},
+      {SystemLanguage::English, SystemLanguage::English},
+      {SystemLanguage::Russian, SystemLanguage::English},
+      {SystemLanguage::ChineseSimplified, SystemLanguage::English},
+      {SystemLanguage::Afrikaans, SystemLanguage::English},
   };
   for (auto [device, kept] : cases) {
     SCOPED_TRACE(static_cast<int>(device));

@@ -15,9 +15,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UITest.h"
 #include "samples/data/ExampleUserDataManager.h"
 #include "samples/demos/ExampleSoundManager.h"
@@ -231,10 +231,10 @@ TEST_F(SequenceDemoScene, AButtonRunsItsSpawnTimerTenTimesAndAnotherRestartsIt) 
 }
 
 TEST_F(SequenceDemoScene, EveryFlyingTemplateIsASequencedObject) {
-  for (SequenceObject* prefab : {demo->straight.get(), demo->straightScale.get(), demo->spreadStraight.get(),
-                                 demo->curve.get(), demo->curveRand.get(), demo->spreadCurve.get(),
-                                 demo->jumpStraight.get(), demo->jumpCurve.get(), demo->jumpDelayCurve.get(),
-                                 demo->sequenceCustom.get(), demo->burstSpread.get(), demo->burstJump.get()}) {
+  for (SequenceObject* prefab :
+       {demo->straight.get(), demo->straightScale.get(), demo->spreadStraight.get(), demo->curve.get(),
+        demo->curveRand.get(), demo->spreadCurve.get(), demo->jumpStraight.get(), demo->jumpCurve.get(),
+        demo->jumpDelayCurve.get(), demo->sequenceCustom.get(), demo->burstSpread.get(), demo->burstJump.get()}) {
     ASSERT_NE(prefab, nullptr);
     SCOPED_TRACE(prefab->gameObject()->name());
     EXPECT_NE(prefab->GetComponent<Sequencer>(), nullptr);

@@ -157,7 +157,8 @@ TEST(SampleLanguage, ChangingItMovesTheFrameworkAndTheSampleRecordsTogether) {
   EXPECT_EQ(UserData::ExampleUserDataManager::System()->systemLanguage, platform::SystemLanguage::Japanese);
   ExampleLocalizeManager::Instance()->ChangeLanguage(platform::SystemLanguage::Korean);
   EXPECT_EQ(ExampleLocalizeManager::Localize("ZindleLocalization_UICommon_1002"), "취소");
-  EXPECT_EQ(ExampleLocalizeManager::Localize("ZindleLocalization_NoSuchKey"), "Not Find : ZindleLocalization_NoSuchKey");
+  EXPECT_EQ(ExampleLocalizeManager::Localize("ZindleLocalization_NoSuchKey"),
+            "Not Find : ZindleLocalization_NoSuchKey");
 
   UserData::ExampleUserDataManager::System()->systemLanguage = platform::SystemLanguage::German;
   ExampleLocalizeManager::Instance()->Initialize();

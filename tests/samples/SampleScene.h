@@ -33,7 +33,8 @@ class SampleScene : public ::testing::Test {
     return Zindle::UIStateManager::Instance()->GetSubState<Zindle::Demo::UISampleState>();
   }
   static platform::RectTransform* PageRect(int page) {
-    platform::GameObject* object = platform::GameObject::Find(std::string(kSampleView) + "/Pages/Page" + std::to_string(page));
+    platform::GameObject* object =
+        platform::GameObject::Find(std::string(kSampleView) + "/Pages/Page" + std::to_string(page));
     return object ? dynamic_cast<platform::RectTransform*>(object->transform()) : nullptr;
   }
 

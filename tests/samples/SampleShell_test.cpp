@@ -213,7 +213,7 @@ TEST_F(PopupRoutes, AnOpenEventPushesItsPopupWithTheEventsParameters) {
   {
     platform::LogCapture log;
     EXPECT_FALSE(ExamplePopupRoutes::Add<ProbePopup>(ExampleEventName::OpenRatingUsPopup));  // one popup per event
-    EXPECT_FALSE(ExamplePopupRoutes::Add<ProbePopup>("OnTab"));                          // not an open event
+    EXPECT_FALSE(ExamplePopupRoutes::Add<ProbePopup>("OnTab"));                              // not an open event
     EXPECT_EQ(log.Count(platform::LogType::Error, "[ExamplePopupRoutes]"), 2);
   }
   EXPECT_EQ(ExamplePopupRoutes::OpenEvents().size(), 11u);

@@ -15,7 +15,8 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
   sampletest::SampleWorld w;
   auto tour = SampleTour::Run();
   ASSERT_TRUE(tour) << tour.message();
-  const std::string page3 = "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop";
+  const std::string page3 =
+      "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop";
   EXPECT_EQ(*tour, (std::vector<std::string>{
                        "start: page 3, Lv 1, exp 0 / 100, gold 100, gem 1",
                        "page 3: " + page3,

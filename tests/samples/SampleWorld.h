@@ -4,8 +4,8 @@
 // clicks through the canvas and the texts of objects by path.
 #include <string>
 
-#include "TestWorld.h"
 #include <gtest/gtest.h>
+#include "TestWorld.h"
 
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +17,8 @@ namespace sampletest {
 
 class SampleWorld : public test::TestWorld {
  public:
-  explicit SampleWorld(platform::DateTime now = platform::DateTime(2021, 9, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc),
+  explicit SampleWorld(platform::DateTime now = platform::DateTime(2021, 9, 1, 12, 0, 0, 0,
+                                                                   platform::DateTimeKind::Utc),
                        platform::SystemLanguage language = platform::SystemLanguage::Korean)
       : TestWorld("sample") {
     SetNow(now);
