@@ -44,7 +44,7 @@ class ExampleUserDatas {
   virtual ~ExampleUserDatas() = default;
 
   // Makes the records, then reads the file when it has this version (else the
-  // save has deleted it) or starts them afresh.
+  // save has deleted it); without a readable file they start afresh.
   void Open();
   // The file's records imported; false, with the records kept, when it cannot be read.
   bool Load();
