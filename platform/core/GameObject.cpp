@@ -121,6 +121,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   old->MarkDestroyed();
   transform_ = next.get();
   components_[0] = std::move(next);
+  transform_->Touch(true);  // a new transform: what hangs on it moves with it
   if (activeInHierarchy_) transform_->Activate();
 }
 

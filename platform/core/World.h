@@ -145,9 +145,10 @@ class World {
   bool tearingDown() const { return tearingDown_; }
 
   // Bumped whenever a transform or a game object's layer changes, so caches of
-  // world poses (physics, navigation) can skip frames where nothing moved.
+  // world poses (physics, navigation) can skip frames where nothing moved;
+  // answers the new version, which transforms keep as their change stamps.
   uint64_t spatialVersion() const { return spatialVersion_; }
-  void NoteSpatialChange() { ++spatialVersion_; }
+  uint64_t NoteSpatialChange() { return ++spatialVersion_; }
 
   // --- per-world state of the higher layers --------------------------------
   // The slot of type T, created (default-constructed) on first use and
