@@ -3,8 +3,8 @@
 #include <asio.hpp>
 
 #include <array>
-#include <deque>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace platform::room {
@@ -18,11 +18,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Start() {
     std::weak_ptr<Connection> weak = shared_from_this();
     auto executor = socket_.get_executor();
+    // The server calls this on any thread (an in-process client's too):
+    // frames wait in `pending_`, and one posted write takes all there are.
     peer_ = server_.Connect(
         [weak, executor](const Bytes& frame) {
-          auto copy = std::make_shared<Bytes>(frame);
-          asio::post(executor, [weak, copy] {
-            if (auto self = weak.lock()) self->Write(std::move(*copy));
+          auto self = weak.lock();
+          if (!self) return;
+          std::lock_guard lock(self->pendingMutex_);
+          self->pending_.insert(self->pending_.end(), frame.begin(), frame.end());
+          if (self->writePosted_) return;
+          self->writePosted_ = true;
+          asio::post(executor, [weak] {
+            if (auto self = weak.lock()) self->WriteNext();
           });
         },
         [weak, executor] {
@@ -55,22 +62,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
-  void Write(Bytes frame) {
-    if (closed_) return;
-    queue_.push_back(std::move(frame));
-    if (!writing_) WriteNext();
-  }
-
+  // On the I/O thread: everything queued goes out in one write, and what
+  // comes meanwhile in the next.
   void WriteNext() {
-    if (queue_.empty()) {
-      writing_ = false;
+    if (writing_ || closed_) return;
+    {
+      std::lock_guard lock(pendingMutex_);
+      writePosted_ = false;
+      sending_.clear();
+      sending_.swap(pending_);
+    }
+    if (sending_.empty()) {
       if (closeWhenDrained_) Close();
       return;
     }
     writing_ = true;
     auto self = shared_from_this();
-    asio::async_write(socket_, asio::buffer(queue_.front()), [self](asio::error_code ec, size_t) {
-      self->queue_.pop_front();
+    asio::async_write(socket_, asio::buffer(sending_), [self](asio::error_code ec, size_t) {
+      self->writing_ = false;
       if (ec) return self->Close();
       self->WriteNext();
     });
@@ -79,14 +88,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // The server dropped this peer: let its last words (the reason) go out first.
   void CloseAfterWrites() {
     closeWhenDrained_ = true;
-    if (!writing_) Close();
+    WriteNext();
   }
 
   asio::ip::tcp::socket socket_;
   RoomServer& server_;
   RoomServer::PeerId peer_ = 0;
   std::array<uint8_t, 16 * 1024> buffer_{};
-  std::deque<Bytes> queue_;
+  std::mutex pendingMutex_;
+  Bytes pending_;            // frames the server sent, waiting for the next write
+  bool writePosted_ = false;  // a WriteNext is on its way to the I/O thread
+  Bytes sending_;            // the write in flight
   bool writing_ = false;
   bool closeWhenDrained_ = false;
   bool closed_ = false;
