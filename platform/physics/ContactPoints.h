@@ -3,9 +3,10 @@
 // cannot hold the contact. A capsule lying along a face (a racer sliding
 // along a wall) or two flat faces touch along a line or a patch, which one
 // query per step does not cover; there Bullet's extra queries that tilt one
-// shape a little gather more points at once. A sphere, or a capsule touched
-// on one of its round ends, touches at one point, which one query finds, so
-// those pairs skip the extra queries.
+// shape a little gather more points at once, and against a box the ends of
+// the line come from the capsule's end spheres instead, at the cost of a
+// clamp each. A sphere, or a capsule touched on one of its round ends,
+// touches at one point, which one query finds, so those pairs skip the rest.
 // Internal: only the physics scene's sources include it.
 #include <btBulletCollisionCommon.h>
 
