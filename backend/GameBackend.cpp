@@ -44,25 +44,18 @@ DateTime FromMs(int64_t ms) {
 
 const char* PlatformName(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices:
-      return "Google server auth code";
-    case IdentityIssuer::Apple:
-      return "Game Center identity token";
-    case IdentityIssuer::Social:
-      return "social-network access token";
-    default:
-      return "platform identity";
+    case IdentityIssuer::GameServices: return "Google server auth code";
+    case IdentityIssuer::Apple: return "Game Center identity token";
+    case IdentityIssuer::Social: return "social-network access token";
+    default: return "platform identity";
   }
 }
 
 IdentityKind KindOf(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices:
-      return IdentityKind::Google;
-    case IdentityIssuer::Apple:
-      return IdentityKind::GameCenter;
-    default:
-      return IdentityKind::Facebook;
+    case IdentityIssuer::GameServices: return IdentityKind::Google;
+    case IdentityIssuer::Apple: return IdentityKind::GameCenter;
+    default: return IdentityKind::Facebook;
   }
 }
 

@@ -25,8 +25,10 @@ void Interleave(benchmark::State& state, double items, Project&& project, Raw&& 
     for (int half = 0; half < 2; ++half) {
       const bool runProject = (half == 0) == projectFirst;
       auto start = Clock::now();
-      if (runProject) project();
-      else raw();
+      if (runProject)
+        project();
+      else
+        raw();
       double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       (runProject ? p : r) = seconds;
     }

@@ -60,11 +60,11 @@ struct MainState : EventState {
 // Each sub-state listens to a name of its own and ignores the rest.
 template <int N>
 struct SubState : EventState {
-  static constexpr std::string_view kNames[] = {
-      EventName::OnFinish,         EventName::OnMenuTab,       EventName::OnRankTab,
-      EventName::OnUnitInk,        EventName::OnUnitBoosting,  EventName::OnEmojiClick,
-      EventName::OnShowEmoji,      EventName::OnRefreshGoods,  EventName::OnStartTutorial,
-      EventName::OnCharacterCollectionClick};
+  static constexpr std::string_view kNames[] = {EventName::OnFinish,        EventName::OnMenuTab,
+                                                EventName::OnRankTab,       EventName::OnUnitInk,
+                                                EventName::OnUnitBoosting,  EventName::OnEmojiClick,
+                                                EventName::OnShowEmoji,     EventName::OnRefreshGoods,
+                                                EventName::OnStartTutorial, EventName::OnCharacterCollectionClick};
   int seen = 0;
   void OnEvent(EventMessage& msg) override {
     if (msg.Msg == kNames[N] && IsType<int, bool>(msg.InParams)) ++seen;

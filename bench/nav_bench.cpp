@@ -128,7 +128,8 @@ void BM_1000Samples(benchmark::State& state) {
       state, 1000,
       [&] {
         NavMeshHit hit;
-        for (int i = 0; i < 1000; ++i) hits += NavMesh::SamplePosition(Spot(i) + Vector3(0, 0.5f, 0), hit, 1.0f, NavMesh::AllAreas);
+        for (int i = 0; i < 1000; ++i)
+          hits += NavMesh::SamplePosition(Spot(i) + Vector3(0, 0.5f, 0), hit, 1.0f, NavMesh::AllAreas);
       },
       [&] {
         for (int i = 0; i < 1000; ++i) {

@@ -144,7 +144,8 @@ struct RawScene {
     for (size_t i = 0; i < units.size(); ++i) {
       angles[i] += 0.6f * kStep;
       btRigidBody& rb = *units[i];
-      rb.setLinearVelocity(btVector3(4.0f * std::cos(angles[i]), rb.getLinearVelocity().y(), 4.0f * std::sin(angles[i])));
+      rb.setLinearVelocity(
+          btVector3(4.0f * std::cos(angles[i]), rb.getLinearVelocity().y(), 4.0f * std::sin(angles[i])));
       rb.activate(true);
     }
     world.stepSimulation(kStep, 0, kStep);

@@ -20,9 +20,10 @@
 // the project to the time it takes raw.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
-#include <asio.hpp>
 #include <array>
+#include <asio.hpp>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/room/InProcessTransport.h"
@@ -47,8 +47,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kClients = 8;
 constexpr int kViewsPerClient = 2;
-constexpr int kFramesPerCall = 6;     // 10 remote calls a second at 60 frames a second
-constexpr int kFramesPerStream = 6;   // 10 stream passes a second
+constexpr int kFramesPerCall = 6;    // 10 remote calls a second at 60 frames a second
+constexpr int kFramesPerStream = 6;  // 10 stream passes a second
 constexpr int kRoundFrames = 120;
 
 class BenchUnit : public Component, public INetworkObservable {
@@ -108,7 +108,8 @@ struct ProjectRoom {
     for (int i = 0; i < kClients; ++i) {
       World::Scope scope(*worlds[i]);
       for (int v = 0; v < kViewsPerClient; ++v) {
-        GameObject* go = Client(i).Instantiate("Unit/PlayerUnit", Vector3(float(i), 0, float(v)), Quaternion::identity());
+        GameObject* go =
+            Client(i).Instantiate("Unit/PlayerUnit", Vector3(float(i), 0, float(v)), Quaternion::identity());
         views.push_back(go->GetComponent<NetworkView>()->viewID());
       }
     }
@@ -140,7 +141,9 @@ struct ProjectRoom {
     for (int i = 0; i < kClients; ++i) {
       if ((frame + i) % kFramesPerCall != 0) continue;
       World::Scope scope(*worlds[i]);
-      Client(i).GetView(views[i * kViewsPerClient])->RPC(&BenchUnit::OnTransform, Vector3(1, 2, 3), Quaternion::identity());
+      Client(i)
+          .GetView(views[i * kViewsPerClient])
+          ->RPC(&BenchUnit::OnTransform, Vector3(1, 2, 3), Quaternion::identity());
       ++callsMade;  // each also runs where it is made
     }
   }
@@ -262,7 +265,8 @@ struct RelayInProcess {
       if (frame % kFramesPerStream == 0) {
         SerializeMsg pass;
         for (int v = 1; v <= kViewsPerClient; ++v)
-          pass.entries.push_back(StreamEntry{p.actor * 1000 + v, {Value(Vector3(1, 0, float(v))), Value(Quaternion::identity())}});
+          pass.entries.push_back(
+              StreamEntry{p.actor * 1000 + v, {Value(Vector3(1, 0, float(v))), Value(Quaternion::identity())}});
         Send(i, pass, false);
       }
       if ((frame + i) % kFramesPerCall == 0)
@@ -400,8 +404,10 @@ struct RawTcp {
       while (sent < out.size()) {
         asio::error_code ec;
         sent += sockets[i].write_some(asio::buffer(out.data() + sent, out.size() - sent), ec);
-        if (ec == asio::error::would_block) Receive();  // the relay may wait for us to read
-        else if (ec) return;
+        if (ec == asio::error::would_block)
+          Receive();  // the relay may wait for us to read
+        else if (ec)
+          return;
       }
     }
     Receive();

@@ -63,19 +63,20 @@ class ITable<void> : public platform::ScriptableObject {
  protected:
   // Helpers of ITable<T>::Import.
   static int RowLabel(const SerializeTableSheetRow& row, std::size_t index);
-  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema,
-                                               std::string_view name);
+  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema, std::string_view name);
   static std::string ColumnName(const SerializeTableSchema& schema, std::size_t position);
-  static bool Fail(const SerializeTableSchema& schema, int row, std::string key,
-                   std::string column, std::string_view reason, ImportReport* report);
-  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow,
-                          std::string key, ImportReport* report);
+  static bool Fail(const SerializeTableSchema& schema, int row, std::string key, std::string column,
+                   std::string_view reason, ImportReport* report);
+  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow, std::string key,
+                          ImportReport* report);
 };
 
 // A row class names the class that declares its imported fields when it is
 // not that class itself:  using RowBase = BaseTableUnitData;
 template <class T>
-concept HasRowBase = requires { typename T::RowBase; };
+concept HasRowBase = requires {
+  typename T::RowBase;
+};
 
 // The fields that T's row base declares (not "_key"), in declaration order,
 // as the engine's field metadata (serialised name and C# type name).
@@ -90,8 +91,7 @@ std::vector<platform::FieldInfo> RowFields() {
   }
   platform::detail::FieldCollector keyFields;
   static_cast<ITableData&>(row).VisitFields(keyFields);
-  all.fields.erase(all.fields.begin(),
-                   all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
+  all.fields.erase(all.fields.begin(), all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
   return std::move(all.fields);
 }
 
@@ -127,7 +127,7 @@ class ITable : public ITable<void> {
   bool Import(const SerializeTableSchema& schema, ImportReport* report) override;
 
   void InitializeRows() override {
-    if constexpr (requires(T& row) { row.Initialize(); }) {
+    if constexpr (requires(T & row) { row.Initialize(); }) {
       for (auto& entry : tableDatas()) entry.second.Initialize();
     }
   }
@@ -156,8 +156,8 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
       std::string name = RemoveUnderBarToken(fields[idx]);
       std::optional<std::size_t> position = FindColumn(schema, name);
       if (!position && idx < dataCells) {
-        return Fail(schema, label, row.datas[0], name,
-                    "no column has the name of the row field " + fields[idx], report);
+        return Fail(schema, label, row.datas[0], name, "no column has the name of the row field " + fields[idx],
+                    report);
       }
       if (position && *position < row.datas.size()) {
         cells.emplace_back(row.datas[*position]);

@@ -5,8 +5,8 @@
 // type1 of None grows nothing. statDic is not stored in the asset.
 #include <unordered_map>
 
-#include "framework/utilities/EnumCompare.h"
 #include "framework/serialisation/SerializeDictionary.h"
+#include "framework/utilities/EnumCompare.h"
 #include "tables/BaseTableAbilityIncraceData.h"
 #include "tables/ITable.h"
 #include "tables/TableEnums.h"

@@ -2,8 +2,8 @@
 // BasePopupView<T>: the component of a global popup's template, the twin of
 // UIBasePopupView<T>; its close click sends "ClosePopup" to the global state
 // manager only. Register a concrete view with BasePopupView<> among its bases.
-#include "framework/states/BaseState.h"
 #include "framework/popups/PopupParts.h"
+#include "framework/states/BaseState.h"
 #include "platform/core/Component.h"
 
 namespace Zindle {

@@ -30,8 +30,7 @@ class SerializeDictionaryInt : public SerializableDictionary<int, TValue> {
   using SerializableDictionary<int, TValue>::SerializableDictionary;
 };
 
-class SerializeDictionarySystemLanguageString
-    : public SerializableDictionary<platform::SystemLanguage, std::string> {
+class SerializeDictionarySystemLanguageString : public SerializableDictionary<platform::SystemLanguage, std::string> {
  public:
   using SerializableDictionary::SerializableDictionary;
 };

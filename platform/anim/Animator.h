@@ -116,7 +116,7 @@ class Animator : public Behaviour {
   bool keepStateOnDisable_ = false;
 
   int state_ = -1;
-  double time_ = 0;    // seconds into the state's clip
+  double time_ = 0;     // seconds into the state's clip
   bool fresh_ = false;  // not yet evaluated since entered: its start counts
   bool needsBind_ = true;
   bool listed_ = false;

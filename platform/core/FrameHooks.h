@@ -19,9 +19,18 @@ template <class T>
 constexpr uint8_t FrameHooksOf() {
   using Default = void (Component::*)();
   uint8_t hooks = 0;
-  if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<Default>; }) hooks |= kFixedUpdateHook;
-  if constexpr (!requires { { &T::Update } -> std::same_as<Default>; }) hooks |= kUpdateHook;
-  if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Default>; }) hooks |= kLateUpdateHook;
+  if constexpr (!requires {
+                  { &T::FixedUpdate } -> std::same_as<Default>;
+                })
+    hooks |= kFixedUpdateHook;
+  if constexpr (!requires {
+                  { &T::Update } -> std::same_as<Default>;
+                })
+    hooks |= kUpdateHook;
+  if constexpr (!requires {
+                  { &T::LateUpdate } -> std::same_as<Default>;
+                })
+    hooks |= kLateUpdateHook;
   return hooks;
 }
 

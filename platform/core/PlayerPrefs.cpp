@@ -25,8 +25,8 @@ void PlayerPrefsStore::Load() {
   text << in.rdbuf();
   Result<JsonValue> parsed = ParseJson(text.str());
   JsonValue doc = parsed ? std::move(*parsed) : JsonValue();
-  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat &&
-              doc.contains("values") && doc["values"].is_object();
+  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat && doc.contains("values") &&
+              doc["values"].is_object();
   std::map<std::string, Value> values;
   if (good) {
     for (auto& [key, entry] : doc["values"].items()) {

@@ -32,11 +32,11 @@ class Object;
 class Scene;
 
 struct WorldOptions {
-  std::string name = "world";          // shown in log lines of this world
-  std::filesystem::path dataDirectory;   // preferences and persistent data; empty: the per-user default
+  std::string name = "world";              // shown in log lines of this world
+  std::filesystem::path dataDirectory;     // preferences and persistent data; empty: the per-user default
   std::filesystem::path contentDirectory;  // authored content root; empty: $ZINDLE_CONTENT_DIR or ./content
-  bool realtime = false;                 // Step() without an argument measures the wall clock
-  uint32_t randomSeed = 0x5EED;          // the engine generator's seed
+  bool realtime = false;                   // Step() without an argument measures the wall clock
+  uint32_t randomSeed = 0x5EED;            // the engine generator's seed
 };
 
 // Where each group of frame work plugs into World::Step, in frame order.
@@ -270,7 +270,7 @@ class World {
   int lastSceneHandle_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order, null once destroyed
-  RunList runLists_[3];  // by FrameHook bit: FixedUpdate, Update, LateUpdate
+  RunList runLists_[3];                               // by FrameHook bit: FixedUpdate, Update, LateUpdate
   uint64_t lastUpdateOrder_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed at the end of the frame

@@ -170,7 +170,8 @@ std::unique_ptr<btCollisionAlgorithmCreateFunc> InstallContactPoints(btCollision
   auto made = std::make_unique<ContactPointsCreateFunc>(solver);
   for (int i = 0; i < MAX_BROADPHASE_COLLISION_TYPES; ++i)
     for (int j = 0; j < MAX_BROADPHASE_COLLISION_TYPES; ++j) {
-      if (config.getCollisionAlgorithmCreateFunc(i, j) == plain) dispatcher.registerCollisionCreateFunc(i, j, made.get());
+      if (config.getCollisionAlgorithmCreateFunc(i, j) == plain)
+        dispatcher.registerCollisionCreateFunc(i, j, made.get());
       if (config.getClosestPointsAlgorithmCreateFunc(i, j) == plain)
         dispatcher.registerClosestPointsCreateFunc(i, j, made.get());
     }

@@ -30,8 +30,10 @@ class HitSet {
   // Returns the fraction the search may still look to.
   float Add(const QueryHit& hit, float currentLimit) {
     if (!all_) {
-      if (hits_.empty()) hits_.push_back(hit);
-      else if (hit.fraction < hits_[0].fraction) hits_[0] = hit;
+      if (hits_.empty())
+        hits_.push_back(hit);
+      else if (hit.fraction < hits_[0].fraction)
+        hits_[0] = hit;
       return hits_[0].fraction;
     }
     for (auto& h : hits_)
@@ -49,9 +51,7 @@ class HitSet {
   std::vector<QueryHit> hits_;
 };
 
-int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
-  return info ? info->m_triangleIndex : -1;
-}
+int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 struct RayQuery : btCollisionWorld::RayResultCallback {
   RayQuery(PhysicsScene& scene, int mask, bool triggers, bool all)
@@ -161,12 +161,12 @@ std::optional<bool> SphereTouches(const btCollisionShape& shape, const btTransfo
     case CAPSULE_SHAPE_PROXYTYPE: {
       const auto& capsule = static_cast<const btCapsuleShape&>(shape);
       const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
-      const btScalar along = btClamped(axis.dot(centre - pose.getOrigin()), -capsule.getHalfHeight(), capsule.getHalfHeight());
+      const btScalar along =
+          btClamped(axis.dot(centre - pose.getOrigin()), -capsule.getHalfHeight(), capsule.getHalfHeight());
       const btScalar reach = radius + capsule.getRadius();
       return (centre - (pose.getOrigin() + axis * along)).length2() <= reach * reach;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -271,8 +271,10 @@ std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float 
       const detail::ColliderState& s = *c->state_;
       btTransform pose = body ? body->getWorldTransform() * s.pose : object->getWorldTransform();
       std::optional<bool> touches = SphereTouches(*s.shape, pose, centre, radius);
-      if (!touches) measured = false;
-      else if (*touches) touching.push_back(c);
+      if (!touches)
+        measured = false;
+      else if (*touches)
+        touching.push_back(c);
     };
     if (body)
       for (Collider* c : ChildrenOf(static_cast<const Rigidbody*>(object->getUserPointer()))) measure(c);

@@ -30,7 +30,7 @@ class InProcessTransport : public RoomTransport {
   std::unique_ptr<Link> link_ = std::make_unique<Link>();
   RoomServer::PeerId peer_ = 0;
   bool open_ = false;
-  Bytes outbox_;              // what Send gave, one after another
+  Bytes outbox_;               // what Send gave, one after another
   std::vector<size_t> sends_;  // the size of each
 };
 

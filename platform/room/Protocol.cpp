@@ -38,7 +38,7 @@ struct Out {
     for (const auto& item : list) (*this)(item);
   }
   template <class T>
-    requires std::is_class_v<T>
+  requires std::is_class_v<T>
   void operator()(const T& message) {
     const_cast<T&>(message).Io(*this);  // Io only reads through an Out
   }
@@ -91,10 +91,8 @@ struct In {
     }
   }
   template <class T>
-    requires std::is_class_v<T>
-  void operator()(T& message) {
-    message.Io(*this);
-  }
+  requires std::is_class_v<T>
+  void operator()(T& message) { message.Io(*this); }
 };
 
 Bytes Frame(uint8_t op, const uint32_t* seq, const std::function<void(Out&)>& body, Bytes reuse = {}) {
@@ -137,11 +135,24 @@ Result<Variant> DecodeBody(WireReader& r, uint8_t op) {
 }  // namespace
 
 const char* ClientOpName(ClientOp op) {
-  static const char* names[] = {"?",           "Hello",           "SetNickName",       "JoinLobby",
-                                "LeaveLobby",  "GetRoomList",     "CreateRoom",        "JoinRoom",
-                                "JoinOrCreateRoom", "JoinRandomRoom", "LeaveRoom",     "SetRoomProperties",
-                                "SetPlayerProperties", "SetRoomFlags", "Instantiate",  "Destroy",
-                                "Rpc",         "Serialize"};
+  static const char* names[] = {"?",
+                                "Hello",
+                                "SetNickName",
+                                "JoinLobby",
+                                "LeaveLobby",
+                                "GetRoomList",
+                                "CreateRoom",
+                                "JoinRoom",
+                                "JoinOrCreateRoom",
+                                "JoinRandomRoom",
+                                "LeaveRoom",
+                                "SetRoomProperties",
+                                "SetPlayerProperties",
+                                "SetRoomFlags",
+                                "Instantiate",
+                                "Destroy",
+                                "Rpc",
+                                "Serialize"};
   auto i = static_cast<size_t>(op);
   return i < std::size(names) ? names[i] : "?";
 }
@@ -157,8 +168,9 @@ Bytes EncodeServer(const ServerMessage& message) {
 }
 
 void EncodeServer(const ServerMessage& message, Bytes& into) {
-  into = Frame(static_cast<uint8_t>(OpOf(message)), nullptr,
-               [&](Out& out) { std::visit([&](const auto& m) { out(m); }, message); }, std::move(into));
+  into = Frame(
+      static_cast<uint8_t>(OpOf(message)), nullptr,
+      [&](Out& out) { std::visit([&](const auto& m) { out(m); }, message); }, std::move(into));
 }
 
 Result<DecodedClient> DecodeClient(const uint8_t* body, size_t size) {

@@ -31,11 +31,15 @@ RoomClient::~RoomClient() {
 void RoomClient::Attach(World& world) {
   world_ = &world;
   // Pump first, so that everything else in the frame sees what arrived.
-  world.AddFrameHook(FramePhase::FrameStart, [this] { Service(); }, -1000);
-  world.AddFrameHook(FramePhase::EndOfFrame, [this] {
-    StreamPass();
-    Flush();
-  }, 1000);
+  world.AddFrameHook(
+      FramePhase::FrameStart, [this] { Service(); }, -1000);
+  world.AddFrameHook(
+      FramePhase::EndOfFrame,
+      [this] {
+        StreamPass();
+        Flush();
+      },
+      1000);
 }
 
 std::string RoomClient::Prefix() const { return "[Room] "; }

@@ -52,7 +52,7 @@ struct JoinRandomParams {
   int expectedMaxPlayers = 0;                  // 0: any
   MatchmakingMode matchingType = MatchmakingMode::FillRoom;
   TypedLobby typedLobby;
-  std::string sqlLobbyFilter;                  // SQL lobbies only
+  std::string sqlLobbyFilter;  // SQL lobbies only
 };
 
 class RoomClient {

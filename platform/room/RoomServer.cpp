@@ -144,7 +144,8 @@ void RoomServer::Strike(Peer& peer, const std::string& why) {
 void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
   // Rate first, so a flood costs no decoding.
   double now = Now();
-  peer.tokens = std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
+  peer.tokens =
+      std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
   peer.lastRefill = now;
   if (peer.tokens < 1) {
     Strike(peer, "over the message rate");
@@ -219,8 +220,10 @@ bool RoomServer::CheckExpected(const PropertyTable& current, const PropertyTable
 
 void RoomServer::Merge(PropertyTable& into, const PropertyTable& changes) {
   for (const auto& [key, value] : changes) {
-    if (value.IsNull()) into.erase(key);
-    else into[key] = value;
+    if (value.IsNull())
+      into.erase(key);
+    else
+      into[key] = value;
   }
 }
 
@@ -351,13 +354,17 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
           std::string problem;
           int32_t base = m.roomOwned ? 0 : peer.actor * kViewsPerActor;
-          if (m.roomOwned && room->master != peer.actor) problem = "only the master client creates room objects";
-          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor) problem = "view id outside the sender's range";
-          else if (room->views.count(m.viewId)) problem = "view id in use";
-          else if (m.path.empty()) problem = "empty template path";
+          if (m.roomOwned && room->master != peer.actor)
+            problem = "only the master client creates room objects";
+          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor)
+            problem = "view id outside the sender's range";
+          else if (room->views.count(m.viewId))
+            problem = "view id in use";
+          else if (m.path.empty())
+            problem = "empty template path";
           if (!problem.empty()) {
-            Log(ServerLogLevel::Warning, "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) +
-                                             " refused: " + problem);
+            Log(ServerLogLevel::Warning,
+                "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) + " refused: " + problem);
             // The sender made its copy already; tell it to drop it.
             if (!room->views.count(m.viewId)) Send(peer, DestroyedMsg{m.viewId});
             return;
@@ -561,8 +568,10 @@ void RoomServer::AfterMessage() {
   AppStatsMsg now{0, 0, static_cast<int32_t>(rooms_.size())};
   for (auto& [id, peer] : peers_) {
     if (!peer->hello || peer->closing) continue;
-    if (peer->room.empty()) ++now.playersOnMaster;
-    else ++now.playersInRooms;
+    if (peer->room.empty())
+      ++now.playersOnMaster;
+    else
+      ++now.playersInRooms;
   }
   if (now.playersOnMaster != lastStats_.playersOnMaster || now.playersInRooms != lastStats_.playersInRooms ||
       now.rooms != lastStats_.rooms) {

@@ -54,7 +54,7 @@ struct RoomServerStats {
   uint64_t messagesReceived = 0;  // decoded and accepted for handling
   uint64_t messagesDropped = 0;   // malformed, oversized, out of order, over rate
   uint64_t framesSent = 0;
-  uint64_t relayed = 0;           // remote calls and stream messages delivered to a member
+  uint64_t relayed = 0;            // remote calls and stream messages delivered to a member
   uint64_t connectionsClosed = 0;  // for abuse
 };
 

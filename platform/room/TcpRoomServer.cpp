@@ -96,9 +96,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   RoomServer::PeerId peer_ = 0;
   std::array<uint8_t, 16 * 1024> buffer_{};
   std::mutex pendingMutex_;
-  Bytes pending_;            // frames the server sent, waiting for the next write
+  Bytes pending_;             // frames the server sent, waiting for the next write
   bool writePosted_ = false;  // a WriteNext is on its way to the I/O thread
-  Bytes sending_;            // the write in flight
+  Bytes sending_;             // the write in flight
   bool writing_ = false;
   bool closeWhenDrained_ = false;
   bool closed_ = false;

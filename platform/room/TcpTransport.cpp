@@ -22,9 +22,9 @@ struct TcpTransport::Impl : std::enable_shared_from_this<TcpTransport::Impl> {
   std::array<uint8_t, 16 * 1024> buffer{};
   InboxBatch received;  // the frames of one read, handed to the inbox at once
   std::mutex pendingMutex;
-  Bytes pending;            // frames sent, waiting for the next write
+  Bytes pending;             // frames sent, waiting for the next write
   bool writePosted = false;  // a WriteNext is on its way to the I/O thread
-  Bytes sending;            // the write in flight
+  Bytes sending;             // the write in flight
   bool connected = false, writing = false, ended = false;
 
   void End(TransportEvent::Kind kind, const std::string& reason, bool byServer) {

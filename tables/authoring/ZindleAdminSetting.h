@@ -2,8 +2,8 @@
 // The authoring tools' admin settings (settings asset "ZindleAdminSetting"): the folders of the object
 // templates they create from. The static reads give the current world's asset fields, or empty
 // folders while there is no asset.
-#include "framework/singletons/AssetSingleton.h"
 #include "framework/settings/FolderField.h"
+#include "framework/singletons/AssetSingleton.h"
 
 namespace Zindle {
 

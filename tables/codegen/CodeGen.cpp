@@ -148,15 +148,9 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       number("uint64_t", "ULong", " = 0");
       t.system = {"cstdint"};
       break;
-    case BasicFieldType::Float:
-      number("float", "Float", " = 0.0f");
-      break;
-    case BasicFieldType::Double:
-      number("double", "Double", " = 0.0");
-      break;
-    case BasicFieldType::Bool:
-      number("bool", "Bool", " = false");
-      break;
+    case BasicFieldType::Float: number("float", "Float", " = 0.0f"); break;
+    case BasicFieldType::Double: number("double", "Double", " = 0.0"); break;
+    case BasicFieldType::Bool: number("bool", "Bool", " = false"); break;
     case BasicFieldType::Enum:
       t.item = field.enumName;
       if (auto it = options.enumNamespaces.find(field.enumName); it != options.enumNamespaces.end()) {
@@ -167,32 +161,15 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       t.byValue = true;
       if (const std::string* header = EnumHeader(field.enumName, options)) t.local = {*header};
       break;
-    case BasicFieldType::Vector2:
-      value("Vector2", "Vector2.h");
-      break;
-    case BasicFieldType::Vector3:
-      value("Vector3", "Vector3.h");
-      break;
-    case BasicFieldType::Vector4:
-      value("Vector4", "Vector4.h");
-      break;
-    case BasicFieldType::Color:
-      value("Color", "Color.h");
-      break;
-    case BasicFieldType::SceneObject:
-      asset("GameObject", "SceneObject", "platform/core/GameObject.h");
-      break;
-    case BasicFieldType::Texture2D:
-      asset("Texture2D", "Texture2D", "platform/assets/Texture2D.h");
-      break;
-    case BasicFieldType::Material:
-      asset("Material", "Material", "platform/assets/Material.h");
-      break;
-    case BasicFieldType::AudioClip:
-      asset("AudioClip", "AudioClip", "platform/assets/AudioClip.h");
-      break;
-    default:
-      break;
+    case BasicFieldType::Vector2: value("Vector2", "Vector2.h"); break;
+    case BasicFieldType::Vector3: value("Vector3", "Vector3.h"); break;
+    case BasicFieldType::Vector4: value("Vector4", "Vector4.h"); break;
+    case BasicFieldType::Color: value("Color", "Color.h"); break;
+    case BasicFieldType::SceneObject: asset("GameObject", "SceneObject", "platform/core/GameObject.h"); break;
+    case BasicFieldType::Texture2D: asset("Texture2D", "Texture2D", "platform/assets/Texture2D.h"); break;
+    case BasicFieldType::Material: asset("Material", "Material", "platform/assets/Material.h"); break;
+    case BasicFieldType::AudioClip: asset("AudioClip", "AudioClip", "platform/assets/AudioClip.h"); break;
+    default: break;
   }
   if (field.isList || field.is2DList) {
     t.item = field.isList ? "std::vector<" + t.item + ">" : "std::vector<std::vector<" + t.item + ">>";
@@ -295,8 +272,8 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
     ColumnType type = TypeOf(field, options);
     system.insert(type.system.begin(), type.system.end());
     local.insert(type.local.begin(), type.local.end());
-    properties += Fill(type.byValue ? C::TableDataPropertyByValue : C::TableDataPropertyByReference,
-                       {type.item, field.name});
+    properties +=
+        Fill(type.byValue ? C::TableDataPropertyByValue : C::TableDataPropertyByReference, {type.item, field.name});
     if (field.isList || field.is2DList) properties += Fill(C::TableDataListProperty, {type.item, field.name});
     visits += Fill(C::TableDataVisitField, {field.name});
     members += Fill(C::TableDataVariableFormat, {type.item, field.name, type.initializer});
@@ -327,7 +304,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
     if (field.skip) continue;
     const std::string parser = TypeOf(field, options).parserWord;
     const std::string cell = std::to_string(index++);
-    const std::string_view line = field.isList      ? C::TableDataSetDataOneListFormat
+    const std::string_view line = field.isList     ? C::TableDataSetDataOneListFormat
                                   : field.is2DList ? C::TableDataSetDataTowListFormat
                                                    : C::TableDataSetDataVarFormat;
     source += Fill(line, {field.name, parser, cell});
@@ -337,8 +314,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
   return Files{{HeaderName(name), std::move(header), true}, {SourceName(name), std::move(source), true}};
 }
 
-platform::Result<CodeGen::Files> CodeGen::CodeGenSampleBaseDBData(std::string_view className,
-                                                                  const CodeGenOptions&) {
+platform::Result<CodeGen::Files> CodeGen::CodeGenSampleBaseDBData(std::string_view className, const CodeGenOptions&) {
   if (auto ok = Check(className, "the row base class"); !ok) return ok.error();
   const std::string name(className);
   std::string header = FileHead(true, true);
@@ -373,8 +349,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBData(std::string_view classNa
 
 // ---- table asset ------------------------------------------------------------------
 
-platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view className,
-                                                             std::string_view dataTypeName,
+platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view className, std::string_view dataTypeName,
                                                              const CodeGenOptions& options) {
   if (auto ok = Check(className, "the table asset class"); !ok) return ok.error();
   if (auto ok = Check(dataTypeName, "the row class"); !ok) return ok.error();
@@ -461,8 +436,8 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenTableAccess(std::string_view sc
   source += OpenTableNamespace();
   source += Fill(C::TableAccessDefinitions, {table, row, part});
   if (options.keyMissWarning) {
-    source += Fill(C::TableAccessFoundOrWarning,
-                   {CodeGenNames::StringLiteral(Fill(C::TableAccessNotFindFormat, {row}))});
+    source +=
+        Fill(C::TableAccessFoundOrWarning, {CodeGenNames::StringLiteral(Fill(C::TableAccessNotFindFormat, {row}))});
   } else {
     source += C::TableAccessFoundOrNull;
   }
@@ -523,7 +498,8 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenZindleUserContextClient(const C
   std::string header = FileHead(true, false);
   header += "// The game's user context (settings asset \"" + name + "\", create-asset menu\n";
   header += "// \"Zindle/" + name + "\"): its localisation table, localiser and button sound.\n";
-  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h", "platform/core/Object.h"});
+  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h",
+                                  "platform/core/Object.h"});
   header += OpenTableNamespace();
   header += C::ZindleUserContextClient;
   header += CloseTableNamespace();
@@ -532,8 +508,8 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenZindleUserContextClient(const C
   source += Fill(C::IncludeLocal, {Local(options, name)}) + "\n";
   source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"});
   source += OpenTableNamespace();
-  source += Fill(C::RegisterObjectType,
-                 {name, CodeGenNames::StringLiteral("Zindle.Table." + name), "ZindleUserContext"});
+  source +=
+      Fill(C::RegisterObjectType, {name, CodeGenNames::StringLiteral("Zindle.Table." + name), "ZindleUserContext"});
   source += CloseTableNamespace();
   return Files{{HeaderName(name), std::move(header), false}, {SourceName(name), std::move(source), false}};
 }
@@ -555,15 +531,26 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view classNam
     std::string_view format;
   };
   const Piece pieces[] = {
-      {"Param", "// The parameters of a screen popup, pooled: its template's name and path, its callbacks.\n",
-       {}, {"framework/popups/UIBasePopupParam.h"}, C::PopupParamFormat},
-      {"Model", "// The model of an open screen popup: its parameters, typed.\n",
-       {}, {"framework/popups/UIBasePopupModel.h", Local(options, name + "Param")}, C::PopupModelFormat},
-      {"View", "// The view component of a screen popup's template; it redraws from the model on entry.\n",
-       {"memory"}, {"framework/popups/UIBasePopupView.h", Local(options, name + "Model")}, C::PopupViewFormat},
-      {"State", "// The state of a screen popup: its model from the opening message's parameters, its view\n"
-                "// loaded under the popup root.\n",
-       {}, {"framework/events/EventMessage.h", "framework/popups/UIBasePopupState.h", Local(options, name + "View")},
+      {"Param",
+       "// The parameters of a screen popup, pooled: its template's name and path, its callbacks.\n",
+       {},
+       {"framework/popups/UIBasePopupParam.h"},
+       C::PopupParamFormat},
+      {"Model",
+       "// The model of an open screen popup: its parameters, typed.\n",
+       {},
+       {"framework/popups/UIBasePopupModel.h", Local(options, name + "Param")},
+       C::PopupModelFormat},
+      {"View",
+       "// The view component of a screen popup's template; it redraws from the model on entry.\n",
+       {"memory"},
+       {"framework/popups/UIBasePopupView.h", Local(options, name + "Model")},
+       C::PopupViewFormat},
+      {"State",
+       "// The state of a screen popup: its model from the opening message's parameters, its view\n"
+       "// loaded under the popup root.\n",
+       {},
+       {"framework/events/EventMessage.h", "framework/popups/UIBasePopupState.h", Local(options, name + "View")},
        C::PopupStateFormat},
   };
   Files files;

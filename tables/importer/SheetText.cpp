@@ -29,7 +29,11 @@ platform::Result<Worksheet> SheetText::Parse(std::string name, std::string_view 
       // A CRLF line end: the break is the "\n".
     } else if (c == '\\') {
       const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-      const char* decoded = next == '\\' ? "\\" : next == 't' ? "\t" : next == 'n' ? "\n" : next == 'r' ? "\r" : nullptr;
+      const char* decoded = next == '\\'  ? "\\"
+                            : next == 't' ? "\t"
+                            : next == 'n' ? "\n"
+                            : next == 'r' ? "\r"
+                                          : nullptr;
       if (decoded == nullptr) {
         return platform::Error{sheet.name + SheetText::kExtension.data() + ": line " + std::to_string(line) +
                                ", cell " + std::to_string(row.size()) + ": unknown escape after a backslash"};

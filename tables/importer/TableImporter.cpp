@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "platform/core/File.h"
+#include "platform/core/TypeRegistry.h"
 #include "tables/DBHelper.h"
 #include "tables/Reference.h"
-#include "platform/core/TypeRegistry.h"
 #include "tables/TableAssetFile.h"
 
 namespace Zindle::Table {

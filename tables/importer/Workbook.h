@@ -31,8 +31,8 @@ struct Worksheet {
   // The address ("A5") of the first cell of `range` ("a:a", "B2:D9"), rows
   // top to bottom and each row left to right, whose text `match` accepts;
   // none when no cell does; an error for a range that is not one.
-  platform::Result<std::optional<std::string>> Find(
-      std::string_view range, const std::function<bool(const std::string&)>& match) const;
+  platform::Result<std::optional<std::string>> Find(std::string_view range,
+                                                    const std::function<bool(const std::string&)>& match) const;
 };
 
 struct Workbook {

@@ -127,7 +127,7 @@ struct Relationship {
 };
 
 Result<std::unordered_map<std::string, Relationship>> ReadRelationships(const ZipArchive& zip,
-                                                                         const std::string& part) {
+                                                                        const std::string& part) {
   std::unordered_map<std::string, Relationship> out;
   const std::string relsPart = Folder(part) + "_rels/" + part.substr(Folder(part).size()) + ".rels";
   if (!zip.Has(relsPart)) return out;
@@ -163,8 +163,10 @@ std::string DecodeEscapes(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_' &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 2])) && std::isxdigit(static_cast<unsigned char>(text[i + 3])) &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 4])) && std::isxdigit(static_cast<unsigned char>(text[i + 5]))) {
+        std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 3])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 4])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 5]))) {
       AppendUtf8(out, static_cast<unsigned>(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16)));
       i += 6;
     } else {
@@ -190,8 +192,8 @@ std::string StringItemText(pugi::xml_node item) {
 }
 
 struct Styles {
-  std::vector<int> cellFormats;                 // cellXfs: numFmtId per style index
-  std::unordered_map<int, std::string> codes;   // custom number formats
+  std::vector<int> cellFormats;                // cellXfs: numFmtId per style index
+  std::unordered_map<int, std::string> codes;  // custom number formats
 };
 
 const char* BuiltinFormat(int id) {
@@ -312,7 +314,8 @@ bool Digits(std::string_view text, std::size_t at, std::size_t width, int& out) 
 // "hh:mm[:ss[.fff]]" as a fraction of a day.
 std::optional<double> TimeOfDay(std::string_view text) {
   int hour = 0, minute = 0, second = 0;
-  if (!Digits(text, 0, 2, hour) || text.size() < 5 || text[2] != ':' || !Digits(text, 3, 2, minute)) return std::nullopt;
+  if (!Digits(text, 0, 2, hour) || text.size() < 5 || text[2] != ':' || !Digits(text, 3, 2, minute))
+    return std::nullopt;
   std::size_t at = 5;
   double fraction = 0;
   if (at < text.size() && text[at] == ':') {
@@ -347,9 +350,8 @@ std::optional<double> DateSerial(std::string_view text, bool date1904) {
   if (text.size() > 2 && text[2] == ':') return TimeOfDay(text);
   if (text.starts_with('T')) return TimeOfDay(text.substr(1));
   int year = 0, month = 0, day = 0;
-  if (!Digits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, month) ||
-      text[7] != '-' || !Digits(text, 8, 2, day) || month < 1 || month > 12 || day < 1 ||
-      day > DaysInMonth(year, month)) {
+  if (!Digits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, month) || text[7] != '-' ||
+      !Digits(text, 8, 2, day) || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
     return std::nullopt;
   }
   double time = 0;

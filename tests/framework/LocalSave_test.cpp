@@ -55,8 +55,8 @@ TEST_F(LocalSaveTest, LengthPrefixGrowsBySevenBitGroups) {
     std::size_t length;
     std::string prefix;
   };
-  const Case cases[] = {{0, std::string(1, '\0')}, {127, "\x7F"}, {128, "\x80\x01"}, {300, "\xAC\x02"},
-                        {16384, "\x80\x80\x01"}};
+  const Case cases[] = {
+      {0, std::string(1, '\0')}, {127, "\x7F"}, {128, "\x80\x01"}, {300, "\xAC\x02"}, {16384, "\x80\x80\x01"}};
   for (const Case& c : cases) {
     LocalSave save;
     save.Init("prefix", "", false);
@@ -125,13 +125,13 @@ TEST_F(LocalSaveTest, AVersionMismatchDeletesTheFile) {
 TEST_F(LocalSaveTest, ACutOrGarbageFileIsThrownAwayByOpen) {
   std::vector<uint8_t> good{0x01, 'v', 0x02, '{', '}'};
   const std::vector<std::vector<uint8_t>> damaged = {
-      {},                                   // empty
-      {0x01, 'v'},                          // no JSON field
-      {0x01, 'v', 0x05, '{', '}'},          // JSON length past the end
-      {0x01, 'v', 0x80},                    // prefix cut
+      {},                                                    // empty
+      {0x01, 'v'},                                           // no JSON field
+      {0x01, 'v', 0x05, '{', '}'},                           // JSON length past the end
+      {0x01, 'v', 0x80},                                     // prefix cut
       {0x01, 'v', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, '{'},  // prefix past 32 bits
-      Bytes("\x01v\x03{\"a"),               // JSON that does not parse
-      {0x09, 'v'},                          // version length past the end
+      Bytes("\x01v\x03{\"a"),                                // JSON that does not parse
+      {0x09, 'v'},                                           // version length past the end
   };
   platform::LogCapture capture;
   for (std::size_t i = 0; i < damaged.size(); ++i) {

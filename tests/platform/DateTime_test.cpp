@@ -51,9 +51,9 @@ TEST(DateTime, ComponentsAndCalendar) {
   EXPECT_EQ(DateTime::DaysInMonth(2024, 4), 30);
   EXPECT_EQ(DateTime::DaysInMonth(2024, 13), 0);
 
-  for (auto bad : {DateTime::Create(2023, 2, 29), DateTime::Create(0, 1, 1),
-                   DateTime::Create(10000, 1, 1), DateTime::Create(2020, 1, 1, 24, 0, 0),
-                   DateTime::Create(2020, 1, 1, 0, 60, 0), DateTime::Create(2020, 1, 1, 0, 0, 0, 1000)}) {
+  for (auto bad : {DateTime::Create(2023, 2, 29), DateTime::Create(0, 1, 1), DateTime::Create(10000, 1, 1),
+                   DateTime::Create(2020, 1, 1, 24, 0, 0), DateTime::Create(2020, 1, 1, 0, 60, 0),
+                   DateTime::Create(2020, 1, 1, 0, 0, 0, 1000)}) {
     EXPECT_FALSE(bad.ok());
   }
   // The clamping constructor keeps every component in range.
@@ -93,7 +93,8 @@ TEST(DateTime, Arithmetic) {
 TEST(DateTime, UnixAndLocalConversions) {
   EXPECT_EQ(*FromUnixTimeMilliseconds(0), DateTime::UnixEpoch());
   EXPECT_EQ(FromUnixTimeMilliseconds(0)->Kind(), DateTimeKind::Utc);
-  for (int64_t ms : {int64_t{0}, int64_t{1700000000123}, int64_t{-62135596800000}, int64_t{253402300799999}, int64_t{-1}}) {
+  for (int64_t ms :
+       {int64_t{0}, int64_t{1700000000123}, int64_t{-62135596800000}, int64_t{253402300799999}, int64_t{-1}}) {
     auto d = FromUnixTimeMilliseconds(ms);
     ASSERT_TRUE(d.ok()) << ms;
     EXPECT_EQ(ToUnixTimeMilliseconds(*d), ms);

@@ -116,11 +116,11 @@ TEST_F(FrameLoop, AComponentOfAnUnregisteredTypeAddedByPointerStillRuns) {
 TEST_F(FrameLoop, ChangesMadeDuringAPassTakeEffectByPlaceInTheOrder) {
   struct Case {
     const char* what;
-    bool targetFirst;                             // the target comes before the actor in the order
-    bool disabledBefore;                          // the target is disabled a frame ahead
+    bool targetFirst;                            // the target comes before the actor in the order
+    bool disabledBefore;                         // the target is disabled a frame ahead
     std::function<void(Component* target)> act;  // run once, in the actor's update
-    Journal frame;                                // what the frame of the act runs
-    Journal next;                                 // and the frame after
+    Journal frame;                               // what the frame of the act runs
+    Journal next;                                // and the frame after
   };
   auto off = [](Component* t) { t->SetEnabled(false); };
   auto on = [](Component* t) { t->SetEnabled(true); };
@@ -132,14 +132,25 @@ TEST_F(FrameLoop, ChangesMadeDuringAPassTakeEffectByPlaceInTheOrder) {
   const Case cases[] = {
       {"disabling one still ahead", false, false, off, {"a.Update", "z.Update"}, {"a.Update", "z.Update"}},
       {"disabling one already run", true, false, off, {"t.Update", "a.Update", "z.Update"}, {"a.Update", "z.Update"}},
-      {"enabling one ahead", false, true, on, {"a.Update", "t.Update", "z.Update"},
+      {"enabling one ahead",
+       false,
+       true,
+       on,
+       {"a.Update", "t.Update", "z.Update"},
        {"a.Update", "t.Update", "z.Update"}},
-      {"enabling one already passed", true, true, on, {"a.Update", "z.Update"},
-       {"t.Update", "a.Update", "z.Update"}},
-      {"disabling and enabling one ahead", false, false, offOn, {"a.Update", "t.Update", "z.Update"},
+      {"enabling one already passed", true, true, on, {"a.Update", "z.Update"}, {"t.Update", "a.Update", "z.Update"}},
+      {"disabling and enabling one ahead",
+       false,
+       false,
+       offOn,
+       {"a.Update", "t.Update", "z.Update"},
        {"a.Update", "t.Update", "z.Update"}},
       {"destroying one ahead", false, false, destroy, {"a.Update", "z.Update"}, {"a.Update", "z.Update"}},
-      {"destroying one already run", true, false, destroy, {"t.Update", "a.Update", "z.Update"},
+      {"destroying one already run",
+       true,
+       false,
+       destroy,
+       {"t.Update", "a.Update", "z.Update"},
        {"a.Update", "z.Update"}},
   };
   for (const Case& c : cases) {

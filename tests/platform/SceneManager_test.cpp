@@ -34,8 +34,8 @@ class Allower : public Component {
 
 TEST(SceneManager, EveryGameSceneLoadsFromContent) {
   test::TestWorld w;
-  for (const char* name : {"GlobalScene", "TitleScene", "LobbyScene_2", "PvPScene_1", "PvPScene_2", "TutorialScene",
-                           "Demo"}) {
+  for (const char* name :
+       {"GlobalScene", "TitleScene", "LobbyScene_2", "PvPScene_1", "PvPScene_2", "TutorialScene", "Demo"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(SceneManager::Exists(name));
     ASSERT_TRUE(SceneManager::LoadScene(name));

@@ -56,8 +56,8 @@ TEST(GeneratedTable, TheSheetImportsIntoTheGeneratedClassesAndReadsBack) {
   const TableCodeGenFixture* table = Access::GetTableCodeGenFixture();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->sheetName, "CodeGenFixture");
-  EXPECT_EQ(table->GetKeysEnumerator(), (std::vector<std::string>{CodeGenFixtureTableItemKeys::ROW_1,
-                                                                   CodeGenFixtureTableItemKeys::ROW_2}));
+  EXPECT_EQ(table->GetKeysEnumerator(),
+            (std::vector<std::string>{CodeGenFixtureTableItemKeys::ROW_1, CodeGenFixtureTableItemKeys::ROW_2}));
   EXPECT_EQ(Access::GetTableCodeGenFixtureDictionary()->size(), 2u);
 
   const TableCodeGenFixtureData* first = Access::GetTableCodeGenFixtureData("ROW_1");
@@ -122,7 +122,6 @@ TEST(GeneratedTable, ThePopupAndUserContextSkeletonsAreUsable) {
   UI::CodeGenFixturePopupState state;
   EXPECT_FALSE(state.IsLockClose());
   EXPECT_NE(platform::TypeRegistry::FindByName("Zindle.UI.CodeGenFixturePopupView"), nullptr);
-
 }
 
 }  // namespace

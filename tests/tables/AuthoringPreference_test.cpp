@@ -70,8 +70,8 @@ TEST(ZindlePreference, AClearSecretInAnOlderFileIsReadAndRewrittenSealed) {
   const fs::path file = runs.data.path() / "ZindleSetting" / "ZindleSetting.asset";
   runs.Run([&] {
     fs::create_directories(file.parent_path());
-    ASSERT_TRUE(IOHelper::SaveFile(file.string(), std::string(R"({"isInitialize":true,"dbClientID":"id","dbSecret":")") +
-                                                      kSecret + "\"}"));
+    ASSERT_TRUE(IOHelper::SaveFile(
+        file.string(), std::string(R"({"isInitialize":true,"dbClientID":"id","dbSecret":")") + kSecret + "\"}"));
     ASSERT_NE(Bytes(file).find(kSecret), std::string::npos);
     EXPECT_EQ(ZindlePreference::DB_SECRET(), kSecret);
     EXPECT_EQ(ZindlePreference::DB_CLIENT_ID(), "id");

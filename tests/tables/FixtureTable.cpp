@@ -1,7 +1,7 @@
 #include "FixtureTable.h"
 
-#include "tables/DBHelper.h"
 #include "platform/assets/ObjectFields.h"
+#include "tables/DBHelper.h"
 
 namespace Zindle::Table {
 

@@ -9,8 +9,8 @@
 #include "framework/serialisation/SerializeColor.h"
 #include "framework/serialisation/SerializeDictionary.h"
 #include "platform/assets/AudioClip.h"
-#include "tables/AssetRef.h"
 #include "platform/core/Enum.h"
+#include "tables/AssetRef.h"
 #include "tables/ITable.h"
 
 namespace Zindle::Table {

@@ -139,8 +139,8 @@ TEST(ITable, AFailingRowLeavesTheTableAsItWasAndNamesRowAndColumn) {
 TEST(ITable, AShortRowReadsDefaultsForItsMissingCells) {
   TableDefaults table;
   // The sheet order puts the label first; the short rows stop before the level.
-  ASSERT_TRUE(table.Import(Schema({"key", "label", "level"},
-                                  {{"onlyKey"}, {"labelled", "named"}, {"full", "x", "7"}, {"empty", "", ""}})));
+  ASSERT_TRUE(table.Import(
+      Schema({"key", "label", "level"}, {{"onlyKey"}, {"labelled", "named"}, {"full", "x", "7"}, {"empty", "", ""}})));
   EXPECT_EQ(table.GetData("onlyKey")->level(), 5);
   EXPECT_EQ(table.GetData("onlyKey")->label(), "none");
   EXPECT_EQ(table.GetData("labelled")->level(), 5);

@@ -99,9 +99,10 @@ TEST(XlsxReader, ADateShowsTheSameWhetherStoredAsASerialOrAsIsoText) {
   EXPECT_EQ(text->sheets.at(0).rows, sheet.rows);
 
   // A workbook in the 1904 system counts its serials from 1904-01-01.
-  ASSERT_TRUE(test::WriteXlsx(dir.path() / "1904.xlsx",
-                              {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
-                              /*date1904=*/true));
+  ASSERT_TRUE(
+      test::WriteXlsx(dir.path() / "1904.xlsx",
+                      {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
+                      /*date1904=*/true));
   platform::Result<Workbook> mac = XlsxReader::Read(dir.path() / "1904.xlsx");
   ASSERT_TRUE(mac.ok()) << mac.message();
   EXPECT_EQ(mac->sheets.at(0).rows, (Rows{{"43538.5", "43538.5"}, {"0", ""}}));
@@ -127,9 +128,8 @@ TEST(XlsxReader, ADateTextThatIsNoDateOfTheWorkbookIsAnErrorNamingTheCell) {
 TEST(XlsxReader, TheUsedRangeStartsAtA1AndEndsAtTheLastNonEmptyCell) {
   test::TempDir dir;
   const auto file = dir.path() / "book.xlsx";
-  ASSERT_TRUE(test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}},
-                                     {"Second&Old", {{"a"}}},
-                                     {"Empty", {}}}));
+  ASSERT_TRUE(
+      test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}}, {"Second&Old", {{"a"}}}, {"Empty", {}}}));
   platform::Result<Workbook> book = XlsxReader::Read(file);
   ASSERT_TRUE(book.ok()) << book.message();
   ASSERT_EQ(book->sheets.size(), 3u);
@@ -160,7 +160,9 @@ TEST(SheetText, EscapesRoundTripAndTrailingCellsMayBeLeftOut) {
   EXPECT_EQ(back->rows, sheet.rows);
 
   // CRLF line ends, a byte-order mark, no final line end and trailing empty rows.
-  platform::Result<Worksheet> loose = SheetText::Parse("Loose", "\xEF\xBB\xBF" "a\tb\r\nc\n\n\n");
+  platform::Result<Worksheet> loose = SheetText::Parse("Loose",
+                                                       "\xEF\xBB\xBF"
+                                                       "a\tb\r\nc\n\n\n");
   ASSERT_TRUE(loose.ok());
   EXPECT_EQ(loose->rows, (Rows{{"a", "b"}, {"c", ""}}));
   EXPECT_EQ(SheetText::Parse("Last", "a\tb")->rows, (Rows{{"a", "b"}}));
@@ -196,13 +198,12 @@ TEST(SheetText, AFolderIsAWorkbookWithItsSheetsInFileNameOrder) {
 TEST(DBExcelDataHelper, SheetsGridsAndMarkerRows) {
   test::TempDir dir;
   const auto file = dir.path() / "book.xlsx";
-  ASSERT_TRUE(test::WriteXlsx(file, {{"Unit",
-                                      {{"comment", "", "x"},
-                                       {"  db_field_names ", "name"},
-                                       {"DB_FIELD_TYPES", "string"},
-                                       {"UNIT_1", "Runner"}}},
-                                     {"Unit&Old", {{"DB_FIELD_NAMES"}}},
-                                     {"Notes", {{"", "free text"}}}}));
+  ASSERT_TRUE(test::WriteXlsx(
+      file,
+      {{"Unit",
+        {{"comment", "", "x"}, {"  db_field_names ", "name"}, {"DB_FIELD_TYPES", "string"}, {"UNIT_1", "Runner"}}},
+       {"Unit&Old", {{"DB_FIELD_NAMES"}}},
+       {"Notes", {{"", "free text"}}}}));
   DBExcelDataHelper helper(file);
   ASSERT_TRUE(helper.IsOpen()) << helper.openError();
   EXPECT_EQ(helper.GetSheetNames(), (std::vector<std::string>{"Unit", "Notes"}));

@@ -47,19 +47,54 @@ TEST(Raycast, FiltersAndLimits) {
     const char* expected;  // nullptr: no hit
   };
   const Case cases[] = {
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "trigger"},
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "wall"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       Physics::DefaultRaycastLayers,
+       QueryTriggerInteraction::UseGlobal,
+       "trigger"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       Physics::DefaultRaycastLayers,
+       QueryTriggerInteraction::Ignore,
+       "wall"},
       {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::Ignore, "ignored"},
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Ground"), QueryTriggerInteraction::Collide, "ground"},
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall", "Ground"), QueryTriggerInteraction::UseGlobal, "wall"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask("Ground"),
+       QueryTriggerInteraction::Collide,
+       "ground"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall", "Ground"),
+       QueryTriggerInteraction::UseGlobal,
+       "wall"},
       {{0, 0, 0}, {1, 0, 0}, 2.4f, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, nullptr},
       {{0, 0, 0}, {1, 0, 0}, 2.6f, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, "wall"},
       {{0, 0, 0}, {-1, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
       {{0, 0, 0}, {0, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
       {{0, 0, 0}, {1, 0, 0}, -1.0f, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
-      {{3, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall", "Ground"), QueryTriggerInteraction::UseGlobal, "ground"},  // starts inside the wall
-      {{0, 0, 1000}, {0, 0, -1}, Physics::kInfinity, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, nullptr},
-      {{3, 0, 1000}, {0, 0, -1}, Physics::kInfinity, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, "wall"},
+      {{3, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall", "Ground"),
+       QueryTriggerInteraction::UseGlobal,
+       "ground"},  // starts inside the wall
+      {{0, 0, 1000},
+       {0, 0, -1},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall"),
+       QueryTriggerInteraction::UseGlobal,
+       nullptr},
+      {{3, 0, 1000},
+       {0, 0, -1},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall"),
+       QueryTriggerInteraction::UseGlobal,
+       "wall"},
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -110,16 +145,39 @@ TEST(Raycast, SeesChangesAnywhereUpTheChain) {
     float distance;  // of the hit along +x from the origin; 0: no hit
   };
   const Case cases[] = {
-      {"the top moves", false, [](auto* top, auto*, auto*) { top->transform()->SetPosition({2, 0, 0}); }, 6.5f},
-      {"the middle moves", false, [](auto*, auto* mid, auto*) { mid->transform()->SetLocalPosition({1, 0, 0}); }, 5.5f},
-      {"the top grows", false, [](auto* top, auto*, auto*) { top->transform()->SetLocalScale({2, 2, 2}); }, 9.0f},
+      {"the top moves", false,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetPosition({2, 0, 0});
+       },
+       6.5f},
+      {"the middle moves", false,
+       [](auto*, auto* mid, auto*) {
+         mid->transform()->SetLocalPosition({1, 0, 0});
+       },
+       5.5f},
+      {"the top grows", false,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetLocalScale({2, 2, 2});
+       },
+       9.0f},
       {"the top turns", false,
        [](auto* top, auto*, auto*) { top->transform()->SetRotation(Quaternion::Euler(0, 90, 0)); }, 0.0f},
       {"the leaf leaves its layer", false, [](auto*, auto*, auto* leaf) { leaf->SetLayer(2); }, 0.0f},
-      {"the body moves", true, [](auto* top, auto*, auto*) { top->transform()->SetPosition({2, 0, 0}); }, 6.5f},
+      {"the body moves", true,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetPosition({2, 0, 0});
+       },
+       6.5f},
       {"a part moves on the body", true,
-       [](auto*, auto* mid, auto*) { mid->transform()->SetLocalPosition({1, 0, 0}); }, 5.5f},
-      {"the body grows", true, [](auto* top, auto*, auto*) { top->transform()->SetLocalScale({2, 2, 2}); }, 9.0f},
+       [](auto*, auto* mid, auto*) {
+         mid->transform()->SetLocalPosition({1, 0, 0});
+       },
+       5.5f},
+      {"the body grows", true,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetLocalScale({2, 2, 2});
+       },
+       9.0f},
       {"the body turns", true,
        [](auto* top, auto*, auto*) { top->transform()->SetRotation(Quaternion::Euler(0, 90, 0)); }, 0.0f},
   };
@@ -157,7 +215,8 @@ TEST(Raycast, GroundCheckUnderAUnit) {
   unit->AddComponent<Rigidbody>();
   for (float feet : {0.0f, 0.3f, 0.5f}) {
     unit->transform()->SetPosition({0, feet, 0});
-    bool grounded = Physics::Raycast(unit->transform()->position() + Vector3{0, 0.05f, 0}, Vector3::down(), 0.4f, groundMask);
+    bool grounded =
+        Physics::Raycast(unit->transform()->position() + Vector3{0, 0.05f, 0}, Vector3::down(), 0.4f, groundMask);
     EXPECT_EQ(grounded, feet < 0.35f) << feet;
   }
 }

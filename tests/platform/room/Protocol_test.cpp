@@ -37,7 +37,8 @@ std::vector<ClientMessage> ClientCorpus() {
       SetRoomPropertiesMsg{{{"rcd", Value(12.5)}, {"gone", Value()}}, {{"rcd", Value(-1.0)}}},
       SetPlayerPropertiesMsg{2, {{"lps", Value(true)}}, {}},
       SetRoomFlagsMsg{SetRoomFlagsMsg::Open | SetRoomFlagsMsg::MaxPlayers, false, true, 8},
-      InstantiateMsg{1001, "Unit/PlayerUnit", Vector3(1, 2, 3), Quaternion(0, 0, 0, 1), 0, {Value(int32_t(1001))}, false},
+      InstantiateMsg{
+          1001, "Unit/PlayerUnit", Vector3(1, 2, 3), Quaternion(0, 0, 0, 1), 0, {Value(int32_t(1001))}, false},
       DestroyMsg{1001},
       RpcMsg{1001, "R5", {Value(Vector3(1, 0, 0)), Value(Quaternion::identity()), Value(1.5f), Value("s")}},
       SerializeMsg{{StreamEntry{1001, {Value(Vector3(1, 2, 3))}}, StreamEntry{1, {}}}},

@@ -74,7 +74,9 @@ class RoomServerHardening : public ::testing::Test {
     ASSERT_TRUE(b_->Do([](RoomClient& rc) { return rc.JoinRoom("Honest"); }));
     ASSERT_TRUE(Settle([&] { return b_->client().InRoom(); }));
     a_->Do([&](RoomClient& rc) {
-      view_ = rc.Instantiate("Unit/PlayerUnit", Vector3(1, 1, 1), Quaternion::identity())->GetComponent<NetworkView>()->viewID();
+      view_ = rc.Instantiate("Unit/PlayerUnit", Vector3(1, 1, 1), Quaternion::identity())
+                  ->GetComponent<NetworkView>()
+                  ->viewID();
       rc.LocalPlayer()->SetCustomProperties({{"team", Value(uint8_t(1))}});
       rc.CurrentRoom()->SetIsOpen(open);
       return 0;

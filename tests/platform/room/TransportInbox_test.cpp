@@ -39,8 +39,8 @@ TEST(TransportInbox, KeepsArrivalOrderAcrossPushesBatchesAndDrains) {
 
   InboxBatch batch;
   inbox.Drain(batch);
-  EXPECT_EQ(Lines(batch), (std::vector<std::string>{"other:", "frame:one", "frame:two", "frame:", "frame:three",
-                                                    "closed:bye"}));
+  EXPECT_EQ(Lines(batch),
+            (std::vector<std::string>{"other:", "frame:one", "frame:two", "frame:", "frame:three", "closed:bye"}));
   EXPECT_TRUE(batch.entries.back().byServer);
 
   // A batch appended to an empty inbox, then one after it: still in order,
