@@ -1,5 +1,7 @@
 #include "tables/ITable.h"
 
+#include <cctype>
+
 #include "platform/core/Log.h"
 
 namespace Zindle::Table {
@@ -11,6 +13,12 @@ std::string ITable<void>::RemoveUnderBarToken(std::string_view fieldName) {
 
 int ITable<void>::RowLabel(const SerializeTableSheetRow& row, std::size_t index) {
   return row.sheetRow > 0 ? row.sheetRow : static_cast<int>(index) + 1;
+}
+
+std::string ITable<void>::TrimKey(std::string_view cell) {
+  while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.front()))) cell.remove_prefix(1);
+  while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.back()))) cell.remove_suffix(1);
+  return std::string(cell);
 }
 
 std::optional<std::size_t> ITable<void>::FindColumn(const SerializeTableSchema& schema, std::string_view name) {

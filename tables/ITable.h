@@ -3,6 +3,7 @@
 // ITable<T> keeps rows of class T by exact string key and hands out the stored row, null when missing.
 // Import replaces all rows from one sheet; a failing row keeps the old ones and is reported with its
 // sheet, row and column, a repeated key keeps its first row with a warning (report if given, else log).
+// A key cell is taken without its surrounding spaces, as the generated key constants have it.
 // A table class holds its sheet name and its rows and nothing else (a TableView copies just those).
 #include <any>
 #include <cstddef>
@@ -59,6 +60,7 @@ class ITable<void> : public platform::ScriptableObject {
  protected:
   // Helpers of ITable<T>::Import.
   static int RowLabel(const SerializeTableSheetRow& row, std::size_t index);
+  static std::string TrimKey(std::string_view cell);
   static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema, std::string_view name);
   static std::string ColumnName(const SerializeTableSchema& schema, std::size_t position);
   static bool Fail(const SerializeTableSchema& schema, int row, std::string key, std::string column,
@@ -142,9 +144,10 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
     const SerializeTableSheetRow& row = schema.rows[r];
     if (row.datas.empty()) continue;  // not even a key cell
     const int label = RowLabel(row, r);
+    const std::string keyCell = TrimKey(row.datas[0]);
     CellList cells;
     cells.reserve(fields.size() + 1);
-    cells.emplace_back(row.datas[0]);
+    cells.emplace_back(keyCell);
     // Fields within the row's length need a column; a row shorter than the
     // header still takes the cells it has and reads missing cells for the
     // rest, which the parsers answer with the field's default.
@@ -153,8 +156,7 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
       std::string name = RemoveUnderBarToken(fields[idx]);
       std::optional<std::size_t> position = FindColumn(schema, name);
       if (!position && idx < dataCells) {
-        return Fail(schema, label, row.datas[0], name, "no column has the name of the row field " + fields[idx],
-                    report);
+        return Fail(schema, label, keyCell, name, "no column has the name of the row field " + fields[idx], report);
       }
       if (position && *position < row.datas.size()) {
         cells.emplace_back(row.datas[*position]);
@@ -163,7 +165,7 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
       }
     }
     if (dataCells > fields.size()) {
-      return Fail(schema, label, row.datas[0], ColumnName(schema, fields.size() + 1),
+      return Fail(schema, label, keyCell, ColumnName(schema, fields.size() + 1),
                   "the row has more cells than the row class has fields", report);
     }
     T data{};

@@ -120,7 +120,8 @@ DateTime ToUniversalTime(DateTime local, TimeSpan offset);
 
 // Milliseconds since 1970-01-01 UTC. Out of the DateTime range is an error.
 Result<DateTime> FromUnixTimeMilliseconds(int64_t milliseconds);
-// The ticks are taken as UTC whatever the kind; sub-millisecond parts are dropped.
+// The ticks are taken as UTC whatever the kind; a part of a millisecond rounds
+// down, toward the past, on both sides of 1970.
 int64_t ToUnixTimeMilliseconds(DateTime utc);
 
 // The real system clock and the machine's current local offset. Only the

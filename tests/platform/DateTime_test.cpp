@@ -90,6 +90,35 @@ TEST(DateTime, Arithmetic) {
   EXPECT_LT(DateTime(5), DateTime(6, DateTimeKind::Utc));
 }
 
+TEST(DateTime, UnixMillisecondsDropTheSubMillisecondPartTowardThePast) {
+  // Whole milliseconds of ticks since year 1, less the epoch's: a part of a
+  // millisecond always rounds down, also before 1970.
+  const int64_t epoch = DateTime::UnixEpoch().Ticks();
+  const int64_t moon = DateTime(1969, 7, 20, 20, 17, 40).Ticks();
+  const struct {
+    int64_t ticks;
+    int64_t ms;
+  } cases[] = {
+      {epoch, 0},
+      {epoch + 1, 0},
+      {epoch + 9999, 0},
+      {epoch + 10000, 1},
+      {epoch - 1, -1},
+      {epoch - 5000, -1},
+      {epoch - 9999, -1},
+      {epoch - 10000, -1},
+      {epoch - 10001, -2},
+      {moon, -14182940000},
+      {moon + 1234567, -14182939877},
+      {DateTime::MinValue().Ticks(), -62135596800000},
+      {DateTime::MinValue().Ticks() + 1, -62135596800000},
+      {DateTime::MaxValue().Ticks(), 253402300799999},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToUnixTimeMilliseconds(DateTime(c.ticks, DateTimeKind::Utc)), c.ms) << c.ticks - epoch;
+  }
+}
+
 TEST(DateTime, UnixAndLocalConversions) {
   EXPECT_EQ(*FromUnixTimeMilliseconds(0), DateTime::UnixEpoch());
   EXPECT_EQ(FromUnixTimeMilliseconds(0)->Kind(), DateTimeKind::Utc);

@@ -86,8 +86,11 @@ TEST(GeneratedTable, TheSheetImportsIntoTheGeneratedClassesAndReadsBack) {
   EXPECT_EQ(first->tags(), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(first->grid().empty());  // two-dimensional lists have no text form
 
+  // The sheet types this key with spaces around it: its constant and its row key are trimmed alike.
+  EXPECT_STREQ(CodeGenFixtureTableItemKeys::ROW_2, "ROW_2");
   const TableCodeGenFixtureData* second = Access::GetTableCodeGenFixtureData(CodeGenFixtureTableItemKeys::ROW_2);
   ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Key(), "ROW_2");
   EXPECT_EQ(second->name(), "Second \"quoted\"");
   EXPECT_EQ(second->count(), -7);
   EXPECT_DOUBLE_EQ(second->ratio(), 1000.0);

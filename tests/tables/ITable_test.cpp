@@ -109,6 +109,24 @@ TEST(ITable, ARepeatedKeyKeepsTheFirstRowAndWarnsNamingBothRows) {
   EXPECT_EQ(capture.Count(platform::LogType::Warning, "row 4 repeats row 3"), 1);
 }
 
+TEST(ITable, AKeyTypedWithSurroundingSpacesIsStoredTrimmed) {
+  TableZindleLocalization table;
+  ImportReport report;
+  EXPECT_TRUE(
+      table.Import(Schema({"key", "ko"}, {{" A", "a"}, {"B \t", "b"}, {"  C D  ", "cd"}, {"B", "again"}}), &report));
+  ASSERT_EQ(table.GetKeysEnumerator(), (std::vector<std::string>{"A", "B", "C D"}));
+  ASSERT_NE(table.GetData("A"), nullptr);
+  EXPECT_EQ(table.GetData("A")->Key(), "A");
+  EXPECT_EQ(table.GetData("B")->ko(), "b");
+  EXPECT_EQ(table.GetData("C D")->ko(), "cd");
+  EXPECT_EQ(table.GetData(" A"), nullptr);
+  // The trimmed key is the one that repeats.
+  ASSERT_EQ(report.warnings.size(), 1u);
+  EXPECT_EQ(report.warnings[0].key, "B");
+  EXPECT_EQ(report.warnings[0].row, 6);
+  EXPECT_EQ(report.warnings[0].firstRow, 4);
+}
+
 TEST(ITable, AFailingRowLeavesTheTableAsItWasAndNamesRowAndColumn) {
   TableZindleLocalization table;
   ASSERT_TRUE(table.Import(Schema({"key", "ko"}, {{"OLD", "old"}})));

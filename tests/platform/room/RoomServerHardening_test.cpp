@@ -33,6 +33,14 @@ class RawPeer {
     state_->closed = true;
   }
   template <class M>
+  std::vector<M> All() const {
+    std::vector<M> out;
+    for (const auto& m : state_->received)
+      if (auto* one = std::get_if<M>(&m)) out.push_back(*one);
+    return out;
+  }
+  void Forget() { state_->received.clear(); }
+  template <class M>
   const M* Last() const {
     for (auto it = state_->received.rbegin(); it != state_->received.rend(); ++it)
       if (auto* m = std::get_if<M>(&*it)) return m;
@@ -223,6 +231,103 @@ TEST_F(RoomServerHardening, OnlyOwnersStreamOrDestroyAndOnlyMembersWrite) {
   EXPECT_EQ(room->props.at("C0"), Value("Personal"));
   EXPECT_NE(a_->client().GetView(view_), nullptr);
   EXPECT_NE(b_->client().GetView(view_), nullptr);
+}
+
+// Three raw members of one room: the master (actor 1), a member (2) and a
+// watcher (3) that only listens.
+struct RawRoomOfThree {
+  explicit RawRoomOfThree(RoomServer& server) : master(server), member(server), watcher(server) {
+    master.Send(HelloMsg{"1.0", "master", "master"});
+    master.Send(CreateRoomMsg{"Raw", {}, {}, {}});
+    for (RawPeer* p : {&member, &watcher}) {
+      p->Send(HelloMsg{"1.0", "p", "p"});
+      p->Send(JoinRoomMsg{"Raw", {}});
+    }
+    EXPECT_EQ(master.Last<JoinedRoomMsg>()->localActor, 1);
+    EXPECT_EQ(member.Last<JoinedRoomMsg>()->localActor, 2);
+    EXPECT_EQ(watcher.Last<JoinedRoomMsg>()->localActor, 3);
+    for (RawPeer* p : {&master, &member, &watcher}) p->Forget();
+  }
+  static InstantiateMsg Object(int32_t viewId, bool roomOwned) {
+    return InstantiateMsg{viewId, "Unit/X", {}, Quaternion::identity(), 0, {}, roomOwned};
+  }
+  static SerializeMsg Stream(std::vector<int32_t> viewIds) {
+    SerializeMsg m;
+    for (int32_t id : viewIds) m.entries.push_back(StreamEntry{id, {Value(Vector3(id, 0, 0))}});
+    return m;
+  }
+  RawPeer master, member, watcher;
+};
+
+TEST_F(RoomServerHardening, OnlyTheMasterStreamsOrDestroysRoomObjects) {
+  RawRoomOfThree room(*server_);
+  room.master.Send(RawRoomOfThree::Object(5, true));
+  room.member.Send(RawRoomOfThree::Object(2001, false));
+  ASSERT_EQ(server_->FindRoom("Raw")->viewIds, (std::vector<int32_t>{5, 2001}));
+  room.watcher.Forget();
+  uint64_t relayed = server_->stats().relayed;
+
+  // The member streams the room object and destroys it: nothing reaches anyone.
+  room.member.Send(RawRoomOfThree::Stream({5}));
+  room.member.Send(DestroyMsg{5});
+  EXPECT_TRUE(room.watcher.All<SerializeRelayMsg>().empty());
+  EXPECT_TRUE(room.watcher.All<DestroyedMsg>().empty());
+  EXPECT_TRUE(room.master.All<SerializeRelayMsg>().empty());
+  EXPECT_TRUE(room.master.All<DestroyedMsg>().empty());
+  EXPECT_EQ(server_->stats().relayed, relayed);
+  EXPECT_EQ(server_->FindRoom("Raw")->viewIds, (std::vector<int32_t>{5, 2001}));
+
+  // A mixed stream keeps only the entries the sender controls.
+  room.member.Send(RawRoomOfThree::Stream({5, 2001}));
+  auto mixed = room.watcher.All<SerializeRelayMsg>();
+  ASSERT_EQ(mixed.size(), 1u);
+  ASSERT_EQ(mixed[0].entries.size(), 1u);
+  EXPECT_EQ(mixed[0].entries[0].viewId, 2001);
+  EXPECT_EQ(mixed[0].sender, 2);
+  room.watcher.Forget();
+
+  // The master does both.
+  room.master.Send(RawRoomOfThree::Stream({5}));
+  auto streamed = room.watcher.All<SerializeRelayMsg>();
+  ASSERT_EQ(streamed.size(), 1u);
+  EXPECT_EQ(streamed[0].entries.at(0).viewId, 5);
+  EXPECT_EQ(streamed[0].sender, 1);
+  room.master.Send(DestroyMsg{5});
+  ASSERT_EQ(room.watcher.All<DestroyedMsg>().size(), 1u);
+  EXPECT_EQ(room.watcher.Last<DestroyedMsg>()->viewId, 5);
+  EXPECT_EQ(server_->FindRoom("Raw")->viewIds, (std::vector<int32_t>{2001}));
+}
+
+TEST_F(RoomServerHardening, ViewIdsAreTakenExactlyInsideTheSendersRange) {
+  // Actor 2 owns 2001-2999; room objects, from the master only, take 1-999.
+  const struct {
+    bool fromMaster;
+    int32_t viewId;
+    bool roomOwned;
+    bool taken;
+  } cases[] = {
+      {false, 2000, false, false}, {false, 2001, false, true}, {false, 2999, false, true}, {false, 3000, false, false},
+      {false, 1001, false, false}, {true, 0, true, false},     {true, 1, true, true},      {true, 999, true, true},
+      {true, 1000, true, false},   {true, 1999, false, true},  {true, 2000, false, false},
+  };
+  RawRoomOfThree room(*server_);
+  std::vector<int32_t> live;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.viewId) + (c.roomOwned ? " (room)" : "") +
+                 (c.fromMaster ? " from the master" : " from the member"));
+    RawPeer& sender = c.fromMaster ? room.master : room.member;
+    sender.Forget();
+    room.watcher.Forget();
+    sender.Send(RawRoomOfThree::Object(c.viewId, c.roomOwned));
+    if (c.taken) live.push_back(c.viewId);
+    EXPECT_EQ(server_->FindRoom("Raw")->viewIds, live);
+    EXPECT_EQ(room.watcher.All<InstantiatedMsg>().size(), c.taken ? 1u : 0u);
+    // A refused sender is told to drop the copy it made.
+    ASSERT_EQ(sender.All<DestroyedMsg>().size(), c.taken ? 0u : 1u);
+    if (!c.taken) {
+      EXPECT_EQ(sender.Last<DestroyedMsg>()->viewId, c.viewId);
+    }
+  }
 }
 
 TEST_F(RoomServerHardening, OversizedOutOfOrderAndFloodingInputIsDroppedThenDisconnected) {
