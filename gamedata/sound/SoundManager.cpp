@@ -17,10 +17,7 @@
 
 namespace {
 
-using Zindle::Table::SoundPlayType;
-using Zindle::Table::TableSoundData;
-
-const TableSoundData* SoundRow(const std::string& key) {
+const Zindle::Table::TableSoundData* SoundManagerRow(const std::string& key) {
   if (key.empty()) return nullptr;
   return Zindle::Table::TableAccess::GetTableSoundData(key);
 }
@@ -84,19 +81,19 @@ void SoundManager::PlayOn(platform::AudioSource& source, platform::AudioClip& cl
 }
 
 void SoundManager::OnPlay(const std::string& key, float delay, bool loop) {
-  const TableSoundData* row = SoundRow(key);
+  const Zindle::Table::TableSoundData* row = SoundManagerRow(key);
   if (row == nullptr) return;
   platform::AudioClip* clip = row->clip().get();
   switch (row->playType()) {
-    case SoundPlayType::PlaySFX: {
+    case Zindle::Table::SoundPlayType::PlaySFX: {
       platform::AudioSource* sfx = audioSourceSFX.get();
       if (sfx == nullptr) return;
       sfx->Stop();
       if (!sfx->mute() && clip != nullptr) PlayOn(*sfx, *clip, row->volum(), loop, delay);
       return;
     }
-    case SoundPlayType::PlayOneShot: PlayOneShot(*row, delay); return;
-    case SoundPlayType::BGM: {
+    case Zindle::Table::SoundPlayType::PlayOneShot: PlayOneShot(*row, delay); return;
+    case Zindle::Table::SoundPlayType::BGM: {
       platform::AudioSource* bgm = audioSourceBGM.get();
       if (bgm == nullptr || (bgm->clip() != nullptr && bgm->clip() == clip)) return;
       bgm->Stop();
@@ -109,7 +106,7 @@ void SoundManager::OnPlay(const std::string& key, float delay, bool loop) {
   }
 }
 
-void SoundManager::PlayOneShot(const TableSoundData& row, float delay) {
+void SoundManager::PlayOneShot(const Zindle::Table::TableSoundData& row, float delay) {
   platform::AudioSource* oneShot = audioSourceOneShot.get();
   platform::AudioClip* clip = row.clip().get();
   if (oneShot == nullptr || oneShot->mute() || clip == nullptr) return;
