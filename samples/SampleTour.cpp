@@ -14,8 +14,12 @@
 #include "samples/data/ExampleUserDataManager.h"
 #include "samples/demos/ExampleSoundManager.h"
 #include "samples/demos/SoundDemo.h"
+#include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUIRatingUsPopup.h"
 #include "samples/shell/ExamplePoolManager.h"
+#include "samples/shell/ExampleResourceManager.h"
 #include "samples/shell/UISampleState.h"
+#include "samples/shell/UISampleStates.h"
 #include "samples/shell/UISampleToast.h"
 
 namespace Zindle::Demo {
@@ -118,6 +122,72 @@ platform::Result<void> TourLocalSave(platform::World& world, std::vector<std::st
   return platform::Ok();
 }
 
+template <class TPopup>
+std::shared_ptr<TPopup> TourPopup() {
+  auto run = std::dynamic_pointer_cast<UISampleRunState>(UIStateManager::Instance()->GetCurState());
+  return run ? run->GetCurrentPopupState<TPopup>() : nullptr;
+}
+
+bool TourNoPopup() {
+  auto run = std::dynamic_pointer_cast<UISampleRunState>(UIStateManager::Instance()->GetCurState());
+  return run && run->IsEmptyPopup();
+}
+
+platform::Result<void> TourClickObject(GameObject* object) {
+  if (object == nullptr || !object->activeInHierarchy()) return Error{"a popup button is missing or hidden"};
+  auto centre = platform::UITest::ScreenCenter(object);
+  if (!centre) return centre.error();
+  if (platform::UITest::ClickAt(*centre) != object) return Error{object->name() + " took no click"};
+  return platform::Ok();
+}
+
+// The labels of the popup's shown buttons.
+std::string ShownButtons(platform::Component* view) {
+  std::string labels;
+  for (platform::Button* button : view->GetComponentsInChildren<platform::Button>()) {
+    auto* label = button->GetComponentInChildren<platform::Text>();
+    if (!button->gameObject()->activeInHierarchy() || label == nullptr) continue;
+    if (!labels.empty()) labels += ", ";
+    labels += label->text();
+  }
+  return labels.empty() ? "no labelled buttons" : "buttons " + labels;
+}
+
+std::string SpriteName(platform::Image* image) {
+  auto* resources = ExampleResourceManager::Instance();
+  for (const char* name : {"Button_Gray", "Button_Green", "Button_Red"})
+    if (image && image->sprite() && image->sprite() == resources->GetSprite(name)) return name;
+  return "no sprite";
+}
+
+platform::Result<void> TourPopups(platform::World& world, std::vector<std::string>& lines) {
+  const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
+  if (auto clicked = TourClick(page3 + "AlertButton"); !clicked) return clicked;
+  auto alert = TourPopup<UI::ExampleUIAlertPopupState>();
+  if (!alert || !alert->View) return Error{"the alert button opened no alert"};
+  lines.push_back("alert: \"" + alert->View->textTitle->text() + "\", \"" + alert->View->textDescription->text() +
+                  "\", " + ShownButtons(alert->View.get()));
+  if (auto clicked = TourClickObject(alert->View->goCancelButton.get()); !clicked) return clicked;
+  if (!TourNoPopup()) return Error{"the alert's cancel left it open"};
+
+  if (auto clicked = TourClick(page3 + "RatingUsButton"); !clicked) return clicked;
+  auto rating = TourPopup<UI::ExampleUIRatingUsPopupState>();
+  if (!rating || !rating->View || rating->View->goStars.size() < 3) return Error{"the rating button opened no rating"};
+  platform::Ref<UI::ExampleUIRatingUsPopupView> view(rating->View.get());
+  auto shownStars = [&view] {
+    int shown = 0;
+    for (auto& star : view->goStars) shown += star && star->activeSelf() ? 1 : 0;
+    return std::to_string(shown);
+  };
+  std::string line = "rating: " + shownStars() + " stars, submit " + SpriteName(view->imageSubmissionButton.get());
+  if (auto clicked = TourClickObject(view->goStars[2]->transform()->parent()->gameObject()); !clicked) return clicked;
+  line += "; star 3: " + shownStars() + " stars, submit " + SpriteName(view->imageSubmissionButton.get());
+  if (auto clicked = TourClickObject(view->imageSubmissionButton->gameObject()); !clicked) return clicked;
+  world.Step();
+  lines.push_back(line + (TourNoPopup() ? "; submitted and closed" : "; still open"));
+  return platform::Ok();
+}
+
 platform::Result<void> TourSound(platform::World& world, std::vector<std::string>& lines) {
   if (!platform::SceneManager::LoadScene("SampleSoundDemo")) return Error{"the sound demo does not load"};
   world.Step();
@@ -138,7 +208,7 @@ platform::Result<void> TourSound(platform::World& world, std::vector<std::string
 platform::Result<std::vector<std::string>> SampleTour::Run() {
   platform::World& world = platform::World::Current();
   std::vector<std::string> lines;
-  for (auto step : {&TourScreen, &TourLocalSave, &TourSound}) {
+  for (auto step : {&TourScreen, &TourPopups, &TourLocalSave, &TourSound}) {
     if (auto done = step(world, lines); !done) return done.error();
   }
   return lines;

@@ -1,6 +1,7 @@
 #include "samples/shell/UISamplePageViews.h"
 
 #include "framework/states/UIStateManager.h"
+#include "samples/popups/ExampleUIAlertPopup.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/SampleToastParam.h"
 
@@ -11,5 +12,11 @@ void UISample3View::OnRatingUsClick() { UIStateManager::Send(ExampleEventName::O
 void UISample3View::OnTermsAgreeUsClick() { UIStateManager::Send(ExampleEventName::OpenTermsAgreePopup); }
 void UISample3View::OnAttPromptClick() { UIStateManager::Send(ExampleEventName::OpenAttPromptPopup); }
 void UISample3View::OnSettingClick() { UIStateManager::Send(ExampleEventName::OpenOptionPopup); }
+void UISample3View::OnAlertClick() {
+  UIStateManager::Send(ExampleEventName::OpenAlertPopup,
+                       UI::ExampleUIAlertPopupParam::Create(ALERT_TEXT)
+                           ->SetButtonType(UI::ExamplePopupButtonFlags::ConfirmOrCancel)
+                           ->SetConfirmCallback([] {}));
+}
 
 }  // namespace Zindle::Demo

@@ -1,0 +1,152 @@
+// The example popups opened from the sample screen by their events, clicked
+// through the canvas as a person does.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SampleScene.h"
+#include "framework/events/EventName.h"
+#include "framework/states/UIStateManager.h"
+#include "platform/ui/UITest.h"
+#include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUIRatingUsPopup.h"
+#include "samples/shell/ExampleEventName.h"
+#include "samples/shell/ExampleResourceManager.h"
+#include "samples/shell/UISampleStates.h"
+
+namespace Zindle::UI {
+namespace {
+
+using Demo::ExampleEventName;
+using Demo::UISampleRunState;
+using sampletest::SampleScene;
+
+// Presses the object as a person does; it must take the click.
+void ClickObject(platform::GameObject* object) {
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(object->activeInHierarchy());
+  auto centre = platform::UITest::ScreenCenter(object);
+  ASSERT_TRUE(centre) << centre.message();
+  EXPECT_EQ(platform::UITest::ClickAt(*centre), object);
+}
+
+class ExamplePopups : public SampleScene {
+ protected:
+  std::shared_ptr<UISampleRunState> Run() {
+    return std::dynamic_pointer_cast<UISampleRunState>(UIStateManager::Instance()->GetCurState());
+  }
+  template <class TPopup>
+  std::shared_ptr<TPopup> Current() {
+    auto run = Run();
+    return run ? run->template GetCurrentPopupState<TPopup>() : nullptr;
+  }
+};
+
+TEST_F(ExamplePopups, TheAlertLoadsItsTemplateUnderThePopupRootWithItsTexts) {
+  auto* param = ExampleUIAlertPopupParam::Create("Body text")->SetTitle("Title")->SetConfirmText("Yes");
+  EXPECT_EQ(param->popupPath + param->popupName, "Prefab/Template/TemplateUIAlertPopup");
+  UIStateManager::Send(ExampleEventName::OpenAlertPopup, param);
+  auto popup = Current<ExampleUIAlertPopupState>();
+  ASSERT_NE(popup, nullptr);
+  ExampleUIAlertPopupView* view = popup->View.get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->transform()->parent(), platform::GameObject::Find("/UIRootSample/PopupRoot")->transform());
+  EXPECT_EQ(view->textTitle->text(), "Title");
+  EXPECT_EQ(view->textDescription->text(), "Body text");
+  EXPECT_EQ(view->textConfirm->text(), "Yes");
+  EXPECT_EQ(view->textCancel->text(), "Cancel");
+}
+
+TEST_F(ExamplePopups, TheAlertFlagsChooseItsButtons) {
+  struct Case {
+    ExamplePopupButtonFlags flags;
+    bool confirm, cancel, close;
+  };
+  using F = ExamplePopupButtonFlags;
+  for (const Case& c : {Case{F::ConfirmOrCancel, true, true, false}, Case{F::ConfirmOrClose, true, false, true},
+                        Case{F::Cancel, false, true, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.flags));
+    UIStateManager::Send(ExampleEventName::OpenAlertPopup,
+                         ExampleUIAlertPopupParam::Create("x")->SetButtonType(c.flags));
+    auto popup = Current<ExampleUIAlertPopupState>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->View.get(), nullptr);
+    EXPECT_EQ(popup->View->goConfirmButton->activeSelf(), c.confirm);
+    EXPECT_EQ(popup->View->goCancelButton->activeSelf(), c.cancel);
+    EXPECT_EQ(popup->View->goCloseButton->activeSelf(), c.close);
+    UIStateManager::Send(EventName::ClosePopup);
+    EXPECT_TRUE(Run()->IsEmptyPopup());
+  }
+  // Opened without flags: the default, confirm and close.
+  UIStateManager::Send(ExampleEventName::OpenAlertPopup, ExampleUIAlertPopupParam::Create("x"));
+  auto popup = Current<ExampleUIAlertPopupState>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->View->goCloseButton->activeSelf());
+  EXPECT_FALSE(popup->View->goCancelButton->activeSelf());
+}
+
+TEST_F(ExamplePopups, ThePageAlertButtonAsksConfirmOrCancel) {
+  sampletest::Click(std::string(sampletest::kSampleView) + "/Pages/Page3/AlertButton");
+  auto popup = Current<ExampleUIAlertPopupState>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->View.get(), nullptr);
+  EXPECT_EQ(popup->View->textDescription->text(), "Hello World");
+  EXPECT_TRUE(popup->View->goConfirmButton->activeSelf());
+  EXPECT_TRUE(popup->View->goCancelButton->activeSelf());
+  EXPECT_FALSE(popup->View->goCloseButton->activeSelf());
+  ClickObject(popup->View->goCancelButton.get());
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+}
+
+TEST_F(ExamplePopups, TheAlertConfirmRunsItsActionOnceAndStaysTheCloseButtonCloses) {
+  int confirmed = 0;
+  int closed = 0;
+  UIStateManager::Send(
+      ExampleEventName::OpenAlertPopup,
+      ExampleUIAlertPopupParam::Create("x")->SetConfirmCallback([&] { ++confirmed; })->AddCloseCallback([&] {
+        ++closed;
+      }));
+  auto popup = Current<ExampleUIAlertPopupState>();
+  ASSERT_NE(popup, nullptr);
+  platform::Ref<ExampleUIAlertPopupView> view(popup->View.get());
+  ClickObject(view->goConfirmButton.get());
+  ClickObject(view->goConfirmButton.get());
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(Current<ExampleUIAlertPopupState>(), popup);
+  ClickObject(view->goCloseButton.get());
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+}
+
+TEST_F(ExamplePopups, RatingNeedsAStarBeforeItSubmitsAndShowsTheStarsPicked) {
+  sampletest::Click(std::string(sampletest::kSampleView) + "/Pages/Page3/RatingUsButton");
+  auto popup = Current<ExampleUIRatingUsPopupState>();
+  ASSERT_NE(popup, nullptr);
+  platform::Ref<ExampleUIRatingUsPopupView> view(popup->View.get());
+  ASSERT_NE(view.get(), nullptr);
+  EXPECT_EQ(popup->Model->PopupPath() + popup->Model->PopupName(), "Prefab/Template/TemplateUIRatingUsPopup");
+  ASSERT_EQ(view->goStars.size(), 5u);
+  auto* resources = Demo::ExampleResourceManager::Instance();
+  EXPECT_EQ(view->imageSubmissionButton->sprite(), resources->GetSprite("Button_Gray"));
+  ASSERT_NE(resources->GetSprite("Button_Gray"), nullptr);
+
+  int confirmed = 0;
+  popup->Model->Param()->SetConfirmCallback([&] { ++confirmed; });
+  ClickObject(view->imageSubmissionButton->gameObject());  // no star yet: nothing
+  EXPECT_EQ(confirmed, 0);
+  EXPECT_EQ(Current<ExampleUIRatingUsPopupState>(), popup);
+
+  ClickObject(view->goStars[2]->transform()->parent()->gameObject());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(view->goStars[i]->activeSelf(), i < 3) << i;
+  EXPECT_EQ(view->imageSubmissionButton->sprite(), resources->GetSprite("Button_Green"));
+
+  ClickObject(view->imageSubmissionButton->gameObject());
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+  w->Step();
+  EXPECT_EQ(view.get(), nullptr);  // the view went with the popup
+}
+
+}  // namespace
+}  // namespace Zindle::UI
