@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/events/EventName.h"
 #include "framework/states/UIStateManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/CompositeFormat.h"
@@ -15,6 +16,7 @@
 #include "samples/demos/ExampleSoundManager.h"
 #include "samples/demos/SoundDemo.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/popups/ExampleUIRatingUsPopup.h"
 #include "samples/shell/ExamplePoolManager.h"
 #include "samples/shell/ExampleResourceManager.h"
@@ -160,6 +162,44 @@ std::string SpriteName(platform::Image* image) {
   return "no sprite";
 }
 
+GameObject* TourChild(platform::Component* view, const std::string& path) {
+  platform::Transform* t = view ? view->transform()->Find(path) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+platform::Result<void> TourLockedPopups(platform::World& world, std::vector<std::string>& lines) {
+  const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
+  if (auto clicked = TourClick(page3 + "NetworkCheckButton"); !clicked) return clicked;
+  auto network = TourPopup<UI::ExampleUINetworkCheckPopupState>();
+  if (!network || !network->View) return Error{"the network button opened no network check"};
+  UIStateManager::Send(EventName::ClosePopup);
+  std::string line = std::string("network check: ") +
+                     (TourPopup<UI::ExampleUINetworkCheckPopupState>() ? "a close is refused" : "closed unasked");
+  if (auto clicked = TourClickObject(TourChild(network->View.get(), "Body/ConfirmButton")); !clicked) return clicked;
+  lines.push_back(line + (TourNoPopup() ? ", online: retry closes it" : ", online: retry left it open"));
+
+  world.Step();  // the closed popup goes at the frame's end
+  if (auto clicked = TourClick(page3 + "TermsAgreeButton"); !clicked) return clicked;
+  auto terms = TourPopup<UI::ExampleUITermsAgreePopupState>();
+  if (!terms || !terms->View) return Error{"the terms button opened no terms"};
+  platform::Component* view = terms->View.get();
+  UIStateManager::Send(EventName::ClosePopup);
+  line = std::string("terms: ") + (TourPopup<UI::ExampleUITermsAgreePopupState>() ? "a close is refused" : "closed");
+  if (auto clicked = TourClickObject(TourChild(view, "Body/ConfirmButton")); !clicked) return clicked;
+  line += std::string(", agreed: ") + (TourPopup<UI::ExampleUITermsAgreePopupState>() ? "still open" : "closed");
+  UIStateManager::Send(EventName::ClosePopup);
+  lines.push_back(line + (TourNoPopup() ? ", then a close closes it" : ", then a close is refused"));
+
+  world.Step();  // the closed popup goes at the frame's end
+  if (auto clicked = TourClick(page3 + "AttPromptButton"); !clicked) return clicked;
+  auto prompt = TourPopup<UI::ExampleUIAttPromptPopupState>();
+  if (!prompt || !prompt->View) return Error{"the tracking button opened no prompt"};
+  const std::string buttons = ShownButtons(prompt->View.get());
+  if (auto clicked = TourClickObject(TourChild(prompt->View.get(), "Body/CloseButton")); !clicked) return clicked;
+  lines.push_back("tracking prompt: " + buttons + (TourNoPopup() ? ", closed" : ", still open"));
+  return platform::Ok();
+}
+
 platform::Result<void> TourPopups(platform::World& world, std::vector<std::string>& lines) {
   const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
   if (auto clicked = TourClick(page3 + "AlertButton"); !clicked) return clicked;
@@ -185,7 +225,7 @@ platform::Result<void> TourPopups(platform::World& world, std::vector<std::strin
   if (auto clicked = TourClickObject(view->imageSubmissionButton->gameObject()); !clicked) return clicked;
   world.Step();
   lines.push_back(line + (TourNoPopup() ? "; submitted and closed" : "; still open"));
-  return platform::Ok();
+  return TourLockedPopups(world, lines);
 }
 
 platform::Result<void> TourSound(platform::World& world, std::vector<std::string>& lines) {

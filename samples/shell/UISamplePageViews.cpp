@@ -2,6 +2,7 @@
 
 #include "framework/states/UIStateManager.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/SampleToastParam.h"
 
@@ -17,6 +18,11 @@ void UISample3View::OnAlertClick() {
                        UI::ExampleUIAlertPopupParam::Create(ALERT_TEXT)
                            ->SetButtonType(UI::ExamplePopupButtonFlags::ConfirmOrCancel)
                            ->SetConfirmCallback([] {}));
+}
+
+void UISample3View::OnNetworkCheckClick() {
+  UIStateManager::Send(ExampleEventName::OpenNetworkCheckPopup,
+                       UI::ExampleUINetworkCheckPopupParam::Create()->SetConfirmCallback([] {}));
 }
 
 }  // namespace Zindle::Demo

@@ -35,6 +35,7 @@ class UISample3View : public IUIBaseView<UISample3Model> {
   void OnAttPromptClick();
   void OnSettingClick();
   void OnAlertClick();
+  void OnNetworkCheckClick();
   // Buttons the sample leaves without an action.
   void OnRewardSingleClick() {}
   void OnCloudDataClick() {}
@@ -43,6 +44,6 @@ class UISample3View : public IUIBaseView<UISample3Model> {
 };
 ZCLASS(UISample3View, IUIBaseView<UISample3Model>,
        METHODS(OnToast, OnRatingUsClick, OnTermsAgreeUsClick, OnAttPromptClick, OnSettingClick, OnAlertClick,
-               OnRewardSingleClick, OnCloudDataClick, OnLanguageClick, OnShopClick))
+               OnNetworkCheckClick, OnRewardSingleClick, OnCloudDataClick, OnLanguageClick, OnShopClick))
 
 }  // namespace Zindle::Demo

@@ -8,8 +8,10 @@
 #include "SampleScene.h"
 #include "framework/events/EventName.h"
 #include "framework/states/UIStateManager.h"
+#include "platform/core/Application.h"
 #include "platform/ui/UITest.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/popups/ExampleUIRatingUsPopup.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/ExampleResourceManager.h"
@@ -20,6 +22,7 @@ namespace {
 
 using Demo::ExampleEventName;
 using Demo::UISampleRunState;
+using platform::GameObject;
 using sampletest::SampleScene;
 
 // Presses the object as a person does; it must take the click.
@@ -146,6 +149,74 @@ TEST_F(ExamplePopups, RatingNeedsAStarBeforeItSubmitsAndShowsTheStarsPicked) {
   EXPECT_TRUE(Run()->IsEmptyPopup());
   w->Step();
   EXPECT_EQ(view.get(), nullptr);  // the view went with the popup
+}
+
+GameObject* Child(platform::Component* view, const std::string& path) {
+  platform::Transform* t = view ? view->transform()->Find(path) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+TEST_F(ExamplePopups, TheNetworkCheckStaysOpenWithoutTheInternetAndClosesOnceItIsBack) {
+  w.world().application().reachability = platform::NetworkReachability::NotReachable;
+  sampletest::Click(std::string(sampletest::kSampleView) + "/Pages/Page3/NetworkCheckButton");
+  auto popup = Current<ExampleUINetworkCheckPopupState>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->View.get(), nullptr);
+  EXPECT_EQ(popup->Model->PopupPath() + popup->Model->PopupName(), "Prefab/Template/TemplateUINetworkCheckPopup");
+  EXPECT_TRUE(popup->IsLockClose());
+  ClickObject(Child(popup->View.get(), "Body/ConfirmButton"));
+  UIStateManager::Send(EventName::ClosePopup);
+  EXPECT_EQ(Current<ExampleUINetworkCheckPopupState>(), popup);
+
+  int confirmed = 0;
+  popup->Model->Param()->SetConfirmCallback([&] { ++confirmed; });
+  w.world().application().reachability = platform::NetworkReachability::ReachableViaCarrierDataNetwork;
+  ClickObject(Child(popup->View.get(), "Body/ConfirmButton"));
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+}
+
+TEST_F(ExamplePopups, TheTermsIgnoreAnUnforcedCloseUntilAgreedAndOpenTheirPages) {
+  sampletest::Click(std::string(sampletest::kSampleView) + "/Pages/Page3/TermsAgreeButton");
+  auto popup = Current<ExampleUITermsAgreePopupState>();
+  ASSERT_NE(popup, nullptr);
+  platform::Component* view = popup->View.get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(popup->Model->PopupPath() + popup->Model->PopupName(), "Prefab/Template/TemplateUITermsAgreePopup");
+  UIStateManager::Send(EventName::ClosePopup);
+  ClickObject(Child(view, "Body/CloseButton"));
+  EXPECT_EQ(Current<ExampleUITermsAgreePopupState>(), popup);
+
+  ClickObject(Child(view, "Body/TermsOfUseButton"));
+  ClickObject(Child(view, "Body/PrivacyPolicyButton"));
+  EXPECT_EQ(w.world().application().openedUrls,
+            (std::vector<std::string>{popup->View->termsOfUseUrl, popup->View->privacyPolicyUrl}));
+  EXPECT_FALSE(popup->View->termsOfUseUrl.empty());
+
+  int agreed = 0;
+  popup->Model->Param()->SetConfirmCallback([&] { ++agreed; });
+  ClickObject(Child(view, "Body/ConfirmButton"));
+  EXPECT_EQ(agreed, 1);
+  EXPECT_EQ(Current<ExampleUITermsAgreePopupState>(), popup);  // agreeing alone does not close
+  UIStateManager::Send(EventName::ClosePopup);
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+}
+
+TEST_F(ExamplePopups, TheTrackingPromptRunsItsConfirmAfterItCloses) {
+  sampletest::Click(std::string(sampletest::kSampleView) + "/Pages/Page3/AttPromptButton");
+  auto popup = Current<ExampleUIAttPromptPopupState>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->View.get(), nullptr);
+  EXPECT_EQ(popup->Model->PopupPath() + popup->Model->PopupName(), "Prefab/Template/TemplateUIAttPromptPopup");
+  bool closedFirst = false;
+  int asked = 0;
+  popup->Model->Param()->SetConfirmCallback([&] {
+    ++asked;
+    closedFirst = Run()->IsEmptyPopup();
+  });
+  ClickObject(Child(popup->View.get(), "Body/CloseButton"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(closedFirst);
 }
 
 }  // namespace

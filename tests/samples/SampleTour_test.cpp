@@ -16,7 +16,7 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
   auto tour = SampleTour::Run();
   ASSERT_TRUE(tour) << tour.message();
   const std::string page3 =
-      "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop, Alert";
+      "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop, Alert, Network";
   EXPECT_EQ(*tour,
             (std::vector<std::string>{
                 "start: page 3, Lv 1, exp 0 / 100, gold 100, gem 1",
@@ -29,6 +29,9 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
                 "toast: \"Toast Text\", faded and back in its pool",
                 "alert: \"Notice\", \"Hello World\", buttons Confirm, Cancel",
                 "rating: 0 stars, submit Button_Gray; star 3: 3 stars, submit Button_Green; submitted and closed",
+                "network check: a close is refused, online: retry closes it",
+                "terms: a close is refused, agreed: still open, then a close closes it",
+                "tracking prompt: buttons Continue, closed",
                 "local save: Lv:10, after a change Lv:11, saved to TestData; sample gold Lv:100",
                 "sound: playing Sound_101001; music mute on, then off",
             }));
