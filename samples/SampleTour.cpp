@@ -18,6 +18,8 @@
 #include "samples/popups/ExampleUIAlertPopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/popups/ExampleUIRatingUsPopup.h"
+#include "samples/popups/ExampleUIRewardPopup.h"
+#include "samples/shell/ExampleEventName.h"
 #include "samples/shell/ExamplePoolManager.h"
 #include "samples/shell/ExampleResourceManager.h"
 #include "samples/shell/UISampleState.h"
@@ -167,6 +169,8 @@ GameObject* TourChild(platform::Component* view, const std::string& path) {
   return t ? t->gameObject() : nullptr;
 }
 
+platform::Result<void> TourRewardPopups(platform::World& world, std::vector<std::string>& lines);
+
 platform::Result<void> TourLockedPopups(platform::World& world, std::vector<std::string>& lines) {
   const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
   if (auto clicked = TourClick(page3 + "NetworkCheckButton"); !clicked) return clicked;
@@ -197,6 +201,25 @@ platform::Result<void> TourLockedPopups(platform::World& world, std::vector<std:
   const std::string buttons = ShownButtons(prompt->View.get());
   if (auto clicked = TourClickObject(TourChild(prompt->View.get(), "Body/CloseButton")); !clicked) return clicked;
   lines.push_back("tracking prompt: " + buttons + (TourNoPopup() ? ", closed" : ", still open"));
+  return TourRewardPopups(world, lines);
+}
+
+platform::Result<void> TourRewardPopups(platform::World& world, std::vector<std::string>& lines) {
+  world.Step();
+  const ExampleRewardData gold(RewardType::Gold, 100);
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup, UI::ExampleUIRewardPopupParam::Create({gold, gold, gold}));
+  auto reward = TourPopup<UI::ExampleUIRewardPopupState>();
+  auto* multi = reward ? dynamic_cast<UI::ExampleUIRewardMultiPopupView*>(reward->View.get()) : nullptr;
+  if (!multi) return Error{"three rewards opened no multi-reward popup"};
+  int shown = 0;
+  for (auto& slot : multi->rewardElements) shown += slot && slot->gameObject()->activeSelf() ? 1 : 0;
+  lines.push_back("rewards: 3 on " + reward->Model->PopupName() + ", " + std::to_string(shown) + " of " +
+                  std::to_string(multi->rewardElements.size()) + " slots shown");
+  if (auto clicked = TourClickObject(TourChild(multi, "Body/ConfirmButton")); !clicked) return clicked;
+  world.Step();
+  if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/RewardMultiButton"); !clicked) return clicked;
+  world.Step();
+  lines.push_back(std::string("rewards button, an empty list: ") + (TourNoPopup() ? "nothing shown" : "a popup shown"));
   return platform::Ok();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/states/UIStateManager.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
+#include "samples/popups/ExampleUIRewardPopup.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/SampleToastParam.h"
 
@@ -23,6 +24,11 @@ void UISample3View::OnAlertClick() {
 void UISample3View::OnNetworkCheckClick() {
   UIStateManager::Send(ExampleEventName::OpenNetworkCheckPopup,
                        UI::ExampleUINetworkCheckPopupParam::Create()->SetConfirmCallback([] {}));
+}
+
+// Over an empty list: the popup shows nothing and closes.
+void UISample3View::OnRewardMultiClick() {
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup, UI::ExampleUIRewardPopupParam::Create());
 }
 
 }  // namespace Zindle::Demo

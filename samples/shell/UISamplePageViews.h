@@ -36,6 +36,7 @@ class UISample3View : public IUIBaseView<UISample3Model> {
   void OnSettingClick();
   void OnAlertClick();
   void OnNetworkCheckClick();
+  void OnRewardMultiClick();
   // Buttons the sample leaves without an action.
   void OnRewardSingleClick() {}
   void OnCloudDataClick() {}
@@ -44,6 +45,7 @@ class UISample3View : public IUIBaseView<UISample3Model> {
 };
 ZCLASS(UISample3View, IUIBaseView<UISample3Model>,
        METHODS(OnToast, OnRatingUsClick, OnTermsAgreeUsClick, OnAttPromptClick, OnSettingClick, OnAlertClick,
-               OnNetworkCheckClick, OnRewardSingleClick, OnCloudDataClick, OnLanguageClick, OnShopClick))
+               OnNetworkCheckClick, OnRewardMultiClick, OnRewardSingleClick, OnCloudDataClick, OnLanguageClick,
+               OnShopClick))
 
 }  // namespace Zindle::Demo

@@ -9,10 +9,12 @@
 #include "framework/events/EventName.h"
 #include "framework/states/UIStateManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/ui/UITest.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/popups/ExampleUIRatingUsPopup.h"
+#include "samples/popups/ExampleUIRewardPopup.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/ExampleResourceManager.h"
 #include "samples/shell/UISampleStates.h"
@@ -217,6 +219,64 @@ TEST_F(ExamplePopups, TheTrackingPromptRunsItsConfirmAfterItCloses) {
   ClickObject(Child(popup->View.get(), "Body/CloseButton"));
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(closedFirst);
+}
+
+TEST_F(ExamplePopups, OneRewardTakesTheSingleTemplateAndThreeFillTheFirstThreeSlots) {
+  const ExampleRewardData gold(Demo::RewardType::Gold, 100);
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup, ExampleUIRewardPopupParam::Create(gold));
+  auto popup = Current<ExampleUIRewardPopupState>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Model->PopupPath() + popup->Model->PopupName(), "Prefab/Template/TemplateUIRewardSinglePopup");
+  auto* single = dynamic_cast<ExampleUIRewardSinglePopupView*>(popup->View.get());
+  ASSERT_NE(single, nullptr);
+  EXPECT_NE(single->rewardElement.get(), nullptr);
+  ClickObject(Child(single, "Body/ConfirmButton"));
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+  w->Step();
+
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup, ExampleUIRewardPopupParam::Create({gold, gold, gold}));
+  popup = Current<ExampleUIRewardPopupState>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Model->PopupName(), "TemplateUIRewardMultiPopup");
+  auto* multi = dynamic_cast<ExampleUIRewardMultiPopupView*>(popup->View.get());
+  ASSERT_NE(multi, nullptr);
+  ASSERT_EQ(multi->rewardElements.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(multi->rewardElements[i]->gameObject()->activeSelf(), i < 3) << i;
+
+  ExampleUIRewardPopupModel& model = *popup->Model;
+  EXPECT_FALSE(model.IsSingle());
+  EXPECT_EQ(model.GetRemainRewardCount(), 2);
+  EXPECT_TRUE(model.IsNextRewardData());
+  model.currentIndex = 3;
+  EXPECT_EQ(model.GetCurrentRewardData(), nullptr);
+  model.currentIndex = 2;
+  ASSERT_NE(model.GetCurrentRewardData(), nullptr);
+  EXPECT_FALSE(model.IsNextRewardData());
+}
+
+TEST_F(ExamplePopups, AnEmptyRewardListShowsNothingAndCloses) {
+  platform::LogCapture log;
+  sampletest::Click(std::string(sampletest::kSampleView) + "/Pages/Page3/RewardMultiButton");
+  w->Step();
+  EXPECT_TRUE(Run()->IsEmptyPopup());
+  EXPECT_EQ(platform::GameObject::Find("/UIRootSample/PopupRoot")->transform()->childCount(), 0);
+  EXPECT_EQ(log.Count(platform::LogType::Error, ""), 0);
+}
+
+TEST_F(ExamplePopups, ARewardSlotRunsTheClickItWasGivenUntilEnteredAgain) {
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup,
+                       ExampleUIRewardPopupParam::Create(ExampleRewardData(Demo::RewardType::Gem, 5)));
+  auto popup = Current<ExampleUIRewardPopupState>();
+  ASSERT_NE(popup, nullptr);
+  auto* single = dynamic_cast<ExampleUIRewardSinglePopupView*>(popup->View.get());
+  ASSERT_NE(single, nullptr);
+  int clicks = 0;
+  single->rewardElement->SetClickCallback([&] { ++clicks; });
+  ClickObject(single->rewardElement->gameObject());
+  EXPECT_EQ(clicks, 1);
+  single->rewardElement->OnEnter(nullptr);
+  ClickObject(single->rewardElement->gameObject());
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
   auto tour = SampleTour::Run();
   ASSERT_TRUE(tour) << tour.message();
   const std::string page3 =
-      "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop, Alert, Network";
+      "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop, Alert, Network, "
+      "Rewards";
   EXPECT_EQ(*tour,
             (std::vector<std::string>{
                 "start: page 3, Lv 1, exp 0 / 100, gold 100, gem 1",
@@ -32,6 +33,8 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
                 "network check: a close is refused, online: retry closes it",
                 "terms: a close is refused, agreed: still open, then a close closes it",
                 "tracking prompt: buttons Continue, closed",
+                "rewards: 3 on TemplateUIRewardMultiPopup, 3 of 5 slots shown",
+                "rewards button, an empty list: nothing shown",
                 "local save: Lv:10, after a change Lv:11, saved to TestData; sample gold Lv:100",
                 "sound: playing Sound_101001; music mute on, then off",
             }));
