@@ -8,14 +8,10 @@ namespace {
 
 const char* KindText(IdentityKind kind) {
   switch (kind) {
-    case IdentityKind::CustomId:
-      return "custom";
-    case IdentityKind::Google:
-      return "google";
-    case IdentityKind::GameCenter:
-      return "gamecenter";
-    case IdentityKind::Facebook:
-      return "facebook";
+    case IdentityKind::CustomId: return "custom";
+    case IdentityKind::Google: return "google";
+    case IdentityKind::GameCenter: return "gamecenter";
+    case IdentityKind::Facebook: return "facebook";
   }
   return "unknown";
 }

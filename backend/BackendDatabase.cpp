@@ -42,8 +42,7 @@ bool Statement::Step() {
 }
 
 int64_t Statement::Run() {
-  while (Step()) {
-  }
+  while (Step()) {}
   return sqlite3_changes64(db_->handle());
 }
 

@@ -44,25 +44,18 @@ DateTime FromMs(int64_t ms) {
 
 const char* PlatformName(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices:
-      return "Google server auth code";
-    case IdentityIssuer::Apple:
-      return "Game Center identity token";
-    case IdentityIssuer::Social:
-      return "social-network access token";
-    default:
-      return "platform identity";
+    case IdentityIssuer::GameServices: return "Google server auth code";
+    case IdentityIssuer::Apple: return "Game Center identity token";
+    case IdentityIssuer::Social: return "social-network access token";
+    default: return "platform identity";
   }
 }
 
 IdentityKind KindOf(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices:
-      return IdentityKind::Google;
-    case IdentityIssuer::Apple:
-      return IdentityKind::GameCenter;
-    default:
-      return IdentityKind::Facebook;
+    case IdentityIssuer::GameServices: return IdentityKind::Google;
+    case IdentityIssuer::Apple: return IdentityKind::GameCenter;
+    default: return IdentityKind::Facebook;
   }
 }
 
@@ -530,14 +523,19 @@ BackendReply<ExecuteFunctionResult> GameBackend::ExecuteFunction(const BackendCa
                          "the function \"" + request.FunctionName + "\" failed: " + e.what());
       }
       if (outcome && outcome->failed()) failure = *outcome->error();
-      // A refused or failed function leaves nothing behind.
-      if (!failure) transaction.Commit();
+      // A refused or failed function leaves nothing behind. A call that
+      // commits carries its record in the same transaction: were the record
+      // written after, a busy answer could report a committed call as failed
+      // and the retry would apply it twice.
+      if (!failure) {
+        RecordCall(session.value(), request, revision, outcome->result() ? "result" : "none");
+        transaction.Commit();
+      }
     }
     if (failure) {
       RecordCall(session.value(), request, revision, "error " + std::to_string(failure->code()));
       return *failure;
     }
-    RecordCall(session.value(), request, revision, outcome->result() ? "result" : "none");
     ExecuteFunctionResult result;
     result.FunctionName = request.FunctionName;
     result.FunctionResult = outcome->result();

@@ -1,5 +1,6 @@
-// Named-event cost: create a message with a two-item tuple, deliver it to a
-// manager-like owner (a main state and ten sub-states) and remove it. Counts
+// Named-event cost through the framework's own path: GameStateManager::Send
+// with a two-item tuple creates a pooled message, the manager delivers it to
+// its main game state and its ten game sub-states, and returns it. Counts
 // heap allocations per event with a replaced global operator new; the goal is
 // none after warm-up and at least 5 million events a second.
 #include <benchmark/benchmark.h>
@@ -10,11 +11,9 @@
 #include <new>
 #include <string_view>
 
-#include "framework/events/EventMessageManager.h"
 #include "framework/events/EventName.h"
 #include "framework/events/IEventParamExtensions.h"
-#include "framework/states/MultiFiniteStateMachine.h"
-#include "framework/states/SingleFiniteStateMachine.h"
+#include "framework/states/GameStateManager.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -40,14 +39,8 @@ namespace {
 
 using namespace Zindle;
 
-struct Manager;
-
-struct EventState : FiniteState<Manager> {
-  virtual void OnEvent(EventMessage& msg) = 0;
-};
-
-// Handles the benchmark's event and reads its tuple.
-struct MainState : EventState {
+// The main game state handles the benchmark's event and reads its tuple.
+struct BenchMainState : BaseGameState {
   long sum = 0;
   void OnEvent(EventMessage& msg) override {
     int id = 0;
@@ -57,41 +50,24 @@ struct MainState : EventState {
   }
 };
 
-// Each sub-state listens to a name of its own and ignores the rest.
+// Each game sub-state listens to a name of its own and passes over the rest.
 template <int N>
-struct SubState : EventState {
-  static constexpr std::string_view kNames[] = {
-      EventName::OnFinish,         EventName::OnMenuTab,       EventName::OnRankTab,
-      EventName::OnUnitInk,        EventName::OnUnitBoosting,  EventName::OnEmojiClick,
-      EventName::OnShowEmoji,      EventName::OnRefreshGoods,  EventName::OnStartTutorial,
-      EventName::OnCharacterCollectionClick};
+struct BenchSubState : BaseGameSubState<> {
+  static constexpr std::string_view kNames[] = {EventName::OnFinish,        EventName::OnMenuTab,
+                                                EventName::OnRankTab,       EventName::OnUnitInk,
+                                                EventName::OnUnitBoosting,  EventName::OnEmojiClick,
+                                                EventName::OnShowEmoji,     EventName::OnRefreshGoods,
+                                                EventName::OnStartTutorial, EventName::OnCharacterCollectionClick};
   int seen = 0;
   void OnEvent(EventMessage& msg) override {
     if (msg.Msg == kNames[N] && IsType<int, bool>(msg.InParams)) ++seen;
   }
 };
 
-struct Manager {
-  SingleFiniteStateMachine<Manager> main{this, false};
-  MultiFiniteStateMachine<Manager> sub{this};
-
-  template <int... N>
-  void AddSubStates(std::integer_sequence<int, N...>) {
-    (sub.SetNextStateImmediately<SubState<N>>(), ...);
-  }
-
-  // The game manager's order: the current main state, then sub-states first to last.
-  void Deliver(EventMessage& msg) {
-    if (auto* s = main.CurrentState().get()) static_cast<EventState*>(s)->OnEvent(msg);
-    const auto& states = sub.CurrentStates();
-    for (size_t i = 0; i < states.size(); ++i) static_cast<EventState*>(states[i].get())->OnEvent(msg);
-  }
-  void Send(std::string_view name, int id, bool flag) {
-    auto result =
-        EventMessageManager::Deliver(name, CreateEventParam(id, flag), [this](EventMessage& m) { Deliver(m); });
-    benchmark::DoNotOptimize(result);
-  }
-};
+template <int... N>
+void AddBenchSubStates(GameStateManager& manager, std::integer_sequence<int, N...>) {
+  (manager.AddSubStateImmediately<BenchSubState<N>>(), ...);
+}
 
 void BM_SendTwoItemEvent(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "zindle-bench-event";
@@ -100,23 +76,34 @@ void BM_SendTwoItemEvent(benchmark::State& state) {
   {
     platform::World world(options);
     platform::World::Scope scope(world);
-    Manager manager;
-    auto main = manager.main.SetNextStateImmediately<MainState>();
-    manager.AddSubStates(std::make_integer_sequence<int, 10>{});
-    for (int i = 0; i < 64; ++i) manager.Send(EventName::OnCharacterCollectionPanelChanged, i, true);  // warm-up
+    GameStateManager* manager = GameStateManager::Instance();
+    manager->SetNextStateImmediately<BenchMainState>();
+    AddBenchSubStates(*manager, std::make_integer_sequence<int, 10>{});
+    auto main = std::dynamic_pointer_cast<BenchMainState>(manager->GetCurrentState());
+    if (!main || manager->SubFSM->CurrentStates().size() != 10) {
+      state.SkipWithError("the game state manager did not take the states");
+      return;
+    }
+    for (int i = 0; i < 64; ++i)
+      GameStateManager::Send(EventName::OnCharacterCollectionPanelChanged, i, true);  // warm-up
 
     long before = g_allocations.load(std::memory_order_relaxed);
+    long expected = main->sum;
     int i = 0;
     for (auto _ : state) {
       ++i;
-      manager.Send(EventName::OnCharacterCollectionPanelChanged, i, (i & 1) != 0);
+      GameStateManager::Send(EventName::OnCharacterCollectionPanelChanged, i, (i & 1) != 0);
+      if (i & 1) expected += i;
     }
     long allocations = g_allocations.load(std::memory_order_relaxed) - before;
 
-    benchmark::DoNotOptimize(main->sum);
     state.SetItemsProcessed(state.iterations());
     state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (allocations != 0) state.SkipWithError("sending an event allocated after warm-up");
+    if (main->sum != expected) {
+      state.SkipWithError("the main state did not get every event");
+    } else if (allocations != 0) {
+      state.SkipWithError("sending an event allocated after warm-up");
+    }
   }
   std::filesystem::remove_all(dir);
 }

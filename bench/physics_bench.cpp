@@ -52,7 +52,8 @@ struct Scene {
     };
     box({0, -0.5f, 0}, {80, 1, 60}, 0);
     // 299 pillars on a grid 3 apart: 300 static colliders with the ground.
-    for (int i = 0; i < 299; ++i) box({-34.5f + 3.0f * (i % 23), 1.0f, -19.5f + 3.0f * (i / 23)}, {1, 2, 1}, kWallLayer);
+    for (int i = 0; i < 299; ++i)
+      box({-34.5f + 3.0f * (i % 23), 1.0f, -19.5f + 3.0f * (i / 23)}, {1, 2, 1}, kWallLayer);
     for (int i = 0; i < 16; ++i) {
       auto* unit = GameObject::Create("unit");
       // Between the pillars.
@@ -93,7 +94,8 @@ void BM_1000SphereCasts(benchmark::State& state) {
       Vector3 origin{-30.0f + (i % 40) * 1.5f, 1.0f, -18.0f + (i / 40) * 1.4f};
       Vector3 direction{std::cos(a), all ? -0.3f : 0.0f, std::sin(a)};
       if (all) {
-        hits += Physics::SphereCastAll(origin + Vector3{0, 8, 0}, 1.0f, direction, Physics::kInfinity, kWallMask).size();
+        hits +=
+            Physics::SphereCastAll(origin + Vector3{0, 8, 0}, 1.0f, direction, Physics::kInfinity, kWallMask).size();
       } else {
         RaycastHit hit;
         hits += Physics::SphereCast(origin, 0.4f, direction, hit, 1.0f, kWallMask);

@@ -4,18 +4,18 @@
 // every client; "relayed" counts messages the server delivered to members.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/room/server/InProcessTransport.h"
 #include "platform/room/RemoteCall.h"
 #include "platform/room/RoomClient.h"
-#include "platform/room/server/TcpRoomServer.h"
 #include "platform/room/TcpTransport.h"
+#include "platform/room/server/InProcessTransport.h"
+#include "platform/room/server/TcpRoomServer.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ struct Bench {
     for (int i = 0; i < kClients; ++i) {
       World::Scope scope(*worlds[i]);
       for (int v = 0; v < kViewsPerClient; ++v) {
-        GameObject* go = Client(i).Instantiate("Unit/PlayerUnit", Vector3(float(i), 0, float(v)), Quaternion::identity());
+        GameObject* go =
+            Client(i).Instantiate("Unit/PlayerUnit", Vector3(float(i), 0, float(v)), Quaternion::identity());
         views.push_back(go->GetComponent<NetworkView>()->viewID());
       }
     }
@@ -112,7 +113,9 @@ struct Bench {
     for (int i = 0; i < kClients; ++i) {
       if ((frame + i) % 6 != 0) continue;
       World::Scope scope(*worlds[i]);
-      Client(i).GetView(views[i * kViewsPerClient])->RPC(&BenchUnit::OnTransform, Vector3(1, 2, 3), Quaternion::identity());
+      Client(i)
+          .GetView(views[i * kViewsPerClient])
+          ->RPC(&BenchUnit::OnTransform, Vector3(1, 2, 3), Quaternion::identity());
     }
   }
   template <class F>

@@ -3,10 +3,10 @@
 // with a key constant (which builds the string on every call).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/File.h"
 #include "platform/core/World.h"
@@ -26,7 +26,8 @@ class TablesWorld {
   TablesWorld() : dir_(fs::temp_directory_path() / ("zindle-bench-tables-" + std::to_string(::getpid()))) {
     fs::create_directories(dir_ / "Sheets");
     std::string names = "DB_FIELD_NAMES\tnickName\nDB_FIELD_TYPES\tstring\n";
-    for (int n = 10001; n <= 16531; ++n) names += "NickName_" + std::to_string(n) + "\tRacer" + std::to_string(n) + "\n";
+    for (int n = 10001; n <= 16531; ++n)
+      names += "NickName_" + std::to_string(n) + "\tRacer" + std::to_string(n) + "\n";
     std::string values = "DB_FIELD_NAMES\tvalue\nDB_FIELD_TYPES\tfloat\n";
     for (int n = 0; n < 34; ++n) values += "DV_FILLER_" + std::to_string(n) + "\t" + std::to_string(n) + "\n";
     values += "DV_EMOJI_COOL_SECOND\t3\n";

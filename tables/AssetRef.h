@@ -33,9 +33,8 @@ class AssetRef {
   platform::Ref<T> Get() const { return platform::Ref<T>(get()); }
   T* get() const {
     if (path_.empty()) return nullptr;
-    detail::AssetLoad load = +[](const std::string& path) -> platform::Object* {
-      return platform::Resources::Load<T>(path);
-    };
+    detail::AssetLoad load =
+        +[](const std::string& path) -> platform::Object* { return platform::Resources::Load<T>(path); };
     return static_cast<T*>(detail::ResolveAsset(path_, typeid(T), load));
   }
   T* operator->() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -23,20 +24,13 @@ class BaseTableAIControlData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_coolTimeSecond", _coolTimeSecond);
-    v("_minSecond", _minSecond);
-    v("_maxSecond", _maxSecond);
-    v("_successRate", _successRate);
-  }
-
  private:
+  ZCLASS_FRIEND;
   float _coolTimeSecond = 0.0f;
   float _minSecond = 0.0f;
   float _maxSecond = 0.0f;
   float _successRate = 0.0f;
 };
+ZCLASS(BaseTableAIControlData, ITableData, FIELDS(_coolTimeSecond, _minSecond, _maxSecond, _successRate))
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -39,32 +40,8 @@ class BaseTableAbilityData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_MoveSpeed", _MoveSpeed);
-    v("_Mass", _Mass);
-    v("_Radius", _Radius);
-    v("_AtkRange", _AtkRange);
-    v("_AtkDuration", _AtkDuration);
-    v("_AtkDotDuration", _AtkDotDuration);
-    v("_NormalRunSpeedRate", _NormalRunSpeedRate);
-    v("_NormalRunDuration", _NormalRunDuration);
-    v("_NormarBoosterSpeedRate", _NormarBoosterSpeedRate);
-    v("_NormalBoosterDuration", _NormalBoosterDuration);
-    v("_NormalInvincibleSpeedRate", _NormalInvincibleSpeedRate);
-    v("_NormalInvincibleDuration", _NormalInvincibleDuration);
-    v("_NormalScaleRate", _NormalScaleRate);
-    v("_NormalDuration", _NormalDuration);
-    v("_AbnormalMoveSpeedRate", _AbnormalMoveSpeedRate);
-    v("_AbnormalDuration", _AbnormalDuration);
-    v("_JumpPower", _JumpPower);
-    v("_KnockbackPower", _KnockbackPower);
-    v("_BouncePower", _BouncePower);
-    v("_ReactionMoveDuration", _ReactionMoveDuration);
-  }
-
  private:
+  ZCLASS_FRIEND;
   float _MoveSpeed = 0.0f;
   float _Mass = 0.0f;
   float _Radius = 0.0f;
@@ -86,5 +63,10 @@ class BaseTableAbilityData : public ITableData {
   float _BouncePower = 0.0f;
   float _ReactionMoveDuration = 0.0f;
 };
+ZCLASS(BaseTableAbilityData, ITableData,
+       FIELDS(_MoveSpeed, _Mass, _Radius, _AtkRange, _AtkDuration, _AtkDotDuration, _NormalRunSpeedRate,
+              _NormalRunDuration, _NormarBoosterSpeedRate, _NormalBoosterDuration, _NormalInvincibleSpeedRate,
+              _NormalInvincibleDuration, _NormalScaleRate, _NormalDuration, _AbnormalMoveSpeedRate, _AbnormalDuration,
+              _JumpPower, _KnockbackPower, _BouncePower, _ReactionMoveDuration))
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -22,16 +23,11 @@ class BaseTableAbilityIncraceData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_type1", _type1);
-    v("_value1", _value1);
-  }
-
  private:
+  ZCLASS_FRIEND;
   StatType _type1{};
   float _value1 = 0.0f;
 };
+ZCLASS(BaseTableAbilityIncraceData, ITableData, FIELDS(_type1, _value1))
 
 }  // namespace Zindle::Table

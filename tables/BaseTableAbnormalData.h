@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "platform/core/Color.h"
 #include "platform/core/ValueJson.h"
 #include "tables/ITableData.h"
@@ -40,30 +41,8 @@ class BaseTableAbnormalData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_applyType", _applyType);
-    v("_statusType", _statusType);
-    v("_sourStatType", _sourStatType);
-    v("_destStatType", _destStatType);
-    v("_actuationType", _actuationType);
-    v("_durationStatType", _durationStatType);
-    v("_animationName", _animationName);
-    v("_isMovable", _isMovable);
-    v("_isRotatable", _isRotatable);
-    v("_cameraZoom", _cameraZoom);
-    v("_soundKey", _soundKey);
-    v("_effectName", _effectName);
-    v("_effectPointType", _effectPointType);
-    v("_effectColor", _effectColor);
-    v("_effectColorPhase", _effectColorPhase);
-    v("_isEffectColorPingpong", _isEffectColorPingpong);
-    v("_iconName", _iconName);
-    v("_isAccumulated", _isAccumulated);
-  }
-
  private:
+  ZCLASS_FRIEND;
   AbnormalApplyType _applyType{};
   AbnormalStatusType _statusType{};
   StatType _sourStatType{};
@@ -83,5 +62,9 @@ class BaseTableAbnormalData : public ITableData {
   std::string _iconName;
   bool _isAccumulated = false;
 };
+ZCLASS(BaseTableAbnormalData, ITableData,
+       FIELDS(_applyType, _statusType, _sourStatType, _destStatType, _actuationType, _durationStatType, _animationName,
+              _isMovable, _isRotatable, _cameraZoom, _soundKey, _effectName, _effectPointType, _effectColor,
+              _effectColorPhase, _isEffectColorPingpong, _iconName, _isAccumulated))
 
 }  // namespace Zindle::Table

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -48,36 +49,8 @@ class BaseTableActionData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_targetMask", _targetMask);
-    v("_hitTargetType", _hitTargetType);
-    v("_applyType", _applyType);
-    v("_areaType", _areaType);
-    v("_areaShapeType", _areaShapeType);
-    v("_radiusStatType", _radiusStatType);
-    v("_actuationType", _actuationType);
-    v("_durationRootType", _durationRootType);
-    v("_durationStatType", _durationStatType);
-    v("_dotStatType", _dotStatType);
-    v("_isOverlap", _isOverlap);
-    v("_applyCount", _applyCount);
-    v("_abnormalKeyList", _abnormalKeyList);
-    v("_effectNames", _effectNames);
-    v("_effectRootType", _effectRootType);
-    v("_effectPointType", _effectPointType);
-    v("_sountEffectKey", _sountEffectKey);
-    v("_isActionShake", _isActionShake);
-    v("_isDamageShake", _isDamageShake);
-    v("_isHitShake", _isHitShake);
-    v("_hitEffectName", _hitEffectName);
-    v("_hitEffectPositionType", _hitEffectPositionType);
-    v("_soundActurationKey", _soundActurationKey);
-    v("_isClear", _isClear);
-  }
-
  private:
+  ZCLASS_FRIEND;
   int32_t _targetMask = 0;
   ActionHitTargetType _hitTargetType{};
   ActionApplyType _applyType{};
@@ -103,5 +76,10 @@ class BaseTableActionData : public ITableData {
   std::string _soundActurationKey;
   bool _isClear = false;
 };
+ZCLASS(BaseTableActionData, ITableData,
+       FIELDS(_targetMask, _hitTargetType, _applyType, _areaType, _areaShapeType, _radiusStatType, _actuationType,
+              _durationRootType, _durationStatType, _dotStatType, _isOverlap, _applyCount, _abnormalKeyList,
+              _effectNames, _effectRootType, _effectPointType, _sountEffectKey, _isActionShake, _isDamageShake,
+              _isHitShake, _hitEffectName, _hitEffectPositionType, _soundActurationKey, _isClear))
 
 }  // namespace Zindle::Table

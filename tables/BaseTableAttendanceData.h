@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -23,18 +24,12 @@ class BaseTableAttendanceData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_day", _day);
-    v("_rewardKey", _rewardKey);
-    v("_rewardAmount", _rewardAmount);
-  }
-
  private:
+  ZCLASS_FRIEND;
   int32_t _day = 0;
   std::string _rewardKey;
   float _rewardAmount = 0.0f;
 };
+ZCLASS(BaseTableAttendanceData, ITableData, FIELDS(_day, _rewardKey, _rewardAmount))
 
 }  // namespace Zindle::Table

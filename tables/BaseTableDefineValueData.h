@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -20,14 +21,10 @@ class BaseTableDefineValueData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_value", _value);
-  }
-
  private:
+  ZCLASS_FRIEND;
   float _value = 0.0f;
 };
+ZCLASS(BaseTableDefineValueData, ITableData, FIELDS(_value))
 
 }  // namespace Zindle::Table

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -22,14 +23,10 @@ class BaseTableDefineValueListData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_list", _list);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::vector<float> _list;
 };
+ZCLASS(BaseTableDefineValueListData, ITableData, FIELDS(_list))
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -23,18 +24,12 @@ class BaseTableInAppData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_productType", _productType);
-    v("_googleID", _googleID);
-    v("_appleID", _appleID);
-  }
-
  private:
+  ZCLASS_FRIEND;
   platform::ProductType _productType{};
   std::string _googleID;
   std::string _appleID;
 };
+ZCLASS(BaseTableInAppData, ITableData, FIELDS(_productType, _googleID, _appleID))
 
 }  // namespace Zindle::Table

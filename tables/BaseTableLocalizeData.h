@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -27,20 +28,8 @@ class BaseTableLocalizeData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_ko", _ko);
-    v("_en", _en);
-    v("_jp", _jp);
-    v("_tw", _tw);
-    v("_pt", _pt);
-    v("_fr", _fr);
-    v("_es", _es);
-    v("_de", _de);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _ko;
   std::string _en;
   std::string _jp;
@@ -50,5 +39,6 @@ class BaseTableLocalizeData : public ITableData {
   std::string _es;
   std::string _de;
 };
+ZCLASS(BaseTableLocalizeData, ITableData, FIELDS(_ko, _en, _jp, _tw, _pt, _fr, _es, _de))
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -20,14 +21,10 @@ class BaseTableLogData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_logName", _logName);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _logName;
 };
+ZCLASS(BaseTableLogData, ITableData, FIELDS(_logName))
 
 }  // namespace Zindle::Table

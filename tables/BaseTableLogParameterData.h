@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -20,14 +21,10 @@ class BaseTableLogParameterData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_name", _name);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _name;
 };
+ZCLASS(BaseTableLogParameterData, ITableData, FIELDS(_name))
 
 }  // namespace Zindle::Table

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -23,20 +24,13 @@ class BaseTableProjectileData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_projectileName", _projectileName);
-    v("_actionKey", _actionKey);
-    v("_isNetworkSpawn", _isNetworkSpawn);
-    v("_soundKey", _soundKey);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _projectileName;
   std::string _actionKey;
   bool _isNetworkSpawn = false;
   std::string _soundKey;
 };
+ZCLASS(BaseTableProjectileData, ITableData, FIELDS(_projectileName, _actionKey, _isNetworkSpawn, _soundKey))
 
 }  // namespace Zindle::Table

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -27,18 +28,12 @@ class BaseTableRewardData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_rewardTypeList", _rewardTypeList);
-    v("_rewardProbabilityList", _rewardProbabilityList);
-    v("_rewardItemKeyList", _rewardItemKeyList);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::vector<RewardType> _rewardTypeList;
   std::vector<float> _rewardProbabilityList;
   std::vector<std::string> _rewardItemKeyList;
 };
+ZCLASS(BaseTableRewardData, ITableData, FIELDS(_rewardTypeList, _rewardProbabilityList, _rewardItemKeyList))
 
 }  // namespace Zindle::Table

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -35,23 +36,8 @@ class BaseTableShopData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_logName", _logName);
-    v("_priceType", _priceType);
-    v("_adProductType", _adProductType);
-    v("_inappKey", _inappKey);
-    v("_price", _price);
-    v("_shopType", _shopType);
-    v("_purchaseCount", _purchaseCount);
-    v("_purchaseCoolSecond", _purchaseCoolSecond);
-    v("_iconName", _iconName);
-    v("_rewardKeyList", _rewardKeyList);
-    v("_amountList", _amountList);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _logName;
   PriceType _priceType{};
   AdProductType _adProductType{};
@@ -64,5 +50,8 @@ class BaseTableShopData : public ITableData {
   std::vector<std::string> _rewardKeyList;
   std::vector<float> _amountList;
 };
+ZCLASS(BaseTableShopData, ITableData,
+       FIELDS(_logName, _priceType, _adProductType, _inappKey, _price, _shopType, _purchaseCount, _purchaseCoolSecond,
+              _iconName, _rewardKeyList, _amountList))
 
 }  // namespace Zindle::Table

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/assets/AudioClip.h"
+#include "platform/core/Class.h"
 #include "tables/AssetRef.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
@@ -27,20 +28,13 @@ class BaseTableSoundData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_table", _table);
-    v("_playType", _playType);
-    v("_clip", _clip);
-    v("_volum", _volum);
-  }
-
  private:
+  ZCLASS_FRIEND;
   int32_t _table = 0;
   SoundPlayType _playType{};
   AssetRef<platform::AudioClip> _clip;
   float _volum = 0.0f;
 };
+ZCLASS(BaseTableSoundData, ITableData, FIELDS(_table, _playType, _clip, _volum))
 
 }  // namespace Zindle::Table

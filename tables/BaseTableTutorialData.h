@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -33,24 +34,8 @@ class BaseTableTutorialData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_tutorialType", _tutorialType);
-    v("_pageNum", _pageNum);
-    v("_exceptionNum", _exceptionNum);
-    v("_systemScriptKey", _systemScriptKey);
-    v("_isSystemStartAnim", _isSystemStartAnim);
-    v("_missionCount", _missionCount);
-    v("_duration", _duration);
-    v("_focusType", _focusType);
-    v("_focusObjectKey", _focusObjectKey);
-    v("_nextDelay", _nextDelay);
-    v("_battle_ability_desc_localize_key", _battle_ability_desc_localize_key);
-    v("_sling_ability_desc_localize_key", _sling_ability_desc_localize_key);
-  }
-
  private:
+  ZCLASS_FRIEND;
   TutorialType _tutorialType{};
   int32_t _pageNum = 0;
   int32_t _exceptionNum = 0;
@@ -64,5 +49,9 @@ class BaseTableTutorialData : public ITableData {
   std::string _battle_ability_desc_localize_key;
   std::string _sling_ability_desc_localize_key;
 };
+ZCLASS(BaseTableTutorialData, ITableData,
+       FIELDS(_tutorialType, _pageNum, _exceptionNum, _systemScriptKey, _isSystemStartAnim, _missionCount, _duration,
+              _focusType, _focusObjectKey, _nextDelay, _battle_ability_desc_localize_key,
+              _sling_ability_desc_localize_key))
 
 }  // namespace Zindle::Table

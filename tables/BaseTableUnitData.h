@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 #include "tables/TableEnums.h"
 
@@ -38,27 +39,8 @@ class BaseTableUnitData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_nameKey", _nameKey);
-    v("_roleDescKey", _roleDescKey);
-    v("_classType", _classType);
-    v("_firstCoolSecond", _firstCoolSecond);
-    v("_repeatCoolTime", _repeatCoolTime);
-    v("_abilityKey", _abilityKey);
-    v("_abilityIncraceKey", _abilityIncraceKey);
-    v("_actionKeyList", _actionKeyList);
-    v("_projectileKey", _projectileKey);
-    v("_actionAnimationName", _actionAnimationName);
-    v("_bootserKey", _bootserKey);
-    v("_invincibleKey", _invincibleKey);
-    v("_skillButtonIndex", _skillButtonIndex);
-    v("_viewPrefabName", _viewPrefabName);
-    v("_indicatorType", _indicatorType);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _nameKey;
   std::string _roleDescKey;
   UnitClassType _classType{};
@@ -75,5 +57,9 @@ class BaseTableUnitData : public ITableData {
   std::string _viewPrefabName;
   IndicatorType _indicatorType{};
 };
+ZCLASS(BaseTableUnitData, ITableData,
+       FIELDS(_nameKey, _roleDescKey, _classType, _firstCoolSecond, _repeatCoolTime, _abilityKey, _abilityIncraceKey,
+              _actionKeyList, _projectileKey, _actionAnimationName, _bootserKey, _invincibleKey, _skillButtonIndex,
+              _viewPrefabName, _indicatorType))
 
 }  // namespace Zindle::Table

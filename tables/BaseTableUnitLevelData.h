@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -22,16 +23,11 @@ class BaseTableUnitLevelData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_level", _level);
-    v("_costGold", _costGold);
-  }
-
  private:
+  ZCLASS_FRIEND;
   int32_t _level = 0;
   int32_t _costGold = 0;
 };
+ZCLASS(BaseTableUnitLevelData, ITableData, FIELDS(_level, _costGold))
 
 }  // namespace Zindle::Table

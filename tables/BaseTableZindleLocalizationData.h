@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -28,21 +29,8 @@ class BaseTableZindleLocalizationData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_ko", _ko);
-    v("_en", _en);
-    v("_jp", _jp);
-    v("_tw", _tw);
-    v("_de", _de);
-    v("_fr", _fr);
-    v("_pt", _pt);
-    v("_es", _es);
-    v("_ru", _ru);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _ko;
   std::string _en;
   std::string _jp;
@@ -53,5 +41,6 @@ class BaseTableZindleLocalizationData : public ITableData {
   std::string _es;
   std::string _ru;
 };
+ZCLASS(BaseTableZindleLocalizationData, ITableData, FIELDS(_ko, _en, _jp, _tw, _de, _fr, _pt, _es, _ru))
 
 }  // namespace Zindle::Table

@@ -8,8 +8,8 @@
 
 namespace Zindle::Table {
 
-ZENUM(BasicFieldType, int32_t, Undefined = 0, Bool = 1, Int = 2, Float = 4, Double = 5, Long = 6,
-      String = 8, ULong = 9, Enum = 10, Vector2 = 16, Vector3 = 32, Vector4 = 64, Color = 128,
-      SceneObject = 256, Texture2D = 512, Material = 1024, AudioClip = 2048)
+ZENUM(BasicFieldType, int32_t, Undefined = 0, Bool = 1, Int = 2, Float = 4, Double = 5, Long = 6, String = 8, ULong = 9,
+      Enum = 10, Vector2 = 16, Vector3 = 32, Vector4 = 64, Color = 128, SceneObject = 256, Texture2D = 512,
+      Material = 1024, AudioClip = 2048)
 
 }  // namespace Zindle::Table

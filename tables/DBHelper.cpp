@@ -66,20 +66,13 @@ std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::str
 
 std::string TypeWordOf(const FieldInfo& column) {
   switch (column.type) {
-    case BasicFieldType::Bool:
-      return "Boolean";
-    case BasicFieldType::Int:
-      return "Int32";
-    case BasicFieldType::Float:
-      return "Single";
-    case BasicFieldType::Long:
-      return "Int64";
-    case BasicFieldType::ULong:
-      return "UInt64";
-    case BasicFieldType::Enum:
-      return column.enumName;
-    default:
-      return platform::EnumName(column.type);
+    case BasicFieldType::Bool: return "Boolean";
+    case BasicFieldType::Int: return "Int32";
+    case BasicFieldType::Float: return "Single";
+    case BasicFieldType::Long: return "Int64";
+    case BasicFieldType::ULong: return "UInt64";
+    case BasicFieldType::Enum: return column.enumName;
+    default: return platform::EnumName(column.type);
   }
 }
 
@@ -208,8 +201,7 @@ std::optional<int> DBHelper::FindSchemaEnd(const SheetGrid& grid) {
   return end;
 }
 
-void DBHelper::UpdateFieldInfo(const std::vector<std::string>& cells, FieldInfoMap& map,
-                               std::string_view token) {
+void DBHelper::UpdateFieldInfo(const std::vector<std::string>& cells, FieldInfoMap& map, std::string_view token) {
   for (std::size_t k = 0; k < cells.size(); ++k) {
     FieldInfo& info = map[static_cast<int>(k)];
     const std::string& cell = cells[k];
@@ -274,8 +266,7 @@ std::string DBHelper::GetVariableTypeFor(BasicFieldType type) {
       for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       return word;
     }
-    default:
-      return platform::EnumName(type);
+    default: return platform::EnumName(type);
   }
 }
 
@@ -287,13 +278,12 @@ std::string DBHelper::GetVariableTypeFor(const FieldInfo& info) {
 }
 
 bool DBHelper::IsAssetType(BasicFieldType type) {
-  return type == BasicFieldType::SceneObject || type == BasicFieldType::Texture2D ||
-         type == BasicFieldType::Material || type == BasicFieldType::AudioClip;
+  return type == BasicFieldType::SceneObject || type == BasicFieldType::Texture2D || type == BasicFieldType::Material ||
+         type == BasicFieldType::AudioClip;
 }
 
 bool DBHelper::IsAssetType(std::string_view typeName) {
-  return typeName == "SceneObject" || typeName == "Texture2D" || typeName == "Material" ||
-         typeName == "AudioClip";
+  return typeName == "SceneObject" || typeName == "Texture2D" || typeName == "Material" || typeName == "AudioClip";
 }
 
 std::string DBHelper::GetDefaultValueForType(BasicFieldType type) {
@@ -324,9 +314,7 @@ std::string DBHelper::GetString(const std::any& cell, std::string defaultValue) 
 
 int32_t DBHelper::GetInt(const std::any& cell, int32_t defaultValue) { return NumberOr(cell, defaultValue); }
 int64_t DBHelper::GetLong(const std::any& cell, int64_t defaultValue) { return NumberOr(cell, defaultValue); }
-uint64_t DBHelper::GetULong(const std::any& cell, uint64_t defaultValue) {
-  return NumberOr(cell, defaultValue);
-}
+uint64_t DBHelper::GetULong(const std::any& cell, uint64_t defaultValue) { return NumberOr(cell, defaultValue); }
 float DBHelper::GetFloat(const std::any& cell, float defaultValue) { return NumberOr(cell, defaultValue); }
 double DBHelper::GetDouble(const std::any& cell, double defaultValue) { return NumberOr(cell, defaultValue); }
 
@@ -352,8 +340,7 @@ platform::Vector4 DBHelper::GetVector4(const std::any& cell, platform::Vector4 d
 
 // ---- lists ----------------------------------------------------------------
 
-std::vector<std::string> DBHelper::GetStringList(const std::any& cell,
-                                                 std::vector<std::string> defaultValue) {
+std::vector<std::string> DBHelper::GetStringList(const std::any& cell, std::vector<std::string> defaultValue) {
   return ListOr(cell, std::move(defaultValue));
 }
 std::vector<int32_t> DBHelper::GetIntList(const std::any& cell, std::vector<int32_t> defaultValue) {
@@ -380,8 +367,7 @@ std::vector<bool> DBHelper::GetBoolList(const std::any& cell, std::vector<bool> 
   return defaultValue;
 }
 
-std::vector<platform::Color> DBHelper::GetColorList(const std::any& cell,
-                                                    std::vector<platform::Color> defaultValue) {
+std::vector<platform::Color> DBHelper::GetColorList(const std::any& cell, std::vector<platform::Color> defaultValue) {
   return FromEveryGroup<uint8_t>(cell, std::move(defaultValue), ColorOf);
 }
 std::vector<platform::Vector2> DBHelper::GetVector2List(const std::any& cell,
@@ -417,12 +403,9 @@ DBHelper::TwoD<float> DBHelper::GetFloatTwoDList(const std::any& cell, TwoD<floa
 DBHelper::TwoD<double> DBHelper::GetDoubleTwoDList(const std::any& cell, TwoD<double>) {
   return NestedOrNone<double>(cell);
 }
-DBHelper::TwoD<bool> DBHelper::GetBoolTwoDList(const std::any& cell, TwoD<bool>) {
-  return NestedOrNone<bool>(cell);
-}
+DBHelper::TwoD<bool> DBHelper::GetBoolTwoDList(const std::any& cell, TwoD<bool>) { return NestedOrNone<bool>(cell); }
 
-DBHelper::TwoD<platform::Color> DBHelper::GetColorTwoDList(const std::any& cell,
-                                                           TwoD<platform::Color> defaultValue) {
+DBHelper::TwoD<platform::Color> DBHelper::GetColorTwoDList(const std::any& cell, TwoD<platform::Color> defaultValue) {
   return FromMirrors<SerializeColor>(cell, std::move(defaultValue));
 }
 DBHelper::TwoD<platform::Vector2> DBHelper::GetVector2TwoDList(const std::any& cell,

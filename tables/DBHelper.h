@@ -76,8 +76,7 @@ struct DBHelper {
   // The index of the row the scan of CreateFieldInfos stops on; none when a
   // marker row is missing. The importer's data rows come after it.
   static std::optional<int> FindSchemaEnd(const SheetGrid& grid);
-  static void UpdateFieldInfo(const std::vector<std::string>& cells, FieldInfoMap& map,
-                              std::string_view token);
+  static void UpdateFieldInfo(const std::vector<std::string>& cells, FieldInfoMap& map, std::string_view token);
   // False (type Undefined, isCustom set) when the text names no type.
   static bool ParseFieldType(std::string_view typeText, FieldInfo& info);
   // Whether row class T still matches the sheet's columns.
@@ -165,8 +164,7 @@ struct DBHelper {
 
   // ---- lists ---------------------------------------------------------------
 
-  static std::vector<std::string> GetStringList(const std::any& cell,
-                                                std::vector<std::string> defaultValue);
+  static std::vector<std::string> GetStringList(const std::any& cell, std::vector<std::string> defaultValue);
   static std::vector<int32_t> GetIntList(const std::any& cell, std::vector<int32_t> defaultValue);
   static std::vector<int64_t> GetLongList(const std::any& cell, std::vector<int64_t> defaultValue);
   static std::vector<uint64_t> GetULongList(const std::any& cell, std::vector<uint64_t> defaultValue);
@@ -176,8 +174,7 @@ struct DBHelper {
   // integer, a new list of the words true/false.
   static std::vector<bool> GetBoolList(const std::any& cell, std::vector<bool> defaultValue);
   // One item per bracket group, appended to the default.
-  static std::vector<platform::Color> GetColorList(const std::any& cell,
-                                                   std::vector<platform::Color> defaultValue);
+  static std::vector<platform::Color> GetColorList(const std::any& cell, std::vector<platform::Color> defaultValue);
   static std::vector<platform::Vector2> GetVector2List(const std::any& cell,
                                                        std::vector<platform::Vector2> defaultValue);
   static std::vector<platform::Vector3> GetVector3List(const std::any& cell,
@@ -215,7 +212,8 @@ struct DBHelper {
                                                          AssetRefs<platform::Texture2D> defaultValue) {
     return GetAssetObjectList(cell, std::move(defaultValue));
   }
-  static AssetRefs<platform::Material> GetMaterialList(const std::any& cell, AssetRefs<platform::Material> defaultValue) {
+  static AssetRefs<platform::Material> GetMaterialList(const std::any& cell,
+                                                       AssetRefs<platform::Material> defaultValue) {
     return GetAssetObjectList(cell, std::move(defaultValue));
   }
   static AssetRefs<platform::AudioClip> GetAudioClipList(const std::any& cell,
@@ -238,12 +236,9 @@ struct DBHelper {
   static TwoD<bool> GetBoolTwoDList(const std::any& cell, TwoD<bool> defaultValue);
   // From nested lists of the serialisable mirrors; otherwise the default.
   static TwoD<platform::Color> GetColorTwoDList(const std::any& cell, TwoD<platform::Color> defaultValue);
-  static TwoD<platform::Vector2> GetVector2TwoDList(const std::any& cell,
-                                                    TwoD<platform::Vector2> defaultValue);
-  static TwoD<platform::Vector3> GetVector3TwoDList(const std::any& cell,
-                                                    TwoD<platform::Vector3> defaultValue);
-  static TwoD<platform::Vector4> GetVector4TwoDList(const std::any& cell,
-                                                    TwoD<platform::Vector4> defaultValue);
+  static TwoD<platform::Vector2> GetVector2TwoDList(const std::any& cell, TwoD<platform::Vector2> defaultValue);
+  static TwoD<platform::Vector3> GetVector3TwoDList(const std::any& cell, TwoD<platform::Vector3> defaultValue);
+  static TwoD<platform::Vector4> GetVector4TwoDList(const std::any& cell, TwoD<platform::Vector4> defaultValue);
 
   // From nested lists of paths (an empty path gives none); otherwise the default.
   template <class T>

@@ -84,7 +84,7 @@ void ImportRows(TableView& view, const platform::JsonValue* json, const char* ti
     }
     if (!table->tableDatas().contains(row.Key())) continue;  // the import never adds a key
     EnumCheck enums;
-    row.VisitFields(enums);
+    platform::VisitFields(row, enums);
     std::string refused = enums.problem.empty() ? fits(row) : enums.problem;
     if (!refused.empty()) {
       Warn(at + " (\"" + row.Key() + "\"): " + refused + "; skipped, the row keeps its values");
@@ -103,8 +103,7 @@ std::string AnyRow(const Row&) {
 }
 
 bool IsRankList(const std::string& key) {
-  return key == "DVL_GAME_PERSONAL_GOLD_LIST" || key == "DVL_GAME_PERSONAL_TROPHY_LIST" ||
-         key == "DVL_TEAM_SCORE_LIST";
+  return key == "DVL_GAME_PERSONAL_GOLD_LIST" || key == "DVL_GAME_PERSONAL_TROPHY_LIST" || key == "DVL_TEAM_SCORE_LIST";
 }
 
 bool IsDifficultyActionRange(const std::string& key) {
@@ -114,14 +113,14 @@ bool IsDifficultyActionRange(const std::string& key) {
 
 }  // namespace
 
-#define ZINDLE_TABLE_FAMILY(N)                                                             \
-  const Table##N* DesignTables::GetTable##N() const { return view_->Get<Table##N>(); }     \
-  const Table##N::Rows* DesignTables::Table##N##Dictionary() const {                       \
-    const Table##N* table = GetTable##N();                                                 \
-    return table == nullptr ? nullptr : &table->tableDatas();                              \
-  }                                                                                        \
-  const Table##N##Data* DesignTables::GetTable##N##Data(const std::string& key) const {    \
-    return FindRow(Table##N##Dictionary(), key);                                           \
+#define ZINDLE_TABLE_FAMILY(N)                                                          \
+  const Table##N* DesignTables::GetTable##N() const { return view_->Get<Table##N>(); }  \
+  const Table##N::Rows* DesignTables::Table##N##Dictionary() const {                    \
+    const Table##N* table = GetTable##N();                                              \
+    return table == nullptr ? nullptr : &table->tableDatas();                           \
+  }                                                                                     \
+  const Table##N##Data* DesignTables::GetTable##N##Data(const std::string& key) const { \
+    return FindRow(Table##N##Dictionary(), key);                                        \
   }
 
 ZINDLE_DESIGN_TABLES(ZINDLE_TABLE_FAMILY)
@@ -164,8 +163,8 @@ bool DesignTables::DefineValueListFitsReaders(const std::string& key, std::size_
   if (IsRankList(key)) {
     // The most racers a race can hold: a quick match or either kind of friend room.
     float most = 0.0f;
-    for (const char* players : {"DV_MATCH_MAX_PLAYER_COUNT", "DV_PERSONAL_MATCH_ROOM_PLAYER_COUNT",
-                                "DV_TEAM_MATCH_ROOM_PLAYER_COUNT"}) {
+    for (const char* players :
+         {"DV_MATCH_MAX_PLAYER_COUNT", "DV_PERSONAL_MATCH_ROOM_PLAYER_COUNT", "DV_TEAM_MATCH_ROOM_PLAYER_COUNT"}) {
       most = std::max(most, std::trunc(GetDefineValue(players)));
     }
     return count >= (most > 0.0f ? static_cast<std::size_t>(most) : 0);
@@ -182,8 +181,7 @@ DifficultyType DesignTables::GetDifficultyType(int level) const {
   for (std::size_t i = 0; i < levels->size(); ++i) {
     if ((*levels)[i] >= static_cast<float>(level)) {
       // More thresholds than difficulties: the rest are Hard too.
-      return i < static_cast<std::size_t>(DifficultyType::Hard) ? static_cast<DifficultyType>(i)
-                                                                 : DifficultyType::Hard;
+      return i < static_cast<std::size_t>(DifficultyType::Hard) ? static_cast<DifficultyType>(i) : DifficultyType::Hard;
     }
   }
   return DifficultyType::Hard;

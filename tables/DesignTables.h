@@ -37,10 +37,11 @@
 #include "tables/TableView.h"
 
 // The 22 design tables by name, for code that does the same for each: X(Ability) ... X(UnitLevel).
-#define ZINDLE_DESIGN_TABLES(X)                                                                          \
-  X(Ability) X(AbilityIncrace) X(Abnormal) X(Action) X(AIControl) X(Attendance) X(DefineNameList)         \
-  X(DefineValue) X(DefineValueList) X(Emoji) X(InApp) X(Localize) X(Log) X(LogParameter) X(NickName)      \
-  X(Projectile) X(Reward) X(Shop) X(Sound) X(Tutorial) X(Unit) X(UnitLevel)
+#define ZINDLE_DESIGN_TABLES(X)                                                                                   \
+  X(Ability)                                                                                                      \
+  X(AbilityIncrace) X(Abnormal) X(Action) X(AIControl) X(Attendance) X(DefineNameList) X(DefineValue)             \
+      X(DefineValueList) X(Emoji) X(InApp) X(Localize) X(Log) X(LogParameter) X(NickName) X(Projectile) X(Reward) \
+          X(Shop) X(Sound) X(Tutorial) X(Unit) X(UnitLevel)
 
 namespace Zindle::Table {
 
@@ -95,7 +96,9 @@ class DesignTables {
 
   const TableDefineValueList* GetTableDefineValueList() const;
   const TableDefineValueList::Rows* TableDefineValueListDictionary() const;
-  const TableDefineValueList::Rows* GetTableDefineValueListDictionary() const { return TableDefineValueListDictionary(); }
+  const TableDefineValueList::Rows* GetTableDefineValueListDictionary() const {
+    return TableDefineValueListDictionary();
+  }
   const TableDefineValueListData* GetTableDefineValueListData(const std::string& key) const;
 
   const TableEmoji* GetTableEmoji() const;

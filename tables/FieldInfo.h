@@ -4,6 +4,7 @@
 // type Undefined and all four flags false.
 #include <string>
 
+#include "platform/core/Class.h"
 #include "tables/BasicFieldType.h"
 
 namespace Zindle::Table {
@@ -16,17 +17,7 @@ struct FieldInfo {
   bool isList = false;
   bool is2DList = false;
   bool isCustom = false;  // the type text named no known type
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("type", type);
-    v("enumName", enumName);
-    v("skip", skip);
-    v("isList", isList);
-    v("is2DList", is2DList);
-    v("isCustom", isCustom);
-  }
 };
+ZCLASS(FieldInfo, FIELDS(name, type, enumName, skip, isList, is2DList, isCustom))
 
 }  // namespace Zindle::Table

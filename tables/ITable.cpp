@@ -1,7 +1,8 @@
 #include "tables/ITable.h"
 
+#include <cctype>
+
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
 
 namespace Zindle::Table {
 
@@ -14,8 +15,13 @@ int ITable<void>::RowLabel(const SerializeTableSheetRow& row, std::size_t index)
   return row.sheetRow > 0 ? row.sheetRow : static_cast<int>(index) + 1;
 }
 
-std::optional<std::size_t> ITable<void>::FindColumn(const SerializeTableSchema& schema,
-                                                    std::string_view name) {
+std::string ITable<void>::TrimKey(std::string_view cell) {
+  while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.front()))) cell.remove_prefix(1);
+  while (!cell.empty() && std::isspace(static_cast<unsigned char>(cell.back()))) cell.remove_suffix(1);
+  return std::string(cell);
+}
+
+std::optional<std::size_t> ITable<void>::FindColumn(const SerializeTableSchema& schema, std::string_view name) {
   for (std::size_t i = 0; i < schema.fieldInfos.size(); ++i) {
     if (schema.fieldInfos[i].name == name) return i;
   }
@@ -29,14 +35,14 @@ std::string ITable<void>::ColumnName(const SerializeTableSchema& schema, std::si
   return "#" + std::to_string(position + 1);
 }
 
-bool ITable<void>::Fail(const SerializeTableSchema& schema, int row, std::string key,
-                        std::string column, std::string_view reason, ImportReport* report) {
+bool ITable<void>::Fail(const SerializeTableSchema& schema, int row, std::string key, std::string column,
+                        std::string_view reason, ImportReport* report) {
   ImportIssue issue;
   issue.row = row;
   issue.key = std::move(key);
   issue.column = std::move(column);
-  issue.message = "Sheet \"" + schema.sheetName + "\", row " + std::to_string(row) + ", column \"" +
-                  issue.column + "\": " + std::string(reason) + "; the table keeps its rows";
+  issue.message = "Sheet \"" + schema.sheetName + "\", row " + std::to_string(row) + ", column \"" + issue.column +
+                  "\": " + std::string(reason) + "; the table keeps its rows";
   if (report != nullptr) {
     report->failure = std::move(issue);
   } else {
@@ -45,22 +51,19 @@ bool ITable<void>::Fail(const SerializeTableSchema& schema, int row, std::string
   return false;
 }
 
-void ITable<void>::RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow,
-                               std::string key, ImportReport* report) {
+void ITable<void>::RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow, std::string key,
+                               ImportReport* report) {
   ImportIssue issue;
   issue.row = row;
   issue.firstRow = firstRow;
   issue.key = std::move(key);
-  issue.message = "Sheet \"" + schema.sheetName + "\": the key \"" + issue.key + "\" of row " +
-                  std::to_string(row) + " repeats row " + std::to_string(firstRow) + "; row " +
-                  std::to_string(row) + " is dropped";
+  issue.message = "Sheet \"" + schema.sheetName + "\": the key \"" + issue.key + "\" of row " + std::to_string(row) +
+                  " repeats row " + std::to_string(firstRow) + "; row " + std::to_string(row) + " is dropped";
   if (report != nullptr) {
     report->warnings.push_back(std::move(issue));
   } else {
     platform::Debug::LogWarning("[Zindle Table] " + issue.message);
   }
 }
-
-ZREGISTER_TYPE(ITable<>, "Zindle.Table.ITable", platform::ScriptableObject)
 
 }  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // ITable<T> keeps rows of class T by exact string key and hands out the stored row, null when missing.
 // Import replaces all rows from one sheet; a failing row keeps the old ones and is reported with its
 // sheet, row and column, a repeated key keeps its first row with a warning (report if given, else log).
+// A key cell is taken without its surrounding spaces, as the generated key constants have it.
 // A table class holds its sheet name and its rows and nothing else (a TableView copies just those).
 #include <any>
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "framework/serialisation/SerializableDictionary.h"
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 #include "platform/core/Fields.h"
 #include "platform/core/OrderedMap.h"
 #include "tables/ITableData.h"
@@ -55,27 +57,25 @@ class ITable<void> : public platform::ScriptableObject {
   // "_ko" gives "ko"; only one leading underscore goes; "" stays "".
   static std::string RemoveUnderBarToken(std::string_view fieldName);
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("sheetName", sheetName);
-  }
-
  protected:
   // Helpers of ITable<T>::Import.
   static int RowLabel(const SerializeTableSheetRow& row, std::size_t index);
-  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema,
-                                               std::string_view name);
+  static std::string TrimKey(std::string_view cell);
+  static std::optional<std::size_t> FindColumn(const SerializeTableSchema& schema, std::string_view name);
   static std::string ColumnName(const SerializeTableSchema& schema, std::size_t position);
-  static bool Fail(const SerializeTableSchema& schema, int row, std::string key,
-                   std::string column, std::string_view reason, ImportReport* report);
-  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow,
-                          std::string key, ImportReport* report);
+  static bool Fail(const SerializeTableSchema& schema, int row, std::string key, std::string column,
+                   std::string_view reason, ImportReport* report);
+  static void RepeatedKey(const SerializeTableSchema& schema, int row, int firstRow, std::string key,
+                          ImportReport* report);
 };
+ZCLASS_NAMED(ITable<void>, "Zindle.Table.ITable", platform::ScriptableObject, FIELDS(sheetName))
 
 // A row class names the class that declares its imported fields when it is
 // not that class itself:  using RowBase = BaseTableUnitData;
 template <class T>
-concept HasRowBase = requires { typename T::RowBase; };
+concept HasRowBase = requires {
+  typename T::RowBase;
+};
 
 // The fields that T's row base declares (not "_key"), in declaration order,
 // as the engine's field metadata (serialised name and C# type name).
@@ -84,14 +84,13 @@ std::vector<platform::FieldInfo> RowFields() {
   T row{};
   platform::detail::FieldCollector all;
   if constexpr (HasRowBase<T>) {
-    static_cast<typename T::RowBase&>(row).VisitFields(all);
+    platform::VisitFields(static_cast<typename T::RowBase&>(row), all);
   } else {
-    row.VisitFields(all);
+    platform::VisitFields(row, all);
   }
   platform::detail::FieldCollector keyFields;
-  static_cast<ITableData&>(row).VisitFields(keyFields);
-  all.fields.erase(all.fields.begin(),
-                   all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
+  platform::VisitFields(static_cast<ITableData&>(row), keyFields);
+  all.fields.erase(all.fields.begin(), all.fields.begin() + static_cast<std::ptrdiff_t>(keyFields.fields.size()));
   return std::move(all.fields);
 }
 
@@ -127,7 +126,7 @@ class ITable : public ITable<void> {
   bool Import(const SerializeTableSchema& schema, ImportReport* report) override;
 
   void InitializeRows() override {
-    if constexpr (requires(T& row) { row.Initialize(); }) {
+    if constexpr (requires(T & row) { row.Initialize(); }) {
       for (auto& entry : tableDatas()) entry.second.Initialize();
     }
   }
@@ -145,9 +144,10 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
     const SerializeTableSheetRow& row = schema.rows[r];
     if (row.datas.empty()) continue;  // not even a key cell
     const int label = RowLabel(row, r);
+    const std::string keyCell = TrimKey(row.datas[0]);
     CellList cells;
     cells.reserve(fields.size() + 1);
-    cells.emplace_back(row.datas[0]);
+    cells.emplace_back(keyCell);
     // Fields within the row's length need a column; a row shorter than the
     // header still takes the cells it has and reads missing cells for the
     // rest, which the parsers answer with the field's default.
@@ -156,8 +156,7 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
       std::string name = RemoveUnderBarToken(fields[idx]);
       std::optional<std::size_t> position = FindColumn(schema, name);
       if (!position && idx < dataCells) {
-        return Fail(schema, label, row.datas[0], name,
-                    "no column has the name of the row field " + fields[idx], report);
+        return Fail(schema, label, keyCell, name, "no column has the name of the row field " + fields[idx], report);
       }
       if (position && *position < row.datas.size()) {
         cells.emplace_back(row.datas[*position]);
@@ -166,7 +165,7 @@ bool ITable<T>::Import(const SerializeTableSchema& schema, ImportReport* report)
       }
     }
     if (dataCells > fields.size()) {
-      return Fail(schema, label, row.datas[0], ColumnName(schema, fields.size() + 1),
+      return Fail(schema, label, keyCell, ColumnName(schema, fields.size() + 1),
                   "the row has more cells than the row class has fields", report);
     }
     T data{};

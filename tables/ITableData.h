@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
+
 namespace Zindle::Table {
 
 using CellList = std::vector<std::any>;
@@ -29,16 +31,14 @@ class ITableData {
 
   virtual void SetData(const CellList& cells) = 0;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("_key", _key);
-  }
-
  protected:
+  ZCLASS_FRIEND;
+
   ITableData(const ITableData&) = default;
   ITableData& operator=(const ITableData&) = default;
 
   std::string _key;
 };
+ZCLASS(ITableData, FIELDS(_key))
 
 }  // namespace Zindle::Table

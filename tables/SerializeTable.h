@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/FieldInfo.h"
 
 namespace Zindle::Table {
@@ -14,33 +15,19 @@ struct SerializeTableSheetRow {
   // Where the row stands in its sheet (1-based), for messages; 0 when the row
   // did not come from a sheet. Not stored.
   int sheetRow = 0;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("datas", datas);
-  }
 };
+ZCLASS(SerializeTableSheetRow, FIELDS(datas))
 
 struct SerializeTableSchema {
   std::string sheetName;
   std::vector<FieldInfo> fieldInfos;
   std::vector<SerializeTableSheetRow> rows;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("sheetName", sheetName);
-    v("fieldInfos", fieldInfos);
-    v("rows", rows);
-  }
 };
+ZCLASS(SerializeTableSchema, FIELDS(sheetName, fieldInfos, rows))
 
 struct SerializeTable {
   std::vector<SerializeTableSchema> sheets;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("sheets", sheets);
-  }
 };
+ZCLASS(SerializeTable, FIELDS(sheets))
 
 }  // namespace Zindle::Table

@@ -49,8 +49,7 @@ std::string StringExtensions::UppercaseFirst(std::string_view s) {
   return out;
 }
 
-bool StringExtensions::Contains(std::string_view source, std::string_view substring,
-                                StringComparison comparison) {
+bool StringExtensions::Contains(std::string_view source, std::string_view substring, StringComparison comparison) {
   if (substring.empty() || source.empty()) return true;
   if (comparison == StringComparison::OrdinalIgnoreCase) {
     return FindIgnoreCase(source, substring) != std::string_view::npos;

@@ -14,12 +14,10 @@ struct StringExtensions {
   // a match never starts inside the label "Schema:". The text unchanged when
   // there is no match, the substring is empty or the engine version starts
   // with "3".
-  static std::string HighlightSubstring(std::string_view text, std::string_view substring,
-                                        std::string_view color);
+  static std::string HighlightSubstring(std::string_view text, std::string_view substring, std::string_view color);
   static std::string UppercaseFirst(std::string_view s);
   // True also when either text is empty.
-  static bool Contains(std::string_view source, std::string_view substring,
-                       StringComparison comparison);
+  static bool Contains(std::string_view source, std::string_view substring, StringComparison comparison);
   // "Assets/Art/Resources/Sound/BGM/main.mp3" gives "Sound/BGM/main"; without a
   // "Resources" segment, the bare file name without its extension.
   static std::string StripAssetPath(std::string_view path);

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableAIControl", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableAIControlData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableAIControlData : public BaseTableAIControlData {
 
   void Initialize() override { BaseTableAIControlData::Initialize(); }
 };
+ZCLASS(TableAIControlData, BaseTableAIControlData)
 
 class TableAIControl : public ITable<TableAIControlData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableAIControlData> _tableDatas;
 };
+ZCLASS(TableAIControl, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -1,7 +1,5 @@
 #include "tables/TableAbility.h"
 
-#include "platform/assets/ObjectFields.h"
-
 namespace Zindle::Table {
 
 void TableAbilityData::Initialize() {
@@ -50,7 +48,5 @@ void TableAbilityData::SetValue(StatType type, float value) {
     AddStat(type, value);
   }
 }
-
-ZREGISTER_OBJECT_TYPE(TableAbility, "Zindle.Table.TableAbility", ITable<>)
 
 }  // namespace Zindle::Table

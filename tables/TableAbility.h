@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableAbilityData.h"
 #include "tables/ITable.h"
 #include "tables/TableEnums.h"
@@ -28,20 +29,17 @@ class TableAbilityData : public BaseTableAbilityData {
   // Overwrites a present stat (with 0 too); otherwise AddStat, which keeps no 0.
   void SetValue(StatType type, float value);
 };
+ZCLASS(TableAbilityData, BaseTableAbilityData)
 
 class TableAbility : public ITable<TableAbilityData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableAbilityData> _tableDatas;
 };
+ZCLASS(TableAbility, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -1,7 +1,5 @@
 #include "tables/TableAbilityIncrace.h"
 
-#include "platform/assets/ObjectFields.h"
-
 namespace Zindle::Table {
 
 void TableAbilityIncraceData::Initialize() {
@@ -20,7 +18,5 @@ float TableAbilityIncraceData::GetValue(StatType statType) const {
   auto it = statDic.find(statType);
   return it == statDic.end() ? 0.0f : it->second;
 }
-
-ZREGISTER_OBJECT_TYPE(TableAbilityIncrace, "Zindle.Table.TableAbilityIncrace", ITable<>)
 
 }  // namespace Zindle::Table

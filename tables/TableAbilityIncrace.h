@@ -5,8 +5,9 @@
 // type1 of None grows nothing. statDic is not stored in the asset.
 #include <unordered_map>
 
-#include "framework/utilities/EnumCompare.h"
 #include "framework/serialisation/SerializeDictionary.h"
+#include "framework/utilities/EnumCompare.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableAbilityIncraceData.h"
 #include "tables/ITable.h"
 #include "tables/TableEnums.h"
@@ -27,20 +28,17 @@ class TableAbilityIncraceData : public BaseTableAbilityIncraceData {
   // The increase per level; 0 for any stat but type1.
   float GetValue(StatType statType) const;
 };
+ZCLASS(TableAbilityIncraceData, BaseTableAbilityIncraceData)
 
 class TableAbilityIncrace : public ITable<TableAbilityIncraceData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableAbilityIncraceData> _tableDatas;
 };
+ZCLASS(TableAbilityIncrace, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

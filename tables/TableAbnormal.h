@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableAbnormal", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableAbnormalData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableAbnormalData : public BaseTableAbnormalData {
 
   void Initialize() override { BaseTableAbnormalData::Initialize(); }
 };
+ZCLASS(TableAbnormalData, BaseTableAbnormalData)
 
 class TableAbnormal : public ITable<TableAbnormalData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableAbnormalData> _tableDatas;
 };
+ZCLASS(TableAbnormal, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

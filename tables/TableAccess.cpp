@@ -2,11 +2,11 @@
 
 namespace Zindle::Table {
 
-#define ZINDLE_TABLE_FAMILY(N)                                                                    \
-  const Table##N* TableAccess::GetTable##N() { return Current().GetTable##N(); }                  \
+#define ZINDLE_TABLE_FAMILY(N)                                                                           \
+  const Table##N* TableAccess::GetTable##N() { return Current().GetTable##N(); }                         \
   const Table##N::Rows* TableAccess::Table##N##Dictionary() { return Current().Table##N##Dictionary(); } \
-  const Table##N##Data* TableAccess::GetTable##N##Data(const std::string& key) {                  \
-    return Current().GetTable##N##Data(key);                                                      \
+  const Table##N##Data* TableAccess::GetTable##N##Data(const std::string& key) {                         \
+    return Current().GetTable##N##Data(key);                                                             \
   }
 
 ZINDLE_DESIGN_TABLES(ZINDLE_TABLE_FAMILY)
@@ -41,7 +41,9 @@ std::vector<const TableTutorialData*> TableAccess::GetTutorialDataList(TutorialT
   return Current().GetTutorialDataList(type);
 }
 
-const TableUnitLevelData* TableAccess::GetTableUnitLevelData(int level) { return Current().GetTableUnitLevelData(level); }
+const TableUnitLevelData* TableAccess::GetTableUnitLevelData(int level) {
+  return Current().GetTableUnitLevelData(level);
+}
 
 const TableUnitData* TableAccess::GetTableUnitDataRandom() { return Current().GetTableUnitDataRandom(); }
 

@@ -66,7 +66,9 @@ class TableAccess {
 
   static const TableDefineValueList* GetTableDefineValueList();
   static const TableDefineValueList::Rows* TableDefineValueListDictionary();
-  static const TableDefineValueList::Rows* GetTableDefineValueListDictionary() { return TableDefineValueListDictionary(); }
+  static const TableDefineValueList::Rows* GetTableDefineValueListDictionary() {
+    return TableDefineValueListDictionary();
+  }
   static const TableDefineValueListData* GetTableDefineValueListData(const std::string& key);
 
   static const TableEmoji* GetTableEmoji();

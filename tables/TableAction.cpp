@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/assets/ObjectFields.h"
-
 namespace Zindle::Table {
 
 int TableActionData::GetTargetMask(int myLayer) const {
@@ -31,7 +29,5 @@ int TableActionData::TargetMask(int targetMask, int myLayer, const ActionTargets
   }
   return mask;
 }
-
-ZREGISTER_OBJECT_TYPE(TableAction, "Zindle.Table.TableAction", ITable<>)
 
 }  // namespace Zindle::Table

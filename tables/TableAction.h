@@ -3,6 +3,7 @@
 // turns its targetMask bits (Ally 1, Opponent 2) into the physics layer mask
 // of the units it may hit, for the current race and layers (ActionTargetHook).
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/ActionTargetHook.h"
 #include "tables/BaseTableActionData.h"
 #include "tables/ITable.h"
@@ -21,20 +22,17 @@ class TableActionData : public BaseTableActionData {
   // The same for given bits and race.
   static int TargetMask(int targetMask, int myLayer, const ActionTargets& targets);
 };
+ZCLASS(TableActionData, BaseTableActionData)
 
 class TableAction : public ITable<TableActionData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableActionData> _tableDatas;
 };
+ZCLASS(TableAction, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

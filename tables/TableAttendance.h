@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableAttendance", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableAttendanceData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableAttendanceData : public BaseTableAttendanceData {
 
   void Initialize() override { BaseTableAttendanceData::Initialize(); }
 };
+ZCLASS(TableAttendanceData, BaseTableAttendanceData)
 
 class TableAttendance : public ITable<TableAttendanceData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableAttendanceData> _tableDatas;
 };
+ZCLASS(TableAttendance, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

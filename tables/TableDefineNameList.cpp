@@ -1,9 +1,2 @@
+// The declaration in the header registers the table asset; this file builds it into its library.
 #include "tables/TableDefineNameList.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle::Table {
-
-ZREGISTER_OBJECT_TYPE(TableDefineNameList, "Zindle.Table.TableDefineNameList", ITable<>)
-
-}  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableDefineNameList", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableDefineNameListData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableDefineNameListData : public BaseTableDefineNameListData {
 
   void Initialize() override { BaseTableDefineNameListData::Initialize(); }
 };
+ZCLASS(TableDefineNameListData, BaseTableDefineNameListData)
 
 class TableDefineNameList : public ITable<TableDefineNameListData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableDefineNameListData> _tableDatas;
 };
+ZCLASS(TableDefineNameList, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

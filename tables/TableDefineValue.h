@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableDefineValue", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableDefineValueData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableDefineValueData : public BaseTableDefineValueData {
 
   void Initialize() override { BaseTableDefineValueData::Initialize(); }
 };
+ZCLASS(TableDefineValueData, BaseTableDefineValueData)
 
 class TableDefineValue : public ITable<TableDefineValueData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableDefineValueData> _tableDatas;
 };
+ZCLASS(TableDefineValue, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -1,9 +1,2 @@
+// The declaration in the header registers the table asset; this file builds it into its library.
 #include "tables/TableDefineValueList.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle::Table {
-
-ZREGISTER_OBJECT_TYPE(TableDefineValueList, "Zindle.Table.TableDefineValueList", ITable<>)
-
-}  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableDefineValueList", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableDefineValueListData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableDefineValueListData : public BaseTableDefineValueListData {
 
   void Initialize() override { BaseTableDefineValueListData::Initialize(); }
 };
+ZCLASS(TableDefineValueListData, BaseTableDefineValueListData)
 
 class TableDefineValueList : public ITable<TableDefineValueListData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableDefineValueListData> _tableDatas;
 };
+ZCLASS(TableDefineValueList, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

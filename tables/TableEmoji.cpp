@@ -1,9 +1,2 @@
+// The declaration in the header registers the table asset; this file builds it into its library.
 #include "tables/TableEmoji.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle::Table {
-
-ZREGISTER_OBJECT_TYPE(TableEmoji, "Zindle.Table.TableEmoji", ITable<>)
-
-}  // namespace Zindle::Table

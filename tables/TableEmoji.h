@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableEmoji", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableEmojiData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableEmojiData : public BaseTableEmojiData {
 
   void Initialize() override { BaseTableEmojiData::Initialize(); }
 };
+ZCLASS(TableEmojiData, BaseTableEmojiData)
 
 class TableEmoji : public ITable<TableEmojiData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableEmojiData> _tableDatas;
 };
+ZCLASS(TableEmoji, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -53,10 +53,10 @@ ZENUM(TableTitle, int32_t, DefineValue = 0, DefineValueList = 1, Attendance = 2,
 template <>
 struct platform::EnumRegistration<platform::ProductType> {
   static const EnumInfo& Info() {
-    static const EnumInfo info = MakeEnumInfo<ProductType>(
-        "ProductType", {{"Consumable", ProductType::Consumable},
-                        {"NonConsumable", ProductType::NonConsumable},
-                        {"Subscription", ProductType::Subscription}});
+    static const EnumInfo info =
+        MakeEnumInfo<ProductType>("ProductType", {{"Consumable", ProductType::Consumable},
+                                                  {"NonConsumable", ProductType::NonConsumable},
+                                                  {"Subscription", ProductType::Subscription}});
     return info;
   }
 };

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableInApp", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableInAppData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableInAppData : public BaseTableInAppData {
 
   void Initialize() override { BaseTableInAppData::Initialize(); }
 };
+ZCLASS(TableInAppData, BaseTableInAppData)
 
 class TableInApp : public ITable<TableInAppData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableInAppData> _tableDatas;
 };
+ZCLASS(TableInApp, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableLocalize", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableLocalizeData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableLocalizeData : public BaseTableLocalizeData {
 
   void Initialize() override { BaseTableLocalizeData::Initialize(); }
 };
+ZCLASS(TableLocalizeData, BaseTableLocalizeData)
 
 class TableLocalize : public ITable<TableLocalizeData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableLocalizeData> _tableDatas;
 };
+ZCLASS(TableLocalize, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableLog", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableLogData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableLogData : public BaseTableLogData {
 
   void Initialize() override { BaseTableLogData::Initialize(); }
 };
+ZCLASS(TableLogData, BaseTableLogData)
 
 class TableLog : public ITable<TableLogData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableLogData> _tableDatas;
 };
+ZCLASS(TableLog, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableLogParameter", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableLogParameterData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableLogParameterData : public BaseTableLogParameterData {
 
   void Initialize() override { BaseTableLogParameterData::Initialize(); }
 };
+ZCLASS(TableLogParameterData, BaseTableLogParameterData)
 
 class TableLogParameter : public ITable<TableLogParameterData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableLogParameterData> _tableDatas;
 };
+ZCLASS(TableLogParameter, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -1,9 +1,2 @@
+// The declaration in the header registers the table asset; this file builds it into its library.
 #include "tables/TableNickName.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle::Table {
-
-ZREGISTER_OBJECT_TYPE(TableNickName, "Zindle.Table.TableNickName", ITable<>)
-
-}  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableNickName", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableNickNameData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableNickNameData : public BaseTableNickNameData {
 
   void Initialize() override { BaseTableNickNameData::Initialize(); }
 };
+ZCLASS(TableNickNameData, BaseTableNickNameData)
 
 class TableNickName : public ITable<TableNickNameData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableNickNameData> _tableDatas;
 };
+ZCLASS(TableNickName, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

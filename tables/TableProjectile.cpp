@@ -1,9 +1,2 @@
+// The declaration in the header registers the table asset; this file builds it into its library.
 #include "tables/TableProjectile.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle::Table {
-
-ZREGISTER_OBJECT_TYPE(TableProjectile, "Zindle.Table.TableProjectile", ITable<>)
-
-}  // namespace Zindle::Table

@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableProjectile", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableProjectileData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableProjectileData : public BaseTableProjectileData {
 
   void Initialize() override { BaseTableProjectileData::Initialize(); }
 };
+ZCLASS(TableProjectileData, BaseTableProjectileData)
 
 class TableProjectile : public ITable<TableProjectileData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableProjectileData> _tableDatas;
 };
+ZCLASS(TableProjectile, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

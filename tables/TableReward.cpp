@@ -1,7 +1,6 @@
 #include "tables/TableReward.h"
 
 #include "framework/utilities/Util.h"
-#include "platform/assets/ObjectFields.h"
 
 namespace Zindle::Table {
 
@@ -21,7 +20,5 @@ const std::string& TableRewardData::rewardItemKey() const {
   if (Util::OutOfRange(rewardIndex, rewardItemKeyList())) return none;
   return rewardItemKeyList()[static_cast<std::size_t>(rewardIndex)];
 }
-
-ZREGISTER_OBJECT_TYPE(TableReward, "Zindle.Table.TableReward", ITable<>)
 
 }  // namespace Zindle::Table

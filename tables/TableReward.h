@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableRewardData.h"
 #include "tables/ITable.h"
 #include "tables/TableEnums.h"
@@ -27,20 +28,17 @@ class TableRewardData : public BaseTableRewardData {
  private:
   int rewardIndex = 0;
 };
+ZCLASS(TableRewardData, BaseTableRewardData)
 
 class TableReward : public ITable<TableRewardData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableRewardData> _tableDatas;
 };
+ZCLASS(TableReward, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

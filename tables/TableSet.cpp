@@ -24,7 +24,8 @@ Loaded Broken(std::string message) { return Loaded{nullptr, std::move(message)};
 
 // A name that stays one file inside the resources folder.
 bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 bool Inside(const fs::path& file, const fs::path& folder) {

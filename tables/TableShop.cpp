@@ -1,7 +1,6 @@
 #include "tables/TableShop.h"
 
 #include "framework/utilities/Util.h"
-#include "platform/assets/ObjectFields.h"
 
 namespace Zindle::Table {
 
@@ -11,7 +10,5 @@ const std::string& TableShopData::rewardKey() const {
 }
 
 float TableShopData::amount() const { return Util::IsNullOrEmpty(amountList()) ? 0.0f : amountList().front(); }
-
-ZREGISTER_OBJECT_TYPE(TableShop, "Zindle.Table.TableShop", ITable<>)
 
 }  // namespace Zindle::Table

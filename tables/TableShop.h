@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableShopData.h"
 #include "tables/ITable.h"
 
@@ -20,20 +21,17 @@ class TableShopData : public BaseTableShopData {
   const std::string& rewardKey() const;
   float amount() const;
 };
+ZCLASS(TableShopData, BaseTableShopData)
 
 class TableShop : public ITable<TableShopData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableShopData> _tableDatas;
 };
+ZCLASS(TableShop, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

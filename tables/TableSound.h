@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableSound", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableSoundData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableSoundData : public BaseTableSoundData {
 
   void Initialize() override { BaseTableSoundData::Initialize(); }
 };
+ZCLASS(TableSoundData, BaseTableSoundData)
 
 class TableSound : public ITable<TableSoundData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableSoundData> _tableDatas;
 };
+ZCLASS(TableSound, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

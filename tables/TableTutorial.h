@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableTutorial", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableTutorialData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableTutorialData : public BaseTableTutorialData {
 
   void Initialize() override { BaseTableTutorialData::Initialize(); }
 };
+ZCLASS(TableTutorialData, BaseTableTutorialData)
 
 class TableTutorial : public ITable<TableTutorialData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableTutorialData> _tableDatas;
 };
+ZCLASS(TableTutorial, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

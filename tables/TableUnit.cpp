@@ -1,7 +1,6 @@
 #include "tables/TableUnit.h"
 
 #include "framework/utilities/Util.h"
-#include "platform/assets/ObjectFields.h"
 #include "tables/TableAccess.h"
 
 namespace Zindle::Table {
@@ -18,7 +17,5 @@ const ::Zindle::Table::TableActionData* TableUnitData::GetTableActionData(int in
 const ::Zindle::Table::TableProjectileData* TableUnitData::TableProjectileData() const {
   return TableAccess::GetTableProjectileData(projectileKey());
 }
-
-ZREGISTER_OBJECT_TYPE(TableUnit, "Zindle.Table.TableUnit", ITable<>)
 
 }  // namespace Zindle::Table

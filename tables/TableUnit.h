@@ -4,6 +4,7 @@
 // TableAccess at every call: null for an empty key or a key without a row, and for an action
 // index outside actionKeyList.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableUnitData.h"
 #include "tables/ITable.h"
 
@@ -29,20 +30,17 @@ class TableUnitData : public BaseTableUnitData {
   // The Projectile row of projectileKey.
   const ::Zindle::Table::TableProjectileData* TableProjectileData() const;
 };
+ZCLASS(TableUnitData, BaseTableUnitData)
 
 class TableUnit : public ITable<TableUnitData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableUnitData> _tableDatas;
 };
+ZCLASS(TableUnit, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

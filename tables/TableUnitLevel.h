@@ -3,6 +3,7 @@
 // behaviour beyond their columns, and its asset "TableUnitLevel", read through
 // TableAccess.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/BaseTableUnitLevelData.h"
 #include "tables/ITable.h"
 
@@ -15,20 +16,17 @@ class TableUnitLevelData : public BaseTableUnitLevelData {
 
   void Initialize() override { BaseTableUnitLevelData::Initialize(); }
 };
+ZCLASS(TableUnitLevelData, BaseTableUnitLevelData)
 
 class TableUnitLevel : public ITable<TableUnitLevelData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableUnitLevelData> _tableDatas;
 };
+ZCLASS(TableUnitLevel, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

@@ -1,11 +1,4 @@
 // Zindle Code Gen
 // OverWrite : True
+// The declaration in the header registers the table asset; this file builds it into its library.
 #include "tables/TableZindleLocalization.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle::Table {
-
-ZREGISTER_OBJECT_TYPE(TableZindleLocalization, "Zindle.Table.TableZindleLocalization", ITable<>)
-
-}  // namespace Zindle::Table

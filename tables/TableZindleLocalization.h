@@ -4,6 +4,7 @@
 // A table asset of the resources folder, named like its class: the rows of its sheet by
 // key, as the importer made them.
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "tables/ITable.h"
 #include "tables/TableZindleLocalizationData.h"
 
@@ -14,14 +15,10 @@ class TableZindleLocalization : public ITable<TableZindleLocalizationData> {
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableZindleLocalizationData> _tableDatas;
 };
+ZCLASS(TableZindleLocalization, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

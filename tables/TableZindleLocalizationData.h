@@ -3,6 +3,7 @@
 // OverWrite : False
 // A table's row class over its generated row base. Made once and never regenerated:
 // hand-written row behaviour goes here.
+#include "platform/core/Class.h"
 #include "tables/BaseTableZindleLocalizationData.h"
 
 namespace Zindle::Table {
@@ -14,5 +15,6 @@ class TableZindleLocalizationData : public BaseTableZindleLocalizationData {
 
   void Initialize() override { BaseTableZindleLocalizationData::Initialize(); }
 };
+ZCLASS(TableZindleLocalizationData, BaseTableZindleLocalizationData)
 
 }  // namespace Zindle::Table

@@ -35,6 +35,4 @@ void ZindleUserContextClient::SetSoundPlayer(SoundPlayer player) {
   platform::World::Current().Slot<SoundPlayerState>().player = std::move(player);
 }
 
-ZREGISTER_OBJECT_TYPE(ZindleUserContextClient, "Zindle.Table.ZindleUserContextClient", ZindleUserContext)
-
 }  // namespace Zindle::Table

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/settings/ZindleUserContext.h"
+#include "platform/core/Class.h"
 
 namespace Zindle::Table {
 
@@ -22,9 +23,7 @@ class ZindleUserContextClient : public ZindleUserContext {
 
   // On the current world; an empty player removes it.
   static void SetSoundPlayer(SoundPlayer player);
-
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS(ZindleUserContextClient, ZindleUserContext)
 
 }  // namespace Zindle::Table

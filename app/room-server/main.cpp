@@ -27,6 +27,17 @@ int main(int argc, char** argv) {
   cli.add_option("--max-messages-per-second", settings.maxMessagesPerSecond, "sustained message rate per connection");
   cli.add_option("--burst-messages", settings.burstMessages, "messages allowed in one burst per connection");
   cli.add_option("--max-strikes", settings.maxStrikes, "bad messages before a connection is closed");
+  cli.add_option("--max-connections", settings.maxConnections, "open connections; more are refused at once")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--hello-timeout", settings.helloTimeoutSeconds, "seconds for a connection's first message (0: none)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--idle-timeout", settings.idleTimeoutSeconds, "seconds of silence that end a connection (0: none)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--max-queued-bytes", settings.maxQueuedBytes, "unread output that ends a connection");
+  cli.add_option("--max-room-state-bytes", settings.maxRoomStateBytes,
+                 "a room's properties, members and live objects, encoded");
+  cli.add_option("--max-player-state-bytes", settings.maxPlayerStateBytes,
+                 "one member's name, user id and properties, encoded");
   cli.add_flag("--verbose", verbose, "log refused requests too");
   CLI11_PARSE(cli, argc, argv);
 

@@ -30,8 +30,10 @@ bool SplitPairs(const char* option, const std::vector<std::string>& pairs, std::
 
 // The parts named in a comma list; false, with an error line, for an unknown name.
 bool ReadParts(const std::string& list, Zindle::CodeGenParts& parts) {
-  std::pair<const char*, bool*> names[] = {{"row-bases", &parts.rowBases}, {"rows", &parts.rows},
-                                           {"assets", &parts.assets},      {"access", &parts.access},
+  std::pair<const char*, bool*> names[] = {{"row-bases", &parts.rowBases},
+                                           {"rows", &parts.rows},
+                                           {"assets", &parts.assets},
+                                           {"access", &parts.access},
                                            {"keys", &parts.keys}};
   for (auto& [name, flag] : names) *flag = false;
   std::size_t start = 0;
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
                  "the header declaring the enums that no --enum-header names");
   cli.add_option("--enum-namespace", enumNamespaces, "ENUM=NAMESPACE: the namespace of an enum outside Zindle::Table")
       ->allow_extra_args(false);
-  cli.add_option("--parts", partList, "only these parts of the tables: row-bases, rows, assets, access, keys (comma list)");
+  cli.add_option("--parts", partList,
+                 "only these parts of the tables: row-bases, rows, assets, access, keys (comma list)");
   cli.add_flag("--no-key-warning", noKeyWarning, "key lookups that miss log nothing");
   cli.add_option("--popup", popups, "NAME=PATH: a screen popup's classes, its template PATH + NAME")
       ->allow_extra_args(false);

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path scratch =
       std::filesystem::temp_directory_path() / ("zindle-table-importer-" + std::to_string(::getpid()));
   int status = 1;
-  {
+  try {
     platform::WorldOptions options;
     options.name = "importer";
     options.contentDirectory = root.parent_path();
@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
     std::printf("%d table asset(s) written, %d unchanged%s\n", outcome.written, outcome.unchanged,
                 outcome.ok ? "" : "; there were errors");
     status = outcome.ok ? 0 : 1;
+  } catch (const std::exception& e) {
+    // Never an abort: the failure is told, and the exit status says it.
+    std::fprintf(stderr, "table importer: %s\n", e.what());
+    status = 1;
   }
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);

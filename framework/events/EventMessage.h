@@ -19,9 +19,9 @@ class EventMessage {
   EventMessage(const EventMessage&) = delete;
   EventMessage& operator=(const EventMessage&) = delete;
 
-  std::string Msg;            // the event name, compared by ordinal equality
-  EventParamPtr InParams;     // the sender's parameters; may be null
-  EventParamPtr OutParams;    // a receiver's reply; may be null
+  std::string Msg;          // the event name, compared by ordinal equality
+  EventParamPtr InParams;   // the sender's parameters; may be null
+  EventParamPtr OutParams;  // a receiver's reply; may be null
 
   // Sets the name and parameters; the reply stays as it is.
   void SetMessage(std::string_view msg, EventParamPtr ps);

@@ -110,8 +110,7 @@ template <class... Ts>
 std::shared_ptr<const EventParam<detail::EventItem<Ts>...>> CreateEventParam(Ts... items) {
   static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 6, "event tuples have one to six items");
   using Tuple = EventParam<detail::EventItem<Ts>...>;
-  return std::allocate_shared<Tuple>(detail::EventParamAllocator<Tuple>(),
-                                     detail::EventItem<Ts>(std::move(items))...);
+  return std::allocate_shared<Tuple>(detail::EventParamAllocator<Tuple>(), detail::EventItem<Ts>(std::move(items))...);
 }
 
 // The one-value send rule: null (nullptr, a null pointer) gives no

@@ -6,7 +6,7 @@ namespace Zindle::detail {
 namespace {
 
 constexpr std::size_t kGranule = alignof(std::max_align_t);
-constexpr std::size_t kClasses = 16;         // blocks up to 16 granules are recycled
+constexpr std::size_t kClasses = 16;            // blocks up to 16 granules are recycled
 constexpr std::size_t kMaxIdlePerClass = 4096;  // beyond this, blocks go back to the heap
 
 struct FreeBlock {

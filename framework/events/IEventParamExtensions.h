@@ -41,12 +41,18 @@ namespace detail {
 
 template <std::size_t I, class Tuple>
 const auto& ItemAt(const Tuple& t) {
-  if constexpr (I == 0) return t.item1;
-  else if constexpr (I == 1) return t.item2;
-  else if constexpr (I == 2) return t.item3;
-  else if constexpr (I == 3) return t.item4;
-  else if constexpr (I == 4) return t.item5;
-  else return t.item6;
+  if constexpr (I == 0)
+    return t.item1;
+  else if constexpr (I == 1)
+    return t.item2;
+  else if constexpr (I == 2)
+    return t.item3;
+  else if constexpr (I == 3)
+    return t.item4;
+  else if constexpr (I == 4)
+    return t.item5;
+  else
+    return t.item6;
 }
 
 }  // namespace detail
@@ -63,7 +69,8 @@ bool TryCast(const IEventParam* param, Ts&... outs) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     auto targets = std::tie(outs...);
     ((std::get<I>(targets) = detail::ItemAt<I>(tuple)), ...);
-  }(std::index_sequence_for<Ts...>{});
+  }
+  (std::index_sequence_for<Ts...>{});
   return true;
 }
 template <class... Ts>

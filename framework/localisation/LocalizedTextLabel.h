@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/localisation/LocalizeHook.h"
-#include "framework/singletons/ZindleBehaviour.h"
 #include "framework/settings/ZindleUser.h"
+#include "framework/singletons/ZindleBehaviour.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Class.h"
 #include "platform/ui/Text.h"

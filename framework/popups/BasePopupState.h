@@ -3,8 +3,8 @@
 // UIBasePopupState: its close action sends "ClosePopup" to the global manager.
 #include "framework/popups/BasePopupModel.h"
 #include "framework/popups/BasePopupView.h"
-#include "framework/states/BaseSubState.h"
 #include "framework/popups/PopupParts.h"
+#include "framework/states/BaseSubState.h"
 
 namespace Zindle {
 

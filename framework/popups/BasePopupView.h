@@ -4,8 +4,8 @@
 // manager only. Declare a concrete view with BasePopupView<> as its base.
 #include <string>
 
-#include "framework/states/BaseState.h"
 #include "framework/popups/PopupParts.h"
+#include "framework/states/BaseState.h"
 #include "platform/assets/MethodRegistry.h"
 #include "platform/core/Class.h"
 #include "platform/core/Component.h"
@@ -22,8 +22,7 @@ class BasePopupView<void> : public platform::Component {
 
   virtual void OnCloseClick() = 0;
 };
-ZCLASS_NAMED(BasePopupView<>, "Zindle.BasePopupView", platform::Component, FIELDS(openSoundKey),
-             METHODS(OnCloseClick))
+ZCLASS_NAMED(BasePopupView<>, "Zindle.BasePopupView", platform::Component, FIELDS(openSoundKey), METHODS(OnCloseClick))
 
 template <class T>
 class BasePopupView : public detail::PopupView<GlobalTree, BasePopupView<void>, T> {};

@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "framework/events/EventMessage.h"
+#include "framework/popups/RemoveType.h"
 #include "framework/states/FiniteState.h"
 #include "framework/states/MultiFiniteStateMachine.h"
-#include "framework/popups/RemoveType.h"
 
 namespace platform {
 class Transform;
@@ -34,10 +34,10 @@ class PopupNode : public FiniteState<typename Tree::Owner> {
   PopupNode() = default;
   ~PopupNode() override;
 
-  Node* Parent = nullptr;                   // whose stack holds this popup; null for screens and sub-states
-  Sub* CurPopup = nullptr;                  // the top of this node's own stack
-  std::shared_ptr<PopupMachine> PopupFSM;   // runs this node's popups; owner: the tree's owner
-  bool IsActive = false;                    // whether this node may open popups
+  Node* Parent = nullptr;                  // whose stack holds this popup; null for screens and sub-states
+  Sub* CurPopup = nullptr;                 // the top of this node's own stack
+  std::shared_ptr<PopupMachine> PopupFSM;  // runs this node's popups; owner: the tree's owner
+  bool IsActive = false;                   // whether this node may open popups
 
   // Parameters, a new popup machine, no popups, active.
   void SetParams(EventParamPtr stateParams) override;
@@ -72,8 +72,7 @@ class PopupNode : public FiniteState<typename Tree::Owner> {
   SubPtr CloseAddPopup(const StateType& type, EventParamPtr nextParams);
   SubPtr CloseAddPopup(const StateType& closeType, const StateType& openType, EventParamPtr nextParams);
   SubPtr CloseInsertPopup(int index, const StateType& type, EventParamPtr nextParams);
-  SubPtr CloseInsertPopup(int index, const StateType& closeType, const StateType& openType,
-                          EventParamPtr nextParams);
+  SubPtr CloseInsertPopup(int index, const StateType& closeType, const StateType& openType, EventParamPtr nextParams);
   SubPtr CloseSetPopup(const StateType& type, EventParamPtr nextParams);
   SubPtr CloseSetPopup(const StateType& closeType, const StateType& openType, EventParamPtr nextParams);
   SubPtr SetParentPopup(const StateType& type, EventParamPtr nextParams);
@@ -205,9 +204,9 @@ class MainNode : public Tree::Node {
   using Base = typename Tree::Node;
 
  public:
+  using Base::SetNextState;
   using typename Base::OwnerType;
   using typename Base::StatePtr;
-  using Base::SetNextState;
 
   OwnerType* Owner = nullptr;
   bool IsLockClosePopup = false;  // while true, "ClosePopup" without force does nothing

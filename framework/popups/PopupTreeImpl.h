@@ -191,7 +191,7 @@ void PopupNode<Tree>::CloseDownTo(Node* owner, Sub* last) {
   for (Sub* p = owner->CurPopup; p;) {
     Sub* below = p->PreState;  // read first: closing clears the links
     const bool isLast = p == last;
-    p->SelfRemove(false);      // a locked one stays open; the walk goes on below it
+    p->SelfRemove(false);  // a locked one stays open; the walk goes on below it
     if (isLast) break;
     p = below;
   }
@@ -284,8 +284,8 @@ typename PopupNode<Tree>::SubPtr PopupNode<Tree>::CloseAddPopup(const StateType&
 }
 
 template <class Tree>
-typename PopupNode<Tree>::SubPtr PopupNode<Tree>::CloseAddPopup(const StateType& closeType,
-                                                                const StateType& openType, EventParamPtr nextParams) {
+typename PopupNode<Tree>::SubPtr PopupNode<Tree>::CloseAddPopup(const StateType& closeType, const StateType& openType,
+                                                                EventParamPtr nextParams) {
   if (!IsActive) return nullptr;
   if (RemovePopup(closeType, false) == RemoveType::Block) return nullptr;
   return AddPopup(openType, std::move(nextParams));
@@ -316,8 +316,8 @@ typename PopupNode<Tree>::SubPtr PopupNode<Tree>::CloseSetPopup(const StateType&
 }
 
 template <class Tree>
-typename PopupNode<Tree>::SubPtr PopupNode<Tree>::CloseSetPopup(const StateType& closeType,
-                                                                const StateType& openType, EventParamPtr nextParams) {
+typename PopupNode<Tree>::SubPtr PopupNode<Tree>::CloseSetPopup(const StateType& closeType, const StateType& openType,
+                                                                EventParamPtr nextParams) {
   if (!IsActive) return nullptr;
   if (RemovePopup(closeType, false) == RemoveType::Block) return nullptr;
   return SetPopup(openType, std::move(nextParams));
@@ -347,15 +347,13 @@ typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveAddParentPopup(int pa
 }
 
 template <class Tree>
-typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveAddParentSinglePopup(int parentCount,
-                                                                                const StateType& type,
+typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveAddParentSinglePopup(int parentCount, const StateType& type,
                                                                                 EventParamPtr nextParams) {
   return RecursiveParent(parentCount, [&](PopupNode& n) { return n.AddSinglePopup(type, std::move(nextParams)); });
 }
 
 template <class Tree>
-typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveCloseAddParentPopup(int parentCount,
-                                                                               const StateType& type,
+typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveCloseAddParentPopup(int parentCount, const StateType& type,
                                                                                EventParamPtr nextParams) {
   return RecursiveParent(parentCount, [&](PopupNode& n) { return n.CloseAddPopup(type, std::move(nextParams)); });
 }
@@ -376,15 +374,13 @@ typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveSetParentPopup(int pa
 }
 
 template <class Tree>
-typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveSetParentSinglePopup(int parentCount,
-                                                                                const StateType& type,
+typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveSetParentSinglePopup(int parentCount, const StateType& type,
                                                                                 EventParamPtr nextParams) {
   return RecursiveParent(parentCount, [&](PopupNode& n) { return n.SetSinglePopup(type, std::move(nextParams)); });
 }
 
 template <class Tree>
-typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveCloseSetParentPopup(int parentCount,
-                                                                               const StateType& type,
+typename PopupNode<Tree>::SubPtr PopupNode<Tree>::RecursiveCloseSetParentPopup(int parentCount, const StateType& type,
                                                                                EventParamPtr nextParams) {
   return RecursiveParent(parentCount, [&](PopupNode& n) { return n.CloseSetPopup(type, std::move(nextParams)); });
 }
@@ -432,8 +428,7 @@ RemoveType PopupNode<Tree>::RemovePopup(Sub* popup, bool isActive, bool isForce)
 }
 
 template <class Tree>
-void PopupNode<Tree>::RemoveByType(Node* owner, Sub* popup, const StateType& type, bool isActive,
-                                   RemoveType& last) {
+void PopupNode<Tree>::RemoveByType(Node* owner, Sub* popup, const StateType& type, bool isActive, RemoveType& last) {
   if (!popup) return;
   RemoveByType(popup, popup->CurPopup, type, isActive, last);  // its own popups
   RemoveByType(owner, popup->PreState, type, isActive, last);  // those below it

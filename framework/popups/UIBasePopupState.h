@@ -3,10 +3,10 @@
 // the model (a concrete state gives it ParamOrCreate's parameters), appends
 // "ClosePopup" to the close actions and loads the view under popupRoot; exit
 // returns the parameters to their pool and destroys the view.
-#include "framework/states/BaseUISubState.h"
 #include "framework/popups/PopupParts.h"
 #include "framework/popups/UIBasePopupModel.h"
 #include "framework/popups/UIBasePopupView.h"
+#include "framework/states/BaseUISubState.h"
 
 namespace Zindle {
 

@@ -3,7 +3,6 @@
 // the model (plays openSoundKey when set). Buttons bind "<View>.OnCloseClick",
 // declared on UIBasePopupView<>: declare a concrete view with that base.
 #include <string>
-#include <type_traits>
 
 #include "framework/popups/PopupParts.h"
 #include "framework/states/UIState.h"
@@ -27,16 +26,6 @@ ZCLASS_NAMED(UIBasePopupView<>, "Zindle.UIBasePopupView", platform::Component, F
              METHODS(OnCloseClick))
 
 template <class T>
-class UIBasePopupView : public detail::PopupView<UITree, UIBasePopupView<void>, T> {
- public:
-  // For views still registered the older way, whose member VisitFields calls
-  // this one; a declared view chains openSoundKey through its base's ZCLASS
-  // and is not taken for a member-visitor record.
-  template <class V>
-    requires(!std::is_same_v<V, platform::detail::AnyFieldVisitor>)
-  void VisitFields(V& v) {
-    platform::VisitFields(static_cast<UIBasePopupView<void>&>(*this), v);
-  }
-};
+class UIBasePopupView : public detail::PopupView<UITree, UIBasePopupView<void>, T> {};
 
 }  // namespace Zindle

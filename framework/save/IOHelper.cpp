@@ -17,8 +17,7 @@ std::string IOHelper::GetFileFullPath(ePathType pathType, std::string_view fileN
 std::string IOHelper::GetDirectoryPath(ePathType pathType) {
   switch (pathType) {
     case ePathType::ResourceSprite:
-    case ePathType::ResourceFont:
-      return "Level";
+    case ePathType::ResourceFont: return "Level";
   }
   return platform::Application::persistentDataPath();
 }

@@ -90,7 +90,8 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
 platform::Result<std::vector<uint8_t>> FromBase64(std::string_view text) {
   if (text.size() % 4 != 0) return Fail("not a sealed value");
   std::vector<uint8_t> out(text.size() / 4 * 3);
-  int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  int n =
+      EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (n < 0) return Fail("not a sealed value");
   std::size_t padding = 0;
   if (!text.empty() && text.back() == '=') ++padding;

@@ -95,7 +95,8 @@ platform::Result<void> ZipHelper::Zip(const std::string& zipFileName, const std:
   return platform::Ok();
 }
 
-platform::Result<void> ZipHelper::UnZip(const std::string& zipFileName, const std::string& targetDirectory) {
+platform::Result<void> ZipHelper::UnZip(const std::string& zipFileName, const std::string& targetDirectory,
+                                        uint64_t maxBytes) {
   int code = 0;
   zip_t* archive = zip_open(zipFileName.c_str(), ZIP_RDONLY, &code);
   if (archive == nullptr) return OpenError(zipFileName, code);
@@ -126,6 +127,7 @@ platform::Result<void> ZipHelper::UnZip(const std::string& zipFileName, const st
   const fs::path root = fs::canonical(targetDirectory, ec);
   if (ec) return platform::Error{"cannot create " + targetDirectory};
   std::vector<char> buffer(64 * 1024);
+  uint64_t written = 0;
   for (const Item& item : items) {
     const fs::path out = root / item.relative;
     if (auto ready = PrepareFolders(root, out, item.isFolder); !ready) {
@@ -136,16 +138,32 @@ platform::Result<void> ZipHelper::UnZip(const std::string& zipFileName, const st
     if (entry == nullptr) return ArchiveError(zipFileName, archive);
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     bool ok = static_cast<bool>(file);
+    bool overCap = false;
     zip_int64_t got = 0;
     while (ok && (got = zip_fread(entry, buffer.data(), buffer.size())) > 0) {
+      if (static_cast<uint64_t>(got) > maxBytes - written) {
+        overCap = true;
+        break;
+      }
+      written += static_cast<uint64_t>(got);
       file.write(buffer.data(), got);
       ok = static_cast<bool>(file);
     }
     std::string entryError = got < 0 ? zip_file_strerror(entry) : "";
     zip_fclose(entry);
     file.close();
-    if (got < 0) return platform::Error{zipFileName + ": " + entryError};
-    if (!ok || file.fail()) return platform::Error{"cannot write " + out.string()};
+    ok = ok && !file.fail();
+    if (got < 0 || overCap || !ok) {
+      // Nothing half-written stays behind.
+      std::error_code removed;
+      fs::remove(out, removed);
+      if (overCap) {
+        return platform::Error{zipFileName + ": refused " + item.relative.string() + ": unpacking would pass " +
+                               std::to_string(maxBytes) + " bytes"};
+      }
+      if (got < 0) return platform::Error{zipFileName + ": " + item.relative.string() + ": " + entryError};
+      return platform::Error{"cannot write " + out.string()};
+    }
   }
   return platform::Ok();
 }

@@ -5,9 +5,9 @@
 // group to onEnd on the first frame that reaches the duration.
 #include <functional>
 
-#include "framework/utilities/Easing.h"
 #include "framework/sequences/ISeqObject.h"
 #include "framework/singletons/ZindleBehaviour.h"
+#include "framework/utilities/Easing.h"
 #include "platform/core/Class.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"

@@ -24,7 +24,9 @@ void Writer::PutRaw(const void* data, std::size_t size) {
 }
 
 bool Reader::Fail(std::string_view what) {
-  if (!error) error = platform::Error{"damaged stored object at " + (path.empty() ? "the start" : path) + ": " + std::string(what)};
+  if (!error)
+    error =
+        platform::Error{"damaged stored object at " + (path.empty() ? "the start" : path) + ": " + std::string(what)};
   return false;
 }
 

@@ -23,8 +23,17 @@ namespace Zindle {
 namespace binary {
 
 enum class Tag : uint8_t {
-  Bool = 1, Signed = 2, Unsigned = 3, Single = 4, Double = 5, Text = 6, Secret = 7,
-  List = 8, Map = 9, Optional = 10, Record = 11,
+  Bool = 1,
+  Signed = 2,
+  Unsigned = 3,
+  Single = 4,
+  Double = 5,
+  Text = 6,
+  Secret = 7,
+  List = 8,
+  Map = 9,
+  Optional = 10,
+  Record = 11,
 };
 
 class Writer {

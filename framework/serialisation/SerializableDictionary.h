@@ -22,8 +22,7 @@ struct Storage {
 };
 ZCLASS_TEMPLATE((class T), (Storage<T>), void, FIELDS(data))
 
-template <class TKey, class TValue, class TValueStorage, class Hash = std::hash<TKey>,
-          class Eq = std::equal_to<TKey>>
+template <class TKey, class TValue, class TValueStorage, class Hash = std::hash<TKey>, class Eq = std::equal_to<TKey>>
 class SerializableDictionaryBase : public platform::OrderedMap<TKey, TValue, Hash, Eq> {
  public:
   using Map = platform::OrderedMap<TKey, TValue, Hash, Eq>;
@@ -98,8 +97,7 @@ ZCLASS_TEMPLATE((class TKey, class TValue, class TValueStorage, class Hash, clas
 // every store makes a fresh holder per value.
 template <class TKey, class TValue, class TValueStorage = TValue, class Hash = std::hash<TKey>,
           class Eq = std::equal_to<TKey>>
-class SerializableDictionary
-    : public SerializableDictionaryBase<TKey, TValue, TValueStorage, Hash, Eq> {
+class SerializableDictionary : public SerializableDictionaryBase<TKey, TValue, TValueStorage, Hash, Eq> {
   using Base = SerializableDictionaryBase<TKey, TValue, TValueStorage, Hash, Eq>;
   static_assert(std::is_default_constructible_v<TValueStorage>);
 

@@ -34,8 +34,7 @@ class SerializeDictionaryInt : public SerializableDictionary<int, TValue> {
 };
 ZCLASS_TEMPLATE((class TValue), (SerializeDictionaryInt<TValue>), (SerializableDictionary<int, TValue>))
 
-class SerializeDictionarySystemLanguageString
-    : public SerializableDictionary<platform::SystemLanguage, std::string> {
+class SerializeDictionarySystemLanguageString : public SerializableDictionary<platform::SystemLanguage, std::string> {
  public:
   using SerializableDictionary::SerializableDictionary;
 };

@@ -44,19 +44,21 @@ void AdsMediation::Initialize_Rewarded() {
     using platform::AdReward;
     events.OnAdLoadedEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { rewarded_.failures = 0; }});
     events.OnAdLoadFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&) {
-      ScheduleRetry(rewarded_, &AdsMediation::LoadRewardedAd);
-    }});
+                                      ScheduleRetry(rewarded_, &AdsMediation::LoadRewardedAd);
+                                    }});
     events.OnAdDisplayFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&, const AdInfo& info) {
-      LoadRewardedAd();
-      // No close follows a failed display: the show ends here.
-      if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr)) callback(false, info);
-    }});
+                                         LoadRewardedAd();
+                                         // No close follows a failed display: the show ends here.
+                                         if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr))
+                                           callback(false, info);
+                                       }});
     events.OnAdReceivedRewardEvent.Add(
         {lifetime_, [this](const std::string&, const AdReward&, const AdInfo&) { checkRewardedWatch_ = true; }});
     events.OnAdHiddenEvent.Add({lifetime_, [this](const std::string&, const AdInfo& info) {
-      LoadRewardedAd();
-      if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr)) callback(checkRewardedWatch_, info);
-    }});
+                                  LoadRewardedAd();
+                                  if (RewardedCallback callback = std::exchange(onRewardedAd_, nullptr))
+                                    callback(checkRewardedWatch_, info);
+                                }});
   }
   LoadRewardedAd();
 }
@@ -70,8 +72,8 @@ void AdsMediation::Initialize_Interstitial() {
     using platform::AdInfo;
     events.OnAdLoadedEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { interstitial_.failures = 0; }});
     events.OnAdLoadFailedEvent.Add({lifetime_, [this](const std::string&, const AdErrorInfo&) {
-      ScheduleRetry(interstitial_, &AdsMediation::LoadInterstitial);
-    }});
+                                      ScheduleRetry(interstitial_, &AdsMediation::LoadInterstitial);
+                                    }});
     events.OnAdDisplayFailedEvent.Add(
         {lifetime_, [this](const std::string&, const AdErrorInfo&, const AdInfo&) { LoadInterstitial(); }});
     events.OnAdHiddenEvent.Add({lifetime_, [this](const std::string&, const AdInfo&) { LoadInterstitial(); }});

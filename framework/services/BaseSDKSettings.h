@@ -12,8 +12,7 @@
 namespace Zindle {
 
 ZENUM(BannerSize, int, Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4)
-ZENUM(BannerPosition, int, Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5,
-      Center = 6)
+ZENUM(BannerPosition, int, Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6)
 
 struct BaseSDKSettings {};
 ZCLASS(BaseSDKSettings)

@@ -26,9 +26,8 @@ void BillingService::OnTransactionStateChange(const std::vector<platform::Billin
   for (const platform::BillingTransaction& transaction : transactions) {
     const BillingTransactionState state = transaction.TransactionState;
     if (state != BillingTransactionState::Purchased && state != BillingTransactionState::Failed) continue;
-    auto pending = std::find_if(onPurchase.begin(), onPurchase.end(), [&](const PendingPurchase& p) {
-      return p.productId == transaction.Payment.ProductId;
-    });
+    auto pending = std::find_if(onPurchase.begin(), onPurchase.end(),
+                                [&](const PendingPurchase& p) { return p.productId == transaction.Payment.ProductId; });
     if (pending == onPurchase.end()) continue;
     PurchaseCallback callback = std::move(pending->onPurchase);
     onPurchase.erase(pending);

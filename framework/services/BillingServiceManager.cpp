@@ -43,7 +43,8 @@ bool BillingServiceManager::CanPurchase() const { return Kit().CanMakePayments()
 
 const platform::BillingProduct* BillingServiceManager::GetProduct(const std::string& key) const {
   const auto& products = Kit().Products();
-  auto it = std::find_if(products.begin(), products.end(), [&](const platform::BillingProduct& p) { return p.Id == key; });
+  auto it =
+      std::find_if(products.begin(), products.end(), [&](const platform::BillingProduct& p) { return p.Id == key; });
   return it == products.end() ? nullptr : &*it;
 }
 

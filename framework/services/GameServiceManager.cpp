@@ -77,9 +77,7 @@ void GameServiceManager::SaveToCloud(const std::string& key, const std::string& 
   Synchronise(std::move(callback));
 }
 
-void GameServiceManager::Synchronise(Callback callback) {
-  Cloud().Synchronize(std::move(callback));
-}
+void GameServiceManager::Synchronise(Callback callback) { Cloud().Synchronize(std::move(callback)); }
 
 bool GameServiceManager::IsCloudData(const std::string& key) const { return !Cloud().GetString(key).empty(); }
 

@@ -2,8 +2,8 @@
 // IDFAManager: the tracking-consent prompt behind a plain singleton. On this
 // platform the prompt answers at once: RequestAuthorization calls its
 // callback before it returns. The callback may name its owner.
-#include "platform/core/OwnerBound.h"
 #include "framework/singletons/Singleton.h"
+#include "platform/core/OwnerBound.h"
 #include "platform/sdk/TrackingConsentKit.h"
 
 namespace Zindle {

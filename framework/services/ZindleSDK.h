@@ -2,8 +2,8 @@
 // ZindleSDK: the SDK settings asset ("ZindleSDK"), one settings record per
 // platform kit. The static reads copy the current world's record, or a new
 // record while there is no asset.
-#include "framework/singletons/AssetSingleton.h"
 #include "framework/services/BaseSDKSettings.h"
+#include "framework/singletons/AssetSingleton.h"
 #include "platform/core/Class.h"
 
 namespace Zindle {

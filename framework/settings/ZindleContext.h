@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/singletons/AssetSingleton.h"
 #include "framework/settings/ZindleUser.h"
 #include "framework/settings/ZindleUserContext.h"
+#include "framework/singletons/AssetSingleton.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Class.h"
 #include "platform/core/Object.h"

@@ -5,8 +5,8 @@ namespace Zindle {
 platform::AnimationCurve ZindleTheme::DefaultButtonInCurve() { return platform::AnimationCurve::Linear(0, 0, 1, 1); }
 
 platform::AnimationCurve ZindleTheme::DefaultButtonOutCurve() {
-  return platform::AnimationCurve({platform::Keyframe(0, 0, 0, 0), platform::Keyframe(0.5f, 2, 0, 0),
-                                   platform::Keyframe(1, 1, 0, 0)});
+  return platform::AnimationCurve(
+      {platform::Keyframe(0, 0, 0, 0), platform::Keyframe(0.5f, 2, 0, 0), platform::Keyframe(1, 1, 0, 0)});
 }
 
 platform::Font* ZindleTheme::FontAsset() {

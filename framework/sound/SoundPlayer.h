@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/singletons/ZindleBehaviour.h"
 #include "framework/sound/BaseSoundBindData.h"
 #include "framework/sound/ISoundData.h"
-#include "framework/singletons/ZindleBehaviour.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioMixer.h"
 #include "platform/audio/AudioSource.h"

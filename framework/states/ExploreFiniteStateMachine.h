@@ -16,12 +16,12 @@ class ExploreFiniteStateMachine : public OneStateFiniteStateMachine<TOwner> {
   using Base = OneStateFiniteStateMachine<TOwner>;
 
  public:
-  using typename Base::State;
-  using typename Base::StatePtr;
   using Base::IsPreState;
   using Base::SetNextState;
   using Base::SetNextStateImmediately;
   using Base::SetNextStateImmediatelyWithoutOnEnter;
+  using typename Base::State;
+  using typename Base::StatePtr;
 
   explicit ExploreFiniteStateMachine(TOwner* owner) : Base(owner) {}
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/states/ChangeStateInfo.h"
 #include "framework/events/IEventParam.h"
+#include "framework/states/ChangeStateInfo.h"
 #include "framework/states/StateType.h"
 
 namespace Zindle {
@@ -44,9 +44,9 @@ class FiniteState : public IFiniteState {
 
   FiniteState() = default;
 
-  bool IsOnEnter = true;               // whether the next entry runs OnEnter
-  EventParamPtr StateParams;           // given with the request; may be null
-  Machine_t* Machine = nullptr;        // the machine that made this instance
+  bool IsOnEnter = true;         // whether the next entry runs OnEnter
+  EventParamPtr StateParams;     // given with the request; may be null
+  Machine_t* Machine = nullptr;  // the machine that made this instance
 
   // Bits of the priorities that may replace this state (single machine's CanPriority).
   virtual int PriorityMask() const { return 0; }

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/states/BaseGameState.h"
-#include "framework/states/BaseGameSubState.h"
 #include "framework/events/EventMessageManager.h"
 #include "framework/events/EventParam.h"
 #include "framework/singletons/MonoSingletonWithCreateDontDestory.h"
+#include "framework/states/BaseGameState.h"
+#include "framework/states/BaseGameSubState.h"
 #include "framework/states/MultiFiniteStateMachine.h"
 #include "framework/states/SingleFiniteStateMachine.h"
 
@@ -96,8 +96,7 @@ class GameStateManager : public MonoSingletonWithCreateDontDestory<GameStateMana
   static void Send(std::string_view msg, T1 t1, T2 t2, T3 t3) {
     if (IsValid())
       Instance()->OnEvent(
-          EventMessageManager::CreateMessage(msg, CreateEventParam(std::move(t1), std::move(t2), std::move(t3))),
-          true);
+          EventMessageManager::CreateMessage(msg, CreateEventParam(std::move(t1), std::move(t2), std::move(t3))), true);
   }
   // Delivers and hands the message back for its reply (OutParams); the caller
   // returns it with Remove(). Null while the manager does not exist.

@@ -17,8 +17,6 @@ class MultiFiniteStateMachine : public FiniteStateMachine<TOwner> {
   using Base = FiniteStateMachine<TOwner>;
 
  public:
-  using typename Base::State;
-  using typename Base::StatePtr;
   using Base::GetCurrState;
   using Base::IsCurrentState;
   using Base::IsNextState;
@@ -26,6 +24,8 @@ class MultiFiniteStateMachine : public FiniteStateMachine<TOwner> {
   using Base::SetNextStateImmediately;
   using Base::SetNextStateImmediatelyWithoutOnEnter;
   using Base::SetRemoveState;
+  using typename Base::State;
+  using typename Base::StatePtr;
 
   explicit MultiFiniteStateMachine(TOwner* owner) : Base(owner) {}
 

@@ -21,10 +21,10 @@ class OneStateFiniteStateMachine : public FiniteStateMachine<TOwner> {
   using Base = FiniteStateMachine<TOwner>;
 
  public:
-  using typename Base::State;
-  using typename Base::StatePtr;
   using Base::IsCurrentState;
   using Base::IsNextState;
+  using typename Base::State;
+  using typename Base::StatePtr;
 
   const StatePtr& CurrentState() const { return currentState_; }
   const StatePtr& NextState() const { return nextState_; }

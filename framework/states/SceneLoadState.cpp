@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/states/GameStateManager.h"
 #include "framework/events/IEventParamExtensions.h"
+#include "framework/states/GameStateManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"

@@ -16,12 +16,12 @@ class SingleFiniteStateMachine : public OneStateFiniteStateMachine<TOwner> {
   using Base = OneStateFiniteStateMachine<TOwner>;
 
  public:
-  using typename Base::State;
-  using typename Base::StatePtr;
   using Base::IsPreState;
   using Base::SetNextState;
   using Base::SetNextStateImmediately;
   using Base::SetNextStateImmediatelyWithoutOnEnter;
+  using typename Base::State;
+  using typename Base::StatePtr;
 
   SingleFiniteStateMachine(TOwner* owner, bool rollback) : Base(owner), usedRollback_(rollback) {}
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/events/EventParam.h"
 #include "framework/states/BaseMainState.h"
 #include "framework/states/BaseSubState.h"
-#include "framework/events/EventParam.h"
 #include "framework/states/StateOwner.h"
 #include "framework/states/StateTreeProcess.h"
 

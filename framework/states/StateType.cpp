@@ -13,8 +13,6 @@ StateType StateType::IdOf(const IFiniteState& state) {
 
 std::string StateType::name() const { return info_ ? platform::TypeRegistry::FullName(*info_) : std::string(); }
 
-bool StateType::IsExactTypeOf(const IFiniteState* state) const {
-  return state && info_ && typeid(*state) == *info_;
-}
+bool StateType::IsExactTypeOf(const IFiniteState* state) const { return state && info_ && typeid(*state) == *info_; }
 
 }  // namespace Zindle

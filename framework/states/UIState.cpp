@@ -1,10 +1,10 @@
 // The screen side's popup tree, instantiated once with every class complete.
 #include "framework/states/UIState.h"
 
-#include "framework/states/BaseUIState.h"
-#include "framework/states/BaseUISubState.h"
 #include "framework/events/EventName.h"
 #include "framework/popups/PopupTreeImpl.h"
+#include "framework/states/BaseUIState.h"
+#include "framework/states/BaseUISubState.h"
 #include "framework/states/UIStateManager.h"
 
 namespace Zindle {

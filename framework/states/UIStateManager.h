@@ -5,10 +5,10 @@
 // nothing while it does not exist. Main thread only.
 #include <string_view>
 
-#include "framework/states/BaseUIState.h"
-#include "framework/states/BaseUISubState.h"
 #include "framework/events/EventParam.h"
 #include "framework/singletons/MonoSingletonWithCreateDontDestory.h"
+#include "framework/states/BaseUIState.h"
+#include "framework/states/BaseUISubState.h"
 #include "framework/states/StateTreeProcess.h"
 
 namespace Zindle {

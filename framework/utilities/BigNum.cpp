@@ -115,9 +115,7 @@ std::uint32_t BigNum::ParseUnit(std::string_view unitStr) {
 
 std::int64_t BigNum::GetUnitDigit() const { return static_cast<std::int64_t>(u()) * 3; }
 
-std::int64_t BigNum::GetTotalDigit() const {
-  return BigNumEx::GetDigitCount(v()) + static_cast<std::int64_t>(u()) * 3;
-}
+std::int64_t BigNum::GetTotalDigit() const { return BigNumEx::GetDigitCount(v()) + static_cast<std::int64_t>(u()) * 3; }
 
 // --- text forms ---------------------------------------------------------------
 
@@ -132,15 +130,11 @@ BigNum BigNum::FromString(std::string_view valueStr, std::string_view unitStr) {
   return BigNum(ParseValue(valueStr), ParseUnit(unitStr));
 }
 
-double BigNum::ParseValue(std::string_view valueStr) {
-  return platform::ParseDouble(valueStr).value_or(0.0);
-}
+double BigNum::ParseValue(std::string_view valueStr) { return platform::ParseDouble(valueStr).value_or(0.0); }
 
 std::string BigNum::ToJson() const { return platform::ToJson(*this); }
 
-platform::Result<BigNum> BigNum::FromJson(std::string_view json) {
-  return platform::FromJson<BigNum>(json);
-}
+platform::Result<BigNum> BigNum::FromJson(std::string_view json) { return platform::FromJson<BigNum>(json); }
 
 platform::JsonValue BigNum::ToDictionary() const {
   Refresh();
@@ -252,8 +246,7 @@ constexpr double kMaxSplit = 1e6;
 BigNum BigNum::Pow(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return BigNum(std::pow(x, y));
   const double direct = std::pow(x, y);
-  if ((x - 1.0) * y + 1.0 < BigNumEx::GetDigitCount(std::numeric_limits<double>::max()) &&
-      std::isfinite(direct)) {
+  if ((x - 1.0) * y + 1.0 < BigNumEx::GetDigitCount(std::numeric_limits<double>::max()) && std::isfinite(direct)) {
     return BigNum(direct);
   }
   const int dx = BigNumEx::GetDigitCount(x);
@@ -274,9 +267,7 @@ BigNum BigNum::Pow(double x, double y) {
   return result;
 }
 
-BigNum::operator double() const {
-  return v() * std::pow(static_cast<double>(UNIT_SCALE), static_cast<double>(u()));
-}
+BigNum::operator double() const { return v() * std::pow(static_cast<double>(UNIT_SCALE), static_cast<double>(u())); }
 
 BigNum::operator float() const {
   return std::pow(static_cast<float>(UNIT_SCALE), static_cast<float>(u())) * static_cast<float>(v());
@@ -307,9 +298,7 @@ int BigNum::CompareTo(const BigNum& other) const {
   return 0;
 }
 
-std::size_t BigNum::GetHashCode() const {
-  return std::hash<double>{}(v() + static_cast<double>(u()) * 1000.0);
-}
+std::size_t BigNum::GetHashCode() const { return std::hash<double>{}(v() + static_cast<double>(u()) * 1000.0); }
 
 // --- rounding and digits ------------------------------------------------------
 

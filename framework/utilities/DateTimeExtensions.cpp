@@ -17,8 +17,7 @@ std::string DateTimeExtensions::ToStringColon(platform::DateTime date, eTimeSpan
   });
 }
 
-std::string DateTimeExtensions::ToString(platform::DateTime date, eTimeSpanFlag timeMask,
-                                         int displayUnit) {
+std::string DateTimeExtensions::ToString(platform::DateTime date, eTimeSpanFlag timeMask, int displayUnit) {
   return detail::WordText(PartsOf(date), timeMask, displayUnit);
 }
 

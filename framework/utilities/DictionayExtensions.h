@@ -71,8 +71,7 @@ class DictionayExtensions {
   template <class M>
   static typename M::mapped_type Random(const M& map) {
     if (map.empty()) return typename M::mapped_type{};
-    int k = RandomSource::Of(RandomSource::Owner::DictionayExtensions)
-                .Range(0, static_cast<int>(map.size()));
+    int k = RandomSource::Of(RandomSource::Owner::DictionayExtensions).Range(0, static_cast<int>(map.size()));
     auto it = map.begin();
     std::advance(it, k);
     return it->second;

@@ -47,9 +47,13 @@ float Bounce(float t) {
 }  // namespace
 
 float Easing::Difference(float, float a, float b) { return b - a; }
-float Easing::Linear(float f, float to, float t) { return Curve(f, to, t, [](float x) { return x; }); }
+float Easing::Linear(float f, float to, float t) {
+  return Curve(f, to, t, [](float x) { return x; });
+}
 
-float Easing::InQuad(float f, float to, float t) { return Curve(f, to, t, [](float x) { return x * x; }); }
+float Easing::InQuad(float f, float to, float t) {
+  return Curve(f, to, t, [](float x) { return x * x; });
+}
 float Easing::OutQuad(float f, float to, float t) {
   return Curve(f, to, t, [](float x) { return x * (2.0f - x); });
 }
@@ -177,9 +181,7 @@ float Easing::OutElastic(float f, float to, float t) {
   t = Clamp01(t);
   if (Mathf::Approximately(t, 0.0f)) return f;
   if (Mathf::Approximately(t, 1.0f)) return to;
-  return Curve(f, to, t, [](float x) {
-    return Pow2(-10.0f * x) * std::sin((x - 0.1f) * kElasticOmega) + 1.0f;
-  });
+  return Curve(f, to, t, [](float x) { return Pow2(-10.0f * x) * std::sin((x - 0.1f) * kElasticOmega) + 1.0f; });
 }
 float Easing::InOutElastic(float f, float to, float t) {
   t = Clamp01(t);
@@ -224,11 +226,10 @@ float Easing::InOutBack(float f, float to, float t) {
 Easing::EaseFunction Easing::Function(EaseType type) {
   // Indexed by EaseType.
   static constexpr std::array<EaseFunction, 31> kFunctions = {
-      &Linear,    &InQuad,    &OutQuad,      &InOutQuad,  &InQuart,    &OutQuart,   &InOutQuart,
-      &InQuint,   &OutQuint,  &InOutQuint,   &InCubic,    &OutCubic,   &InOutCubic, &InExpo,
-      &OutExpo,   &InOutExpo, &InCirc,       &OutCirc,    &InOutCirc,  &InSinue,    &OutSine,
-      &InOutSine, &InElastic, &OutElastic,   &InOutElastic, &InBounce, &OutBounce,  &InOutBounce,
-      &InBack,    &OutBack,   &InOutBack};
+      &Linear,       &InQuad,     &OutQuad,   &InOutQuad,   &InQuart,    &OutQuart,  &InOutQuart, &InQuint,
+      &OutQuint,     &InOutQuint, &InCubic,   &OutCubic,    &InOutCubic, &InExpo,    &OutExpo,    &InOutExpo,
+      &InCirc,       &OutCirc,    &InOutCirc, &InSinue,     &OutSine,    &InOutSine, &InElastic,  &OutElastic,
+      &InOutElastic, &InBounce,   &OutBounce, &InOutBounce, &InBack,     &OutBack,   &InOutBack};
   const int index = static_cast<int>(type);
   if (index < 0 || index >= static_cast<int>(kFunctions.size())) return nullptr;
   return kFunctions[static_cast<std::size_t>(index)];
@@ -272,9 +273,7 @@ Vector3 Easing::Ease(EaseType type, const Vector3& from, const Vector3& to, floa
 Quaternion Easing::Ease(EaseType type, const Quaternion& from, const Quaternion& to, float t) {
   return ByType(type, from, to, t);
 }
-Color Easing::Ease(EaseType type, const Color& from, const Color& to, float t) {
-  return ByType(type, from, to, t);
-}
+Color Easing::Ease(EaseType type, const Color& from, const Color& to, float t) { return ByType(type, from, to, t); }
 
 Vector3 Easing::Bezier(EaseType type, const Vector3& a, const Vector3& b, const Vector3& c, float t) {
   float k = 0.0f;
@@ -292,9 +291,7 @@ T Easing::BySetting(const EasingType& type, const T& from, const T& to, float t)
   return from;
 }
 
-float Easing::Ease(const EasingType& type, float from, float to, float t) {
-  return BySetting(type, from, to, t);
-}
+float Easing::Ease(const EasingType& type, float from, float to, float t) { return BySetting(type, from, to, t); }
 Vector3 Easing::Ease(const EasingType& type, const Vector3& from, const Vector3& to, float t) {
   return BySetting(type, from, to, t);
 }
@@ -305,8 +302,7 @@ Color Easing::Ease(const EasingType& type, const Color& from, const Color& to, f
   return BySetting(type, from, to, t);
 }
 
-Vector3 Easing::Bezier(const EasingType& type, const Vector3& a, const Vector3& b, const Vector3& c,
-                       float t) {
+Vector3 Easing::Bezier(const EasingType& type, const Vector3& a, const Vector3& b, const Vector3& c, float t) {
   switch (type.easeKind) {
     case EasingKind::None: return Bezier(EaseType::Linear, a, b, c, t);
     case EasingKind::Ease: return Bezier(type.ease, a, b, c, t);

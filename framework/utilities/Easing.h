@@ -14,12 +14,11 @@
 
 namespace Zindle {
 
-ZENUM(EaseType, int, Linear = 0, InQuad = 1, OutQuad = 2, InOutQuad = 3, InQuart = 4,
-      OutQuart = 5, InOutQuart = 6, InQuint = 7, OutQuint = 8, InOutQuint = 9, InCubic = 10,
-      OutCubic = 11, InOutCubic = 12, InExpo = 13, OutExpo = 14, InOutExpo = 15, InCirc = 16,
-      OutCirc = 17, InOutCirc = 18, InSine = 19, OutSine = 20, InOutSine = 21, InElastic = 22,
-      OutElastic = 23, InOutElastic = 24, InBounce = 25, OutBounce = 26, InOutBounce = 27,
-      InBack = 28, OutBack = 29, InOutBack = 30)
+ZENUM(EaseType, int, Linear = 0, InQuad = 1, OutQuad = 2, InOutQuad = 3, InQuart = 4, OutQuart = 5, InOutQuart = 6,
+      InQuint = 7, OutQuint = 8, InOutQuint = 9, InCubic = 10, OutCubic = 11, InOutCubic = 12, InExpo = 13,
+      OutExpo = 14, InOutExpo = 15, InCirc = 16, OutCirc = 17, InOutCirc = 18, InSine = 19, OutSine = 20,
+      InOutSine = 21, InElastic = 22, OutElastic = 23, InOutElastic = 24, InBounce = 25, OutBounce = 26,
+      InOutBounce = 27, InBack = 28, OutBack = 29, InOutBack = 30)
 
 ZENUM(EasingKind, int, None = 0, Ease = 1, Curve = 2)
 
@@ -88,15 +87,13 @@ class Easing {
 
   // By type: `from` at t <= 0, `to` at t >= 1, else along the curve.
   static float Ease(EaseType type, float from, float to, float t);
-  static platform::Vector3 Ease(EaseType type, const platform::Vector3& from,
-                                const platform::Vector3& to, float t);
-  static platform::Quaternion Ease(EaseType type, const platform::Quaternion& from,
-                                   const platform::Quaternion& to, float t);
-  static platform::Color Ease(EaseType type, const platform::Color& from, const platform::Color& to,
-                              float t);
+  static platform::Vector3 Ease(EaseType type, const platform::Vector3& from, const platform::Vector3& to, float t);
+  static platform::Quaternion Ease(EaseType type, const platform::Quaternion& from, const platform::Quaternion& to,
+                                   float t);
+  static platform::Color Ease(EaseType type, const platform::Color& from, const platform::Color& to, float t);
   // Quadratic Bezier at the eased t; no end rules (the curve clamps t).
-  static platform::Vector3 Bezier(EaseType type, const platform::Vector3& a,
-                                  const platform::Vector3& b, const platform::Vector3& c, float t);
+  static platform::Vector3 Bezier(EaseType type, const platform::Vector3& a, const platform::Vector3& b,
+                                  const platform::Vector3& c, float t);
 
   // By a caller's curve, evaluated at t (same end rules; Bezier has none).
   template <EvaluableCurve C>
@@ -106,57 +103,53 @@ class Easing {
     return Lerp(from, to, static_cast<float>(curve.Evaluate(t)));
   }
   template <EvaluableCurve C>
-  static platform::Vector3 Ease(const C& curve, const platform::Vector3& from,
-                                const platform::Vector3& to, float t) {
+  static platform::Vector3 Ease(const C& curve, const platform::Vector3& from, const platform::Vector3& to, float t) {
     if (t <= 0.0f) return from;
     if (t >= 1.0f) return to;
     return Lerp(from, to, static_cast<float>(curve.Evaluate(t)));
   }
   template <EvaluableCurve C>
-  static platform::Quaternion Ease(const C& curve, const platform::Quaternion& from,
-                                   const platform::Quaternion& to, float t) {
+  static platform::Quaternion Ease(const C& curve, const platform::Quaternion& from, const platform::Quaternion& to,
+                                   float t) {
     if (t <= 0.0f) return from;
     if (t >= 1.0f) return to;
     return Lerp(from, to, static_cast<float>(curve.Evaluate(t)));
   }
   template <EvaluableCurve C>
-  static platform::Color Ease(const C& curve, const platform::Color& from, const platform::Color& to,
-                              float t) {
+  static platform::Color Ease(const C& curve, const platform::Color& from, const platform::Color& to, float t) {
     if (t <= 0.0f) return from;
     if (t >= 1.0f) return to;
     return Lerp(from, to, static_cast<float>(curve.Evaluate(t)));
   }
   template <EvaluableCurve C>
-  static platform::Vector3 Bezier(const C& curve, const platform::Vector3& a,
-                                  const platform::Vector3& b, const platform::Vector3& c, float t) {
+  static platform::Vector3 Bezier(const C& curve, const platform::Vector3& a, const platform::Vector3& b,
+                                  const platform::Vector3& c, float t) {
     return BezierAt(a, b, c, static_cast<float>(curve.Evaluate(t)));
   }
 
   // By a setting.
   static float Ease(const EasingType& type, float from, float to, float t);
-  static platform::Vector3 Ease(const EasingType& type, const platform::Vector3& from,
-                                const platform::Vector3& to, float t);
+  static platform::Vector3 Ease(const EasingType& type, const platform::Vector3& from, const platform::Vector3& to,
+                                float t);
   static platform::Quaternion Ease(const EasingType& type, const platform::Quaternion& from,
                                    const platform::Quaternion& to, float t);
-  static platform::Color Ease(const EasingType& type, const platform::Color& from,
-                              const platform::Color& to, float t);
-  static platform::Vector3 Bezier(const EasingType& type, const platform::Vector3& a,
-                                  const platform::Vector3& b, const platform::Vector3& c, float t);
+  static platform::Color Ease(const EasingType& type, const platform::Color& from, const platform::Color& to, float t);
+  static platform::Vector3 Bezier(const EasingType& type, const platform::Vector3& a, const platform::Vector3& b,
+                                  const platform::Vector3& c, float t);
 
  private:
   static float Lerp(float from, float to, float k) { return from + (to - from) * k; }
   static platform::Vector3 Lerp(const platform::Vector3& from, const platform::Vector3& to, float k) {
     return platform::Vector3::LerpUnclamped(from, to, k);
   }
-  static platform::Quaternion Lerp(const platform::Quaternion& from, const platform::Quaternion& to,
-                                   float k) {
+  static platform::Quaternion Lerp(const platform::Quaternion& from, const platform::Quaternion& to, float k) {
     return platform::Quaternion::LerpUnclamped(from, to, k);
   }
   static platform::Color Lerp(const platform::Color& from, const platform::Color& to, float k) {
     return platform::Color::LerpUnclamped(from, to, k);
   }
-  static platform::Vector3 BezierAt(const platform::Vector3& a, const platform::Vector3& b,
-                                    const platform::Vector3& c, float k) {
+  static platform::Vector3 BezierAt(const platform::Vector3& a, const platform::Vector3& b, const platform::Vector3& c,
+                                    float k) {
     const float u = 1.0f - k;
     return a * (u * u) + b * (2.0f * u * k) + c * (k * k);
   }

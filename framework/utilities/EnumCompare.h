@@ -8,7 +8,7 @@
 namespace Zindle {
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct EnumCompare {
   using Integer = std::underlying_type_t<T>;
 
@@ -22,5 +22,6 @@ struct EnumCompare {
 }  // namespace Zindle
 
 template <class T>
-  requires std::is_enum_v<T>
-struct EnumCompare : Zindle::EnumCompare<T> {};
+requires std::is_enum_v<T>
+struct EnumCompare : Zindle::EnumCompare<T> {
+};

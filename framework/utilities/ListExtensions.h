@@ -110,7 +110,7 @@ class ListExtensions {
 
   // Up to max matching elements, in random order, in a new list.
   template <class T, class P>
-    requires std::is_invocable_r_v<bool, const P&, const T&>
+  requires std::is_invocable_r_v<bool, const P&, const T&>
   static std::vector<T> RandomRange(const std::vector<T>& list, int max, const P& match) {
     std::vector<T> work;
     for (const T& item : list) {

@@ -24,9 +24,7 @@ class EngineSource final : public RandomSource {
 // scaled for floats.
 class SystemSource final : public RandomSource {
  public:
-  float Range(float min, float max) override {
-    return min + static_cast<float>(random_.NextDouble()) * (max - min);
-  }
+  float Range(float min, float max) override { return min + static_cast<float>(random_.NextDouble()) * (max - min); }
   int Range(int min, int max) override { return random_.Next(min, max); }
 
  private:
@@ -53,8 +51,7 @@ RandomSource& RandomSource::Of(Owner owner) {
 }
 
 void RandomSource::Replace(Owner owner, std::unique_ptr<RandomSource> source) {
-  platform::World::Current().Slot<Sources>().bySlot[static_cast<std::size_t>(owner)] =
-      std::move(source);
+  platform::World::Current().Slot<Sources>().bySlot[static_cast<std::size_t>(owner)] = std::move(source);
 }
 
 }  // namespace Zindle

@@ -9,8 +9,8 @@ namespace Zindle {
 class RayCaster {
  public:
   virtual ~RayCaster() = default;
-  virtual bool Raycast(const platform::Vector3& origin, const platform::Vector3& direction,
-                       float maxDistance, int layerMask) const = 0;
+  virtual bool Raycast(const platform::Vector3& origin, const platform::Vector3& direction, float maxDistance,
+                       int layerMask) const = 0;
 };
 
 }  // namespace Zindle

@@ -10,9 +10,7 @@ namespace detail {
 
 namespace {
 using F = eTimeSpanFlag;
-bool HasAll(F mask, F flags) {
-  return Util::HasBitExact(static_cast<int>(mask), static_cast<int>(flags));
-}
+bool HasAll(F mask, F flags) { return Util::HasBitExact(static_cast<int>(mask), static_cast<int>(flags)); }
 }  // namespace
 
 std::string ColonText(const ClockParts& parts, eTimeSpanFlag mask, const ClockFormatter& format) {
@@ -47,8 +45,7 @@ std::string WordText(const ClockParts& parts, eTimeSpanFlag mask, int displayUni
                {parts.minutes, TimeSpanExtensions::MinuteKey, F::Minute},
                {parts.seconds, TimeSpanExtensions::SecondKey, F::Second}};
   for (const auto& item : items) {
-    if (!TimeSpanExtensions::AppendTime(builder, item.time, item.key, mask, item.flag, written,
-                                        displayUnit)) {
+    if (!TimeSpanExtensions::AppendTime(builder, item.time, item.key, mask, item.flag, written, displayUnit)) {
       break;
     }
   }
@@ -74,8 +71,7 @@ std::string TimeSpanExtensions::ToStringColon(platform::TimeSpan span, eTimeSpan
   });
 }
 
-std::string TimeSpanExtensions::ToString(platform::TimeSpan span, eTimeSpanFlag timeMask,
-                                         int displayUnit) {
+std::string TimeSpanExtensions::ToString(platform::TimeSpan span, eTimeSpanFlag timeMask, int displayUnit) {
   return detail::WordText(PartsOf(span), timeMask, displayUnit);
 }
 
@@ -87,11 +83,9 @@ bool TimeSpanExtensions::AppendTime(std::string& builder, int time, std::string_
   return true;
 }
 
-bool TimeSpanExtensions::AppendTime(std::string& builder, int time, std::string_view timekey,
-                                    eTimeSpanFlag timeMask, eTimeSpanFlag timeFlag, int& written,
-                                    int displayUnit) {
-  if (!Util::HasBit(static_cast<int>(timeMask), static_cast<int>(timeFlag)) ||
-      (time <= 0 && written <= 0)) {
+bool TimeSpanExtensions::AppendTime(std::string& builder, int time, std::string_view timekey, eTimeSpanFlag timeMask,
+                                    eTimeSpanFlag timeFlag, int& written, int displayUnit) {
+  if (!Util::HasBit(static_cast<int>(timeMask), static_cast<int>(timeFlag)) || (time <= 0 && written <= 0)) {
     return true;
   }
   AppendTime(builder, time, timekey);

@@ -12,8 +12,7 @@
 
 namespace Zindle {
 
-ZENUM(eTimeSpanFlag, int, Second = 1, Minute = 2, Hour = 4, Day = 8, Remain = 0x400000,
-      All = 0x40000F)
+ZENUM(eTimeSpanFlag, int, Second = 1, Minute = 2, Hour = 4, Day = 8, Remain = 0x400000, All = 0x40000F)
 
 constexpr eTimeSpanFlag operator|(eTimeSpanFlag a, eTimeSpanFlag b) {
   return static_cast<eTimeSpanFlag>(static_cast<int>(a) | static_cast<int>(b));
@@ -26,12 +25,10 @@ class TimeSpanExtensions {
   static constexpr const char* HMFormat = "{0:hh\\:mm}";
   static constexpr const char* MSFormat = "{0:mm\\:ss}";
   static constexpr const char* SFormat = "{0:ss}";
-  static constexpr eTimeSpanFlag DefaultColonMask =
-      eTimeSpanFlag::Second | eTimeSpanFlag::Minute | eTimeSpanFlag::Hour;
+  static constexpr eTimeSpanFlag DefaultColonMask = eTimeSpanFlag::Second | eTimeSpanFlag::Minute | eTimeSpanFlag::Hour;
 
   // The first format whose flags are all in the mask: days only with all four.
-  static std::string ToStringColon(platform::TimeSpan span,
-                                   eTimeSpanFlag timeMask = DefaultColonMask);
+  static std::string ToStringColon(platform::TimeSpan span, eTimeSpanFlag timeMask = DefaultColonMask);
   // Days, hours, minutes, seconds as "n unit" items; displayUnit > 0 writes at
   // most that many, counting from the first non-zero one; Remain appends the
   // localised remaining word after a space.
@@ -41,15 +38,14 @@ class TimeSpanExtensions {
   static bool AppendTime(std::string& builder, int time, std::string_view timekey);
   // Appends when timeFlag is in the mask and the item is due; false once
   // displayUnit items are written.
-  static bool AppendTime(std::string& builder, int time, std::string_view timekey,
-                         eTimeSpanFlag timeMask, eTimeSpanFlag timeFlag, int& written,
-                         int displayUnit);
+  static bool AppendTime(std::string& builder, int time, std::string_view timekey, eTimeSpanFlag timeMask,
+                         eTimeSpanFlag timeFlag, int& written, int displayUnit);
 
   // The unit words' keys.
-  static constexpr const char* DayKey = "\xEC\x9D\xBC";      // 일
-  static constexpr const char* HourKey = "\xEC\x8B\x9C";     // 시
-  static constexpr const char* MinuteKey = "\xEB\xB6\x84";   // 분
-  static constexpr const char* SecondKey = "\xEC\xB4\x88";   // 초
+  static constexpr const char* DayKey = "\xEC\x9D\xBC";                 // 일
+  static constexpr const char* HourKey = "\xEC\x8B\x9C";                // 시
+  static constexpr const char* MinuteKey = "\xEB\xB6\x84";              // 분
+  static constexpr const char* SecondKey = "\xEC\xB4\x88";              // 초
   static constexpr const char* RemainKey = "\xEB\x82\xA8\xEC\x9D\x8C";  // 남음
 };
 

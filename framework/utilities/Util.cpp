@@ -54,13 +54,9 @@ float Util::DivideByZero(float left, float right) {
 float Util::GetProbability01() { return RandomSource::Engine().Range(0.0f, 1.0f); }
 bool Util::IsProbability01(float probability) { return probability >= GetProbability01(); }
 float Util::GetProbability() { return RandomSource::Engine().Range(0.0f, 100.0f); }
-bool Util::IsProbability(int probability) {
-  return GetProbability() < static_cast<float>(probability);
-}
+bool Util::IsProbability(int probability) { return GetProbability() < static_cast<float>(probability); }
 bool Util::IsProbability(float probability) { return GetProbability() < probability; }
-bool Util::IsProbability(double probability) {
-  return static_cast<double>(GetProbability()) < probability;
-}
+bool Util::IsProbability(double probability) { return static_cast<double>(GetProbability()) < probability; }
 
 int Util::ProbabilityRateIndex(const std::vector<float>& probability) {
   return WeightedIndex(probability, GetProbability(), 100.0f);
@@ -187,8 +183,7 @@ Vector3 Util::GetBezier(const Vector3& start, const Vector3& curve, const Vector
   return start * (u * u) + curve * (2.0f * u * time) + arrive * (time * time);
 }
 
-bool Util::IsOutofView(const platform::Bounds& colliderBounds, const Vector3& offset,
-                       const Vector3& inner) {
+bool Util::IsOutofView(const platform::Bounds& colliderBounds, const Vector3& offset, const Vector3& inner) {
   const platform::Camera* camera = platform::Camera::main();
   if (camera == nullptr) {
     platform::Debug::LogError("[Zindle Util] IsOutofView: no main camera");
@@ -207,15 +202,14 @@ bool Util::IsOutofView(const platform::Bounds& colliderBounds, const Vector3& of
   return !platform::TestPlanesAABB(planes, box);
 }
 
-bool Util::IsOutofView2D(const platform::Bounds& colliderBounds, const Vector3& offset,
-                         const Vector3& inner) {
+bool Util::IsOutofView2D(const platform::Bounds& colliderBounds, const Vector3& offset, const Vector3& inner) {
   return IsOutofView(colliderBounds, offset, inner);
 }
 
 // --- spawn scan ------------------------------------------------------------
 
-std::vector<platform::Vector2Int> Util::GetPossibleMobSpawnDegree(
-    const platform::Transform& heroTransform, float radius, int mask, const RayCaster& rays) {
+std::vector<platform::Vector2Int> Util::GetPossibleMobSpawnDegree(const platform::Transform& heroTransform,
+                                                                  float radius, int mask, const RayCaster& rays) {
   std::vector<platform::Vector2Int> list;
   int open = 0;  // the first free ray of the current range; 0 = none (rays count from 1)
   const float yaw = NonNegative(heroTransform.eulerAngles().y);
@@ -238,8 +232,8 @@ std::vector<platform::Vector2Int> Util::GetPossibleMobSpawnDegree(
   return list;
 }
 
-Vector3 Util::GetRandomSpawnPosition(const platform::Transform* heroTransform, float radius,
-                                     int mask, const RayCaster& rays) {
+Vector3 Util::GetRandomSpawnPosition(const platform::Transform* heroTransform, float radius, int mask,
+                                     const RayCaster& rays) {
   if (heroTransform == nullptr) return Vector3::zero();
   const float r = radius * Per2Rate;
   std::vector<platform::Vector2Int> ranges = GetPossibleMobSpawnDegree(*heroTransform, r, mask, rays);

@@ -52,21 +52,18 @@ class Util {
   static bool OutOfRange(int index, int count) { return index < 0 || index >= count; }
   // A grid kept as rows: x picks the row, y the cell in it.
   template <std::ranges::sized_range C>
-    requires std::ranges::sized_range<std::ranges::range_value_t<C>>
+  requires std::ranges::sized_range<std::ranges::range_value_t<C>>
   static bool OutOfRange(int x, int y, const C* grid) {
     if (grid == nullptr || OutOfRange(x, *grid)) return true;
     return OutOfRange(y, *std::ranges::next(std::ranges::begin(*grid), x));
   }
   template <std::ranges::sized_range C>
-    requires std::ranges::sized_range<std::ranges::range_value_t<C>>
-  static bool OutOfRange(int x, int y, const C& grid) {
-    return OutOfRange(x, y, &grid);
-  }
+  requires std::ranges::sized_range<std::ranges::range_value_t<C>>
+  static bool OutOfRange(int x, int y, const C& grid) { return OutOfRange(x, y, &grid); }
 
   template <std::ranges::sized_range C>
   static bool IsLast(int index, const C& collection) {
-    return static_cast<long long>(index) >=
-           static_cast<long long>(std::ranges::size(collection)) - 1;
+    return static_cast<long long>(index) >= static_cast<long long>(std::ranges::size(collection)) - 1;
   }
   template <std::ranges::sized_range C>
   static bool IsNullOrEmpty(const C& collection) {
@@ -84,17 +81,15 @@ class Util {
   // --- bits and 16-bit halves (32-bit two's complement) --------------------
   static bool HasBit(int mask, int bit) { return (mask & bit) != 0; }
   template <class A, class B>
-    requires(!std::same_as<A, int> || !std::same_as<B, int>) &&
-            (std::integral<A> || std::is_enum_v<A>) && (std::integral<B> || std::is_enum_v<B>)
-  static bool HasBit(A mask, B bit) {
+  requires(!std::same_as<A, int> || !std::same_as<B, int>) &&
+      (std::integral<A> || std::is_enum_v<A>)&&(std::integral<B> || std::is_enum_v<B>)static bool HasBit(A mask,
+                                                                                                         B bit) {
     return HasBit(ToInt32(mask), ToInt32(bit));
   }
   static bool HasBitExact(int mask, int bit) { return (bit & ~mask) == 0; }
   static int AddBit(int mask, int bit) { return mask | bit; }
   static int SubBit(int mask, int bit) { return mask & ~bit; }
-  static bool HasLayer(int mask, int layer) {
-    return ((static_cast<std::uint32_t>(mask) >> (layer & 31)) & 1u) != 0;
-  }
+  static bool HasLayer(int mask, int layer) { return ((static_cast<std::uint32_t>(mask) >> (layer & 31)) & 1u) != 0; }
   static int GetLParam(int val) { return val >> 16; }
   static int GetRParam(int val) { return val & 0xFFFF; }
   // The low half is OR-ed in unmasked: pass 0..65535.
@@ -102,19 +97,17 @@ class Util {
     return static_cast<int>((static_cast<std::uint32_t>(l) << 16) | static_cast<std::uint32_t>(r));
   }
   static int SetLParam(int param, int val) {
-    return static_cast<int>((static_cast<std::uint32_t>(param) & 0xFFFFu) |
-                            (static_cast<std::uint32_t>(val) << 16));
+    return static_cast<int>((static_cast<std::uint32_t>(param) & 0xFFFFu) | (static_cast<std::uint32_t>(val) << 16));
   }
   static int SetRParam(int param, int val) {
-    return static_cast<int>((static_cast<std::uint32_t>(param) & 0xFFFF0000u) |
-                            static_cast<std::uint32_t>(val));
+    return static_cast<int>((static_cast<std::uint32_t>(param) & 0xFFFF0000u) | static_cast<std::uint32_t>(val));
   }
 
   // --- random tests and picks (engine generator) ---------------------------
-  static float GetProbability01();                  // [0, 1]
-  static bool IsProbability01(float probability);   // probability >= draw
-  static float GetProbability();                    // [0, 100]
-  static bool IsProbability(int probability);       // draw < probability
+  static float GetProbability01();                 // [0, 1]
+  static bool IsProbability01(float probability);  // probability >= draw
+  static float GetProbability();                   // [0, 100]
+  static bool IsProbability(int probability);      // draw < probability
   static bool IsProbability(float probability);
   static bool IsProbability(double probability);
   // Weighted index; weights as rates (0..1 of 100) or fractions. 0 when none qualifies.
@@ -172,7 +165,7 @@ class Util {
   }
   // A deep copy of a serialisable record (value members copy deeply); none for none.
   template <platform::FieldRecord T>
-    requires std::copy_constructible<T>
+  requires std::copy_constructible<T>
   static std::optional<T> DeepClone(const T* source) {
     if (source == nullptr) return std::nullopt;
     return T(*source);
@@ -187,13 +180,11 @@ class Util {
   static platform::Vector3 GetOffset(const platform::GameObject& obj, const platform::Vector3& vOffset);
   // vOffset along the main camera's facing axes (flattened camera-to-object,
   // up, and their side); zero, with an error line, when there is no main camera.
-  static platform::Vector3 GetScreenOffset(const platform::Transform& trans,
-                                           const platform::Vector3& vOffset);
+  static platform::Vector3 GetScreenOffset(const platform::Transform& trans, const platform::Vector3& vOffset);
   // 0 up to 360: the unsigned angle, or 360 minus it when the turn about +Z is negative.
   static float Vector3AngleWith360(const platform::Vector3& forward, const platform::Vector3& direction);
   // Sign of Dot(Cross(fwd, targetDir), up): 1, -1 or 0.
-  static float AngleDir(const platform::Vector3& fwd, const platform::Vector3& targetDir,
-                        const platform::Vector3& up);
+  static float AngleDir(const platform::Vector3& fwd, const platform::Vector3& targetDir, const platform::Vector3& up);
   static bool IsFront(const platform::Vector3& p1, const platform::Vector3& p2) {
     return Vector3AngleWith360(p1, p2) <= 90.0f;
   }
@@ -226,12 +217,12 @@ class Util {
   // --- spawn scan ----------------------------------------------------------
   // 360 one-degree horizontal rays from one unit above the hero; each range
   // {x = start, y = end (excluded)} is in degrees from the hero's facing.
-  static std::vector<platform::Vector2Int> GetPossibleMobSpawnDegree(
-      const platform::Transform& heroTransform, float radius, int mask, const RayCaster& rays);
+  static std::vector<platform::Vector2Int> GetPossibleMobSpawnDegree(const platform::Transform& heroTransform,
+                                                                     float radius, int mask, const RayCaster& rays);
   // A random free point radius/100 away, level with the hero; zero for no
   // hero or no free direction.
-  static platform::Vector3 GetRandomSpawnPosition(const platform::Transform* heroTransform,
-                                                  float radius, int mask, const RayCaster& rays);
+  static platform::Vector3 GetRandomSpawnPosition(const platform::Transform* heroTransform, float radius, int mask,
+                                                  const RayCaster& rays);
 
   // --- waits (frame-stepped routines on the world's Timing) -----------------
   // The started forms run the routine's first step inside the call; the
@@ -244,8 +235,7 @@ class Util {
   // `action` after `second` seconds on the segment's clock (scaled for Update,
   // real time for RealtimeUpdate).
   static platform::TaskHandle WaitSecond(std::function<void()> action, float second,
-                                         platform::Segment segment = platform::Segment::Update,
-                                         std::string tag = {});
+                                         platform::Segment segment = platform::Segment::Update, std::string tag = {});
   static platform::Routine WaitSecondRoutine(std::function<void()> action, float second);
   // Tests `func` every step from the first; `complete` once it holds (an
   // absent `func` counts as holding).
@@ -258,8 +248,7 @@ class Util {
   // exactly (to `complete`, else to `callback`) and ends. A duration that is
   // not above 0 ends in the first step with destination.
   static platform::Routine WaitCount(float source, float destination, float duration,
-                                     std::function<void(float)> callback,
-                                     std::function<void(float)> complete = {});
+                                     std::function<void(float)> callback, std::function<void(float)> complete = {});
 
   // --- elapsed-time tests and time scale ----------------------------------------
   // Scaled game time - startTime > duration.
@@ -297,7 +286,7 @@ class Util {
   static platform::Transform* Clone(const platform::Transform* original);
   // A copy of a game object or component (its object's tree); null on failure.
   template <class T>
-    requires std::is_base_of_v<platform::Component, T> || std::is_same_v<T, platform::GameObject>
+  requires std::is_base_of_v<platform::Component, T> || std::is_same_v<T, platform::GameObject>
   static T* Clone(const T* original) {
     if (platform::IsNull(original)) return nullptr;
     return platform::Instantiate(original);
@@ -335,13 +324,13 @@ class Util {
   static platform::Transform* FindChild(const platform::Transform* searchTransform, std::string_view name);
   static void SetActive(platform::GameObject* go, bool act);
   template <class T>
-    requires std::is_base_of_v<platform::Component, T>
+  requires std::is_base_of_v<platform::Component, T>
   static void SetActive(T* component, bool act) {
     if (!platform::IsNull(component)) SetActive(component->gameObject(), act);
   }
   static void SetParentActive(platform::GameObject* go, bool act);
   template <class T>
-    requires std::is_base_of_v<platform::Component, T>
+  requires std::is_base_of_v<platform::Component, T>
   static void SetParentActive(T* component, bool act) {
     if (!platform::IsNull(component)) SetParentActive(component->gameObject(), act);
   }

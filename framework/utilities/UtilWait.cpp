@@ -68,9 +68,7 @@ TaskHandle Util::WaitFunc(std::function<bool()> func, std::function<void()> comp
   return Timing::Current().Run(WaitFuncRoutine(std::move(func), std::move(complete)), segment);
 }
 
-bool Util::IsPassTime(float startTime, float duration) {
-  return platform::Time::time() - startTime > duration;
-}
+bool Util::IsPassTime(float startTime, float duration) { return platform::Time::time() - startTime > duration; }
 
 bool Util::IsPassUnscaledTime(float startTime, float duration) {
   return platform::Time::unscaledTime() - startTime > duration;

@@ -14,7 +14,8 @@
 
 namespace Zindle {
 
-class ButtonAnimation : public platform::Component, public platform::IPointerDownHandler,
+class ButtonAnimation : public platform::Component,
+                        public platform::IPointerDownHandler,
                         public platform::IPointerUpHandler {
  public:
   platform::Ref<platform::Button> button;

@@ -2,9 +2,9 @@
 // UIBaseMenuTab: base of a selectable menu tab with a rect transform (its own
 // unless the template names one). The selection notices are empty here:
 // concrete tabs show their selected look in OnSelectChange(isSelect, isAnimation).
+#include "framework/singletons/ZindleBehaviour.h"
 #include "framework/widgets/IUISelector.h"
 #include "framework/widgets/IUISelectorRectTransform.h"
-#include "framework/singletons/ZindleBehaviour.h"
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Class.h"
 #include "platform/ui/RectTransform.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "framework/widgets/IUISelector.h"
 #include "framework/utilities/InterfaceRef.h"
+#include "framework/widgets/IUISelector.h"
 #include "platform/core/Class.h"
 #include "platform/core/Component.h"
 

@@ -3,8 +3,9 @@
 // frame time (TimerRuntime) or time on the game clock (TimerRealtime), runs as
 // one routine of the current world's task scheduler (per-frame segment) tagged
 // with its key, and checks every reflashFrame + 1 frames: onEvent with the
-// elapsed seconds, then on reaching its duration onComplete, onClose (once in
-// the timer's life) and a restart while its loops allow, else it is killed.
+// elapsed seconds, then on reaching its duration onComplete, onClose (which
+// then empties, so it runs once) and a restart while its loops allow, else it
+// is killed.
 // Setters return the timer so calls chain; OnBuild starts it, after the manager
 // handed it out and the callbacks are added. Dispose stops it, runs onClose if
 // still set and drops every callback. Callbacks may stop the timer or hand its
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gamedata/timers/TimerCallback.h"
 #include "platform/core/Enum.h"

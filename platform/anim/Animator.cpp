@@ -47,8 +47,10 @@ struct AnimatorDriver {
     if (!driver.hooked) {
       driver.hooked = true;
       AnimatorDriver* d = &driver;
-      world.AddFrameHook(FramePhase::AfterUpdate, [d] { d->Run(false); }, kAnimatorHookOrder);
-      world.AddFrameHook(FramePhase::FixedStep, [d] { d->Run(true); }, kAnimatorHookOrder);
+      world.AddFrameHook(
+          FramePhase::AfterUpdate, [d] { d->Run(false); }, kAnimatorHookOrder);
+      world.AddFrameHook(
+          FramePhase::FixedStep, [d] { d->Run(true); }, kAnimatorHookOrder);
     }
     return driver;
   }
@@ -272,9 +274,8 @@ void Animator::Evaluate(double deltaTime) {
   time_ = hi;
   fresh_ = false;
   if (due.empty()) return;
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-    return a.at != b.at ? a.at < b.at : a.order < b.order;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
 
   const std::string stateName = s->name;  // the controller may go away meanwhile
   const AnimatorStateInfo endInfo = GetCurrentAnimatorStateInfo(0);
@@ -332,8 +333,8 @@ void Animator::Deliver(const AnimationEvent& event, const std::string& stateName
   std::vector<Ref<Component>> components;
   for (const auto& c : object->components()) components.emplace_back(c.get());
   World* w = world() ? world() : World::CurrentOrNull();
-  const std::string prefix = "'" + object->name() + "' AnimationEvent '" + event.functionName + "' on animation '" +
-                             stateName + "'";
+  const std::string prefix =
+      "'" + object->name() + "' AnimationEvent '" + event.functionName + "' on animation '" + stateName + "'";
   bool received = false;
   for (const Ref<Component>& ref : components) {
     Component* c = ref.get();

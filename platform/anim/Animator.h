@@ -36,7 +36,7 @@ struct AnimatorStateInfo {
 // for UnscaledTime. Enabling enters the default state; disabling forgets the
 // state unless keepAnimatorStateOnDisable. A clip event calls the method of
 // its name on every component of the object that registered it
-// (ZREGISTER_METHOD; taking nothing, a string, a float, an int or the event)
+// (METHODS of its ZCLASS; taking nothing, a string, a float, an int or the event)
 // each time its clip time is passed, every loop for looping clips; one without
 // a receiver is an error line. A non-looping state ends at normalizedTime 1
 // (which keeps counting past 1).
@@ -116,7 +116,7 @@ class Animator : public Behaviour {
   bool keepStateOnDisable_ = false;
 
   int state_ = -1;
-  double time_ = 0;    // seconds into the state's clip
+  double time_ = 0;     // seconds into the state's clip
   bool fresh_ = false;  // not yet evaluated since entered: its start counts
   bool needsBind_ = true;
   bool listed_ = false;

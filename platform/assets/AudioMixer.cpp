@@ -44,7 +44,8 @@ AudioMixer::Runtime& AudioMixer::State() const {
     if (groups_.empty()) runtime_->groups.push_back(std::make_unique<AudioMixerGroup>(self, "Master"));
     for (const std::string& path : groups_) runtime_->groups.push_back(std::make_unique<AudioMixerGroup>(self, path));
     for (size_t i = 0; i < snapshots_.size(); ++i) {
-      runtime_->snapshots.push_back(std::make_unique<AudioMixerSnapshot>(self, static_cast<int>(i), snapshots_[i].name));
+      runtime_->snapshots.push_back(
+          std::make_unique<AudioMixerSnapshot>(self, static_cast<int>(i), snapshots_[i].name));
     }
   }
   return *runtime_;

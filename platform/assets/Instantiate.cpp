@@ -55,7 +55,7 @@ std::string Uncloneable(const std::vector<Transform*>& tree) {
       if (!info || !info->create || !TypeRegistry::IsSameOrSubclass(typeid(*c), typeid(Component)) ||
           !ObjectFields::IsRegistered(typeid(*c))) {
         return "component type " + TypeRegistry::FullName(typeid(*c)) + " on \"" + t->gameObject()->name() +
-               "\" is not registered with its fields (ZREGISTER_OBJECT_TYPE)";
+               "\" is not declared with its fields (ZCLASS)";
       }
     }
   return {};
@@ -133,13 +133,13 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
     }
     if (isRoot) {
       clone->transform()->SetLocalPositionAndRotation(sourceTransform->localPosition(),
-                                                       sourceTransform->localRotation());
+                                                      sourceTransform->localRotation());
       clone->transform()->SetLocalScale(sourceTransform->localScale());
     } else {
       auto* parent = static_cast<Transform*>(context.counterparts.at(sourceTransform->parent()));
       clone->transform()->SetParent(parent, false);
       clone->transform()->SetLocalPositionAndRotation(sourceTransform->localPosition(),
-                                                       sourceTransform->localRotation());
+                                                      sourceTransform->localRotation());
       clone->transform()->SetLocalScale(sourceTransform->localScale());
       clone->SetActive(source.activeSelf());
     }
@@ -175,21 +175,19 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
 GameObject* Instantiate(const GameObject* original) { return detail::Clone(original, {}, nullptr, nullptr); }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation) {
-  return detail::Clone(original, {detail::Placement::Kind::Pose, position, rotation, nullptr, false}, nullptr,
-                       nullptr);
+  return detail::Clone(original, {detail::Placement::Kind::Pose, position, rotation, nullptr, false}, nullptr, nullptr);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
   return detail::Clone(
-      original, {detail::Placement::Kind::UnderParent, Vector3::zero(), Quaternion::identity(), parent,
-                 worldPositionStays},
+      original,
+      {detail::Placement::Kind::UnderParent, Vector3::zero(), Quaternion::identity(), parent, worldPositionStays},
       nullptr, nullptr);
 }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-  return detail::Clone(original, {detail::Placement::Kind::Pose, position, rotation, parent, false}, nullptr,
-                       nullptr);
+  return detail::Clone(original, {detail::Placement::Kind::Pose, position, rotation, parent, false}, nullptr, nullptr);
 }
 
 }  // namespace platform

@@ -44,17 +44,16 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
 // The same for a component: its object's tree is cloned and the clone's
 // matching component is returned.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool worldPositionStays = false);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
+                                                        bool worldPositionStays = false);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation, Transform* parent);
 
 namespace detail {
 template <class T>
@@ -70,24 +69,22 @@ T* CloneComponent(const T* original, const Placement& placement) {
 }  // namespace detail
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original) {
   return detail::CloneComponent(original, {});
 }
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation) {
   return detail::CloneComponent(original, {detail::Placement::Kind::Pose, position, rotation, nullptr, false});
 }
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
   return detail::CloneComponent(original, {detail::Placement::Kind::UnderParent, Vector3::zero(),
                                            Quaternion::identity(), parent, worldPositionStays});
 }
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation, Transform* parent) {
   return detail::CloneComponent(original, {detail::Placement::Kind::Pose, position, rotation, parent, false});
 }
 

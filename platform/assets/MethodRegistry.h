@@ -17,11 +17,11 @@
 namespace platform {
 
 struct MethodInfo {
-  std::type_index owner;      // the class that registered it
-  std::string name;           // "OnConfirmClick"
-  std::type_index signature;  // typeid(void(Args...))
+  std::type_index owner;        // the class that registered it
+  std::string name;             // "OnConfirmClick"
+  std::type_index signature;    // typeid(void(Args...))
   bool (*accepts)(Component&);  // the component is an `owner`
-  std::any call;              // std::function<void(Component&, Args...)>
+  std::any call;                // std::function<void(Component&, Args...)>
 
   std::string qualifiedName() const;  // "UIAlertPopupView.OnConfirmClick"
 };
@@ -55,8 +55,8 @@ class MethodRegistry {
 // The older form, kept while framework/ and tables/ move over to ZCLASS METHODS:
 // ZREGISTER_METHOD(UIAlertPopupView, OnConfirmClick), at namespace scope in a
 // .cpp file; the class must be registered by name as well (ZREGISTER_OBJECT_TYPE).
-#define ZREGISTER_METHOD(T, method)                                                  \
-  namespace {                                                                        \
-  [[maybe_unused]] const bool ZINDLE_PP_CAT(zindleMethodRegistered_, __COUNTER__) =  \
-      ::platform::MethodRegistry::Register(#method, &T::method);                     \
+#define ZREGISTER_METHOD(T, method)                                                                                   \
+  namespace {                                                                                                         \
+  [[maybe_unused]] const bool ZINDLE_PP_CAT(zindleMethodRegistered_,                                                  \
+                                            __COUNTER__) = ::platform::MethodRegistry::Register(#method, &T::method); \
   }

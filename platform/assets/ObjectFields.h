@@ -21,7 +21,8 @@ class ObjectFields {
   static bool Register() {
     static_assert(std::is_base_of_v<Object, T>, "object fields are for engine objects");
     if constexpr (MemberFieldRecord<T>) {
-      return detail::AddObjectCodec(typeid(T), ObjectCodec{&detail::ReadObjectFields<T>, &detail::WriteObjectFields<T>});
+      return detail::AddObjectCodec(typeid(T),
+                                    ObjectCodec{&detail::ReadObjectFields<T>, &detail::WriteObjectFields<T>});
     } else {
       return detail::AddObjectCodec(typeid(T), ObjectCodec{nullptr, nullptr});
     }
@@ -46,9 +47,9 @@ class ObjectFields {
 // registers a component or asset type by name (ZREGISTER_TYPE: list its
 // direct registered bases, down to platform::Component or platform::Asset)
 // together with the codec of its member VisitFields, if it has one.
-#define ZREGISTER_OBJECT_TYPE(T, fullName, ...)                                      \
-  ZREGISTER_TYPE(T, fullName __VA_OPT__(, ) __VA_ARGS__)                             \
-  namespace {                                                                        \
-  [[maybe_unused]] const bool ZINDLE_PP_CAT(zindleFieldsRegistered_, __COUNTER__) =  \
-      ::platform::ObjectFields::Register<T>();                                       \
+#define ZREGISTER_OBJECT_TYPE(T, fullName, ...)                                                     \
+  ZREGISTER_TYPE(T, fullName __VA_OPT__(, ) __VA_ARGS__)                                            \
+  namespace {                                                                                       \
+  [[maybe_unused]] const bool ZINDLE_PP_CAT(zindleFieldsRegistered_,                                \
+                                            __COUNTER__) = ::platform::ObjectFields::Register<T>(); \
   }

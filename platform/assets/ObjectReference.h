@@ -35,8 +35,8 @@ class ObjectTreeContext {
   static ObjectTreeContext* Of(void* user);
 
   // Reads a reference member other than "$asset"; may defer through ctx.
-  virtual Result<void> ReadReference(const JsonValue& in, ObjectPick pick, std::type_index wanted,
-                                     ObjectAssign assign, ReadContext& ctx) = 0;
+  virtual Result<void> ReadReference(const JsonValue& in, ObjectPick pick, std::type_index wanted, ObjectAssign assign,
+                                     ReadContext& ctx) = 0;
   virtual void WriteReference(JsonValue& out, Object* target, WriteContext& ctx) = 0;
 
  private:
@@ -45,14 +45,14 @@ class ObjectTreeContext {
 
 namespace detail {
 
-Result<void> ReadObjectReference(const JsonValue& in, ObjectPick pick, std::type_index wanted,
-                                 ObjectAssign assign, ReadContext& ctx);
+Result<void> ReadObjectReference(const JsonValue& in, ObjectPick pick, std::type_index wanted, ObjectAssign assign,
+                                 ReadContext& ctx);
 void WriteObjectReference(JsonValue& out, Object* target, WriteContext& ctx);
 
 // `object` itself or its first component that `typeName` (empty: any) names
 // and `pick` accepts; an error naming `where` when none.
-Result<Object*> PickOnObject(GameObject& object, std::string_view typeName, ObjectPick pick,
-                             std::type_index wanted, std::string_view where);
+Result<Object*> PickOnObject(GameObject& object, std::string_view typeName, ObjectPick pick, std::type_index wanted,
+                             std::string_view where);
 
 // Converts to the registered short name of T when FieldsOf asks for it.
 template <class T>
@@ -80,8 +80,8 @@ struct JsonTraits<Ref<T>> {
   }
   static Result<void> Read(const JsonValue& in, Ref<T>& ref, ReadContext& ctx) {
     ObjectPick pick = +[](Object* o) -> Object* { return dynamic_cast<T*>(o); };
-    return detail::ReadObjectReference(in, pick, typeid(T),
-                                       [&ref](Object* o) { ref.Reset(static_cast<T*>(o)); }, ctx);
+    return detail::ReadObjectReference(
+        in, pick, typeid(T), [&ref](Object* o) { ref.Reset(static_cast<T*>(o)); }, ctx);
   }
 };
 

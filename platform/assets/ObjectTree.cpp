@@ -223,8 +223,8 @@ Result<void> CreateObjects(TreeReader& reader, std::vector<Pending> stack, Scene
       auto childrenScope = ctx.Field("children");
       if (!it->is_array()) return ctx.Mismatch("list of objects", *it);
       for (size_t i = it->size(); i-- > 0;) {
-        stack.push_back({&(*it)[i], object->transform(), false, std::string(), path,
-                         ctx.path() + "[" + std::to_string(i) + "]"});
+        stack.push_back(
+            {&(*it)[i], object->transform(), false, std::string(), path, ctx.path() + "[" + std::to_string(i) + "]"});
       }
     }
     reader.nodes.push_back(std::move(node));
@@ -276,8 +276,8 @@ Result<std::vector<ObjectTree::SceneRoot>> ObjectTree::BuildScene(const JsonValu
     } else {
       std::vector<Pending> stack;
       for (size_t i = roots->size(); i-- > 0;) {
-        stack.push_back({&(*roots)[i], nullptr, true, std::string(), std::string(),
-                         "roots[" + std::to_string(i) + "]"});
+        stack.push_back(
+            {&(*roots)[i], nullptr, true, std::string(), std::string(), "roots[" + std::to_string(i) + "]"});
       }
       built = CreateObjects(reader, std::move(stack), &scene);
     }

@@ -28,8 +28,8 @@ class ObjectTree {
   // A template: its root named `rootName` (the "name" of the root is not read),
   // under the inactive `holder`. References by path start below the root
   // ("Body/Title"; "" is the root itself).
-  static Result<GameObject*> BuildTemplate(const JsonValue& json, const std::string& rootName,
-                                           Transform& holder, std::string_view file);
+  static Result<GameObject*> BuildTemplate(const JsonValue& json, const std::string& rootName, Transform& holder,
+                                           std::string_view file);
 
   struct SceneRoot {
     GameObject* object;

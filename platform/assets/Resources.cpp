@@ -125,8 +125,7 @@ Transform& TemplateHolder(World& world, ResourceCache& cache) {
   return *cache.holder->transform();
 }
 
-Result<void> ReadFile(World& world, ResourceCache& cache, Entry& entry, const fs::path& full,
-                      const std::string& file) {
+Result<void> ReadFile(World& world, ResourceCache& cache, Entry& entry, const fs::path& full, const std::string& file) {
   Result<std::string> text = File::ReadAllText(full);
   if (!text) return Error{file + ": " + text.message()};
   if (entry.kind == Kind::Text) {
@@ -136,7 +135,8 @@ Result<void> ReadFile(World& world, ResourceCache& cache, Entry& entry, const fs
   Result<JsonValue> json = ParseJson(*text);
   if (!json) return Error{file + ": " + json.message()};
   if (entry.kind == Kind::Template) {
-    Result<GameObject*> root = ObjectTree::BuildTemplate(*json, LastPart(entry.path), TemplateHolder(world, cache), file);
+    Result<GameObject*> root =
+        ObjectTree::BuildTemplate(*json, LastPart(entry.path), TemplateHolder(world, cache), file);
     if (!root) return root.error();
     entry.root.Reset(*root);
     return Ok();
@@ -208,9 +208,10 @@ Found Locate(std::string_view requested, std::string_view typeName, ObjectPick p
       const TypeInfo* named = typeName.empty() ? nullptr : TypeRegistry::FindByName(typeName);
       bool nameOk = typeName.empty() || (named && TypeRegistry::IsSameOrSubclass(typeid(*object), named->type));
       Object* as = nameOk ? pick(object) : nullptr;
-      picked = as ? Result<Object*>(as)
-                  : Result<Object*>(Error{"resource \"" + *path + "\" is not a " +
-                                          (typeName.empty() ? TypeRegistry::ShortName(wanted) : std::string(typeName))});
+      picked =
+          as ? Result<Object*>(as)
+             : Result<Object*>(Error{"resource \"" + *path + "\" is not a " +
+                                     (typeName.empty() ? TypeRegistry::ShortName(wanted) : std::string(typeName))});
     }
     if (picked) return Got(*picked);
     if (wrongType.empty()) wrongType = picked.message();
@@ -285,9 +286,7 @@ Result<Object*> Resources::Find(std::string_view path, std::string_view typeName
   return found.object;
 }
 
-std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
-  return UnloadUnusedOperation::Begin();
-}
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() { return UnloadUnusedOperation::Begin(); }
 
 std::string Resources::PathOf(const Object* object) {
   if (IsNull(object)) return {};

@@ -77,6 +77,14 @@ Result<PreparedScene> Prepare(World& world, std::string_view name) {
   if (!fs::is_regular_file(full, ec)) {
     return Error{"SceneManager: no scene \"" + std::string(name) + "\" (" + file + " does not exist)"};
   }
+  // A link may not lead out of the scenes folder.
+  const fs::path root = fs::canonical(world.contentDirectory() / "Scenes", ec);
+  const fs::path real = ec ? fs::path() : fs::canonical(full, ec);
+  const fs::path inside = ec ? fs::path() : real.lexically_relative(root);
+  if (ec || inside.empty() || *inside.begin() == "..") {
+    return Error{"SceneManager: refused scene \"" + std::string(name) + "\": " + file +
+                 " resolves outside the scenes folder"};
+  }
   Result<std::string> text = File::ReadAllText(full);
   if (!text) return Error{"SceneManager: " + file + ": " + text.message()};
   Result<JsonValue> json = ParseJson(*text);

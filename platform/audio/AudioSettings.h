@@ -7,7 +7,15 @@
 
 namespace platform {
 
-enum class AudioSpeakerMode { Mono = 1, Stereo = 2, Quad = 3, Surround = 4, Mode5point1 = 5, Mode7point1 = 6, Prologic = 7 };
+enum class AudioSpeakerMode {
+  Mono = 1,
+  Stereo = 2,
+  Quad = 3,
+  Surround = 4,
+  Mode5point1 = 5,
+  Mode7point1 = 6,
+  Prologic = 7
+};
 
 struct AudioConfiguration {
   AudioSpeakerMode speakerMode = AudioSpeakerMode::Stereo;

@@ -18,7 +18,8 @@ AudioSystem& AudioSystem::Of(World& world) {
   if (!system.world_) {
     system.world_ = &world;
     AudioSystem* s = &system;
-    world.AddFrameHook(FramePhase::AfterLateUpdate, [s] { s->Advance(); }, kAudioHookOrder);
+    world.AddFrameHook(
+        FramePhase::AfterLateUpdate, [s] { s->Advance(); }, kAudioHookOrder);
   }
   return system;
 }

@@ -69,18 +69,18 @@ void BackendClient::SendLogin(const char* apiName,
     reply.emplace(call(*world_->Slot<BackendSettings>().service, MakeCall()));
   }
   // The token is taken when the answer arrives, as the game sees the login.
-  KitDispatcher::Of(*world_).Post(
-      "BackendClient", latencyFrames_, [this, reply = std::move(*reply), onSuccess, onError] {
-        if (!reply.ok()) {
-          onError(reply.error());
-          return;
-        }
-        const LoginGrant& grant = reply.value();
-        entityToken_ = grant.entityToken;
-        playerId_ = grant.result.PlayerId;
-        entity_ = grant.result.EntityToken ? grant.result.EntityToken->Entity : EntityKey{};
-        onSuccess(grant.result);
-      });
+  KitDispatcher::Of(*world_).Post("BackendClient", latencyFrames_,
+                                  [this, reply = std::move(*reply), onSuccess, onError] {
+                                    if (!reply.ok()) {
+                                      onError(reply.error());
+                                      return;
+                                    }
+                                    const LoginGrant& grant = reply.value();
+                                    entityToken_ = grant.entityToken;
+                                    playerId_ = grant.result.PlayerId;
+                                    entity_ = grant.result.EntityToken ? grant.result.EntityToken->Entity : EntityKey{};
+                                    onSuccess(grant.result);
+                                  });
 }
 
 namespace {

@@ -75,11 +75,11 @@ class BackendClient {
                                      Success<GetPlayerIdsFromGameCenterIdsResult> onSuccess, Failure onError);
 
   // --- the same, bound to an owner ---
-#define ZINDLE_OWNED_BACKEND_CALL(Name, Request, Result)                                      \
-  template <OwnerLike O, class S, class E>                                                   \
-  void Name(Request request, O&& owner, S&& onSuccess, E&& onError) {                         \
-    Name(std::move(request), Success<Result>(owner, std::forward<S>(onSuccess)),              \
-         Failure(owner, std::forward<E>(onError)));                                           \
+#define ZINDLE_OWNED_BACKEND_CALL(Name, Request, Result)                         \
+  template <OwnerLike O, class S, class E>                                       \
+  void Name(Request request, O&& owner, S&& onSuccess, E&& onError) {            \
+    Name(std::move(request), Success<Result>(owner, std::forward<S>(onSuccess)), \
+         Failure(owner, std::forward<E>(onError)));                              \
   }
   ZINDLE_OWNED_BACKEND_CALL(LoginWithCustomId, LoginWithCustomIdRequest, LoginResult)
   ZINDLE_OWNED_BACKEND_CALL(LoginWithGoogleAccount, LoginWithGoogleAccountRequest, LoginResult)
@@ -108,7 +108,7 @@ class BackendClient {
 #undef ZINDLE_OWNED_BACKEND_CALL
 
   // --- server-side functions with typed records ---
-  // `request` (a record with VisitFields, or a JsonValue) is the function's
+  // `request` (a record declared with ZCLASS, or a JsonValue) is the function's
   // parameter in its JSON form; the function's result is read as a Reply. A
   // result that does not read as one (a wrong type; no result at all, unless
   // Reply is a std::optional) reaches onError as an Unknown error naming the
@@ -116,8 +116,8 @@ class BackendClient {
   //   ExecuteFunction<REQServerState, RESServerState>("ServerState", {}, this,
   //                                                   &T::OnServerState, &T::OnServerError);
   template <class Request, class Reply, OwnerLike O, class S, class E>
-  void ExecuteFunction(const std::string& functionName, const Request& request, O&& owner, S&& onSuccess,
-                       E&& onError, const FunctionCallOptions& options = {}) {
+  void ExecuteFunction(const std::string& functionName, const Request& request, O&& owner, S&& onSuccess, E&& onError,
+                       const FunctionCallOptions& options = {}) {
     ExecuteFunction<Request, Reply>(functionName, request, Success<Reply>(owner, std::forward<S>(onSuccess)),
                                     Failure(owner, std::forward<E>(onError)), options);
   }
@@ -162,8 +162,8 @@ class BackendClient {
 };
 
 template <class Request, class Reply>
-void BackendClient::ExecuteFunction(const std::string& functionName, const Request& request,
-                                    Success<Reply> onSuccess, Failure onError, const FunctionCallOptions& options) {
+void BackendClient::ExecuteFunction(const std::string& functionName, const Request& request, Success<Reply> onSuccess,
+                                    Failure onError, const FunctionCallOptions& options) {
   ExecuteFunctionRequest call;
   call.FunctionName = functionName;
   call.FunctionParameter = ToJsonValue(request);

@@ -6,17 +6,12 @@ namespace {
 int HttpCodeFor(BackendErrorCode code) {
   switch (code) {
     case BackendErrorCode::NotAuthenticated:
-    case BackendErrorCode::EntityTokenExpired:
-      return 401;
-    case BackendErrorCode::NotAuthorized:
-      return 403;
-    case BackendErrorCode::InternalServerError:
-      return 500;
+    case BackendErrorCode::EntityTokenExpired: return 401;
+    case BackendErrorCode::NotAuthorized: return 403;
+    case BackendErrorCode::InternalServerError: return 500;
     case BackendErrorCode::ServiceUnavailable:
-    case BackendErrorCode::ConnectionError:
-      return 503;
-    default:
-      return 400;
+    case BackendErrorCode::ConnectionError: return 503;
+    default: return 400;
   }
 }
 

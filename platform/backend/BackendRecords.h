@@ -164,8 +164,7 @@ struct LinkFacebookAccountRequest {
 };
 
 // The common empty result.
-struct EmptyResult {
-};
+struct EmptyResult {};
 ZCLASS(EmptyResult)
 
 // --- profile and display name ------------------------------------------------------

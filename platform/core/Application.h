@@ -15,13 +15,17 @@ namespace platform {
 
 enum class RuntimePlatform { LinuxPlayer = 0, IPhonePlayer = 1, OSXPlayer = 2, Android = 3, WindowsPlayer = 4 };
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 
 struct ScreenState {
   int width = 1080;
   int height = 1920;
   float dpi = 440;
-  int sleepTimeout = -2;  // SystemSetting (-2); NeverSleep is -1
+  int sleepTimeout = -2;         // SystemSetting (-2); NeverSleep is -1
   std::optional<Rect> safeArea;  // in pixels; unset: the whole screen
 };
 
@@ -49,8 +53,8 @@ struct ApplicationState {
 
   // Links the game asked the device to open, in order.
   std::vector<std::string> openedUrls;
-  bool openUrlSucceeds = true;    // web pages, store pages, mail
-  bool appLinksSucceed = false;   // deep links into other apps: none installed here
+  bool openUrlSucceeds = true;   // web pages, store pages, mail
+  bool appLinksSucceed = false;  // deep links into other apps: none installed here
   int memoryCollections = 0;
 };
 

@@ -39,16 +39,11 @@ struct Bounds {
   constexpr void Expand(const Vector3& amount) { extents += amount * 0.5f; }
   constexpr bool Intersects(const Bounds& other) const {
     Vector3 lo = min(), hi = max(), olo = other.min(), ohi = other.max();
-    return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
-           hi.z >= olo.z;
+    return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z && hi.z >= olo.z;
   }
   // The point itself when inside.
-  constexpr Vector3 ClosestPoint(const Vector3& point) const {
-    return Vector3::Min(Vector3::Max(point, min()), max());
-  }
-  constexpr float SqrDistance(const Vector3& point) const {
-    return (point - ClosestPoint(point)).sqrMagnitude();
-  }
+  constexpr Vector3 ClosestPoint(const Vector3& point) const { return Vector3::Min(Vector3::Max(point, min()), max()); }
+  constexpr float SqrDistance(const Vector3& point) const { return (point - ClosestPoint(point)).sqrMagnitude(); }
   // True when the ray meets the box; distance is where it enters along the
   // ray, 0 when the origin is inside.
   bool IntersectRay(const Ray& ray, float& distance) const;

@@ -3,9 +3,9 @@
 //   ZCLASS(T, Base, FIELDS(...), METHODS(...), RPCS(...))
 // registers T's name, base and factory, the fields that JSON, object files,
 // FieldsOf and the sheet importer read (the base's first, through the base's own
-// declaration), its handler methods and its remote calls. It replaces member
-// VisitFields and ZREGISTER_TYPE / ZREGISTER_OBJECT_TYPE / ZREGISTER_METHOD,
-// which stay only for code not moved over yet.
+// declaration), its handler methods and its remote calls. Every class is
+// declared this way; ZREGISTER_TYPE and ZREGISTER_METHOD underneath are the
+// registry's own primitives, left to the engine roots and the registry's tests.
 //   ZCLASS(AlertView, BaseView, FIELDS(title, FIELD("m_ok", ok_)), METHODS(OnConfirmClick))
 //   ZCLASS(UserMain, FIELDS(level, nickName))          // a record: no base
 //   ZCLASS_NAMED(ITable<void>, "Zindle.Table.ITable", ScriptableObject, FIELDS(sheetName))
@@ -57,8 +57,8 @@ inline constexpr bool kClassRoot<ScriptableObject> = true;
 // What ZCLASS accepts as T's base: none (void), or a real base of T that is
 // declared itself or is an engine root.
 template <class T, class Base>
-concept ClassBase = std::is_void_v<Base> || (std::is_base_of_v<Base, T> && !std::is_same_v<Base, T> &&
-                                             (DeclaredClass<Base> || kClassRoot<Base>));
+concept ClassBase = std::is_void_v<Base> ||
+    (std::is_base_of_v<Base, T> && !std::is_same_v<Base, T> && (DeclaredClass<Base> || kClassRoot<Base>));
 
 // Object files (templates, scenes) refuse members their component has no field
 // for; records, settings assets and saves ignore them.
@@ -194,36 +194,34 @@ bool RegisterClass() {
 #define ZINDLE_CLASS_PROBE_METHODS(...) ~, 1
 #define ZINDLE_CLASS_PROBE_RPCS(...) ~, 1
 
-#define ZINDLE_CLASS_DECL_(T, name, BaseType, ...)                                              \
-  template <class>                                                                              \
-  struct ZindleClassDecl;                                                                       \
-  template <>                                                                                   \
-  struct ZindleClassDecl<T>;                                                                    \
-  ZindleClassDecl<T> ZindleClassDeclOf(std::type_identity<T>);                                  \
-  template <>                                                                                   \
-  struct ZindleClassDecl<T> : ::platform::detail::ClassSections {                               \
-    using Type = T;                                                                             \
-    using Base = BaseType;                                                                      \
-    static constexpr const char* kName = name;                                                  \
-    ZINDLE_CLASS_SECTIONS_(__VA_ARGS__)                                                         \
-    [[maybe_unused]] static inline const bool registered =                                      \
-        ::platform::detail::RegisterClass<ZindleClassDecl>();                                   \
-  };                                                                                            \
+#define ZINDLE_CLASS_DECL_(T, name, BaseType, ...)                                                               \
+  template <class>                                                                                               \
+  struct ZindleClassDecl;                                                                                        \
+  template <>                                                                                                    \
+  struct ZindleClassDecl<T>;                                                                                     \
+  ZindleClassDecl<T> ZindleClassDeclOf(std::type_identity<T>);                                                   \
+  template <>                                                                                                    \
+  struct ZindleClassDecl<T> : ::platform::detail::ClassSections {                                                \
+    using Type = T;                                                                                              \
+    using Base = BaseType;                                                                                       \
+    static constexpr const char* kName = name;                                                                   \
+    ZINDLE_CLASS_SECTIONS_(__VA_ARGS__)                                                                          \
+    [[maybe_unused]] static inline const bool registered = ::platform::detail::RegisterClass<ZindleClassDecl>(); \
+  };                                                                                                             \
   [[maybe_unused]] inline ZindleClassDecl<T> ZindleClassDeclOf(std::type_identity<T>) { return {}; }
 
-#define ZINDLE_CLASS_TEMPLATE_(params, T, BaseType, ...)                                      \
-  template <class>                                                                              \
-  struct ZindleClassDecl;                                                                       \
-  template <ZINDLE_PP_EAT_ params>                                                              \
-  struct ZindleClassDecl<T> : ::platform::detail::ClassSections {                               \
-    using Type = T;                                                                             \
-    using Base = BaseType;                                                                      \
-    static constexpr const char* kName = nullptr;                                               \
-    ZINDLE_CLASS_SECTIONS_(__VA_ARGS__)                                                         \
-    [[maybe_unused]] static inline const bool registered =                                      \
-        ::platform::detail::RegisterClass<ZindleClassDecl>();                                   \
-  };                                                                                            \
-  template <ZINDLE_PP_EAT_ params>                                                              \
+#define ZINDLE_CLASS_TEMPLATE_(params, T, BaseType, ...)                                                         \
+  template <class>                                                                                               \
+  struct ZindleClassDecl;                                                                                        \
+  template <ZINDLE_PP_EAT_ params>                                                                               \
+  struct ZindleClassDecl<T> : ::platform::detail::ClassSections {                                                \
+    using Type = T;                                                                                              \
+    using Base = BaseType;                                                                                       \
+    static constexpr const char* kName = nullptr;                                                                \
+    ZINDLE_CLASS_SECTIONS_(__VA_ARGS__)                                                                          \
+    [[maybe_unused]] static inline const bool registered = ::platform::detail::RegisterClass<ZindleClassDecl>(); \
+  };                                                                                                             \
+  template <ZINDLE_PP_EAT_ params>                                                                               \
   ZindleClassDecl<T> ZindleClassDeclOf(std::type_identity<T>);
 
 #define ZINDLE_PP_EAT_(...) __VA_ARGS__
@@ -239,10 +237,10 @@ bool RegisterClass() {
 #define ZINDLE_CLASS_SECTIONS_2(a, b) ZINDLE_CLASS_SECTION_##a ZINDLE_CLASS_SECTION_##b
 #define ZINDLE_CLASS_SECTIONS_3(a, b, c) ZINDLE_CLASS_SECTION_##a ZINDLE_CLASS_SECTION_##b ZINDLE_CLASS_SECTION_##c
 
-#define ZINDLE_CLASS_SECTION_FIELDS(...)                          \
-  template <class V>                                              \
-  static void Fields(Type& self, V& v) {                          \
-    (ZINDLE_PP_FOR_EACH(ZINDLE_CLASS_FIELD_, ~, __VA_ARGS__));    \
+#define ZINDLE_CLASS_SECTION_FIELDS(...)                       \
+  template <class V>                                           \
+  static void Fields(Type& self, V& v) {                       \
+    (ZINDLE_PP_FOR_EACH(ZINDLE_CLASS_FIELD_, ~, __VA_ARGS__)); \
   }
 #define ZINDLE_CLASS_FIELD_(d, x) \
   ZINDLE_PP_CAT(ZINDLE_CLASS_FIELD_AS_, ZINDLE_PP_CHECK_(ZINDLE_PP_CAT(ZINDLE_CLASS_PROBE_FIELD_, x)))(x)
@@ -251,7 +249,7 @@ bool RegisterClass() {
 #define ZINDLE_CLASS_FIELD_AS_1(x) ZINDLE_CLASS_NAMED_##x
 #define ZINDLE_CLASS_NAMED_FIELD(name, member) v(name, self.member)
 
-#define ZINDLE_CLASS_SECTION_METHODS(...)                                \
+#define ZINDLE_CLASS_SECTION_METHODS(...) \
   static void Methods() { (ZINDLE_PP_FOR_EACH(ZINDLE_CLASS_METHOD_, ~, __VA_ARGS__)); }
 #define ZINDLE_CLASS_METHOD_(d, m) ::platform::MethodRegistry::Register<Type>(#m, &Type::m)
 

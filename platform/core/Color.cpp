@@ -26,21 +26,20 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"red", 0xFF, 0x00, 0x00},      {"cyan", 0x00, 0xFF, 0xFF},    {"blue", 0x00, 0x00, 0xFF},
+    {"red", 0xFF, 0x00, 0x00},      {"cyan", 0x00, 0xFF, 0xFF},      {"blue", 0x00, 0x00, 0xFF},
     {"darkblue", 0x00, 0x00, 0xA0}, {"lightblue", 0xAD, 0xD8, 0xE6}, {"purple", 0x80, 0x00, 0x80},
-    {"yellow", 0xFF, 0xFF, 0x00},   {"lime", 0x00, 0xFF, 0x00},    {"fuchsia", 0xFF, 0x00, 0xFF},
-    {"white", 0xFF, 0xFF, 0xFF},    {"silver", 0xC0, 0xC0, 0xC0},  {"grey", 0x80, 0x80, 0x80},
-    {"black", 0x00, 0x00, 0x00},    {"orange", 0xFF, 0xA5, 0x00},  {"brown", 0xA5, 0x2A, 0x2A},
-    {"maroon", 0x80, 0x00, 0x00},   {"green", 0x00, 0x80, 0x00},   {"olive", 0x80, 0x80, 0x00},
-    {"navy", 0x00, 0x00, 0x80},     {"teal", 0x00, 0x80, 0x80},    {"aqua", 0x00, 0xFF, 0xFF},
+    {"yellow", 0xFF, 0xFF, 0x00},   {"lime", 0x00, 0xFF, 0x00},      {"fuchsia", 0xFF, 0x00, 0xFF},
+    {"white", 0xFF, 0xFF, 0xFF},    {"silver", 0xC0, 0xC0, 0xC0},    {"grey", 0x80, 0x80, 0x80},
+    {"black", 0x00, 0x00, 0x00},    {"orange", 0xFF, 0xA5, 0x00},    {"brown", 0xA5, 0x2A, 0x2A},
+    {"maroon", 0x80, 0x00, 0x00},   {"green", 0x00, 0x80, 0x00},     {"olive", 0x80, 0x80, 0x00},
+    {"navy", 0x00, 0x00, 0x80},     {"teal", 0x00, 0x80, 0x80},      {"aqua", 0x00, 0xFF, 0xFF},
     {"magenta", 0xFF, 0x00, 0xFF},
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -98,8 +97,8 @@ void Color::RGBToHSV(const Color& c, float& H, float& S, float& V) {
 std::string Color::ToString() const { return "RGBA" + FormatTuple({r, g, b, a}, 3); }
 
 std::string Color32::ToString() const {
-  return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " +
-         std::to_string(a) + ")";
+  return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " + std::to_string(a) +
+         ")";
 }
 
 Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -129,8 +128,7 @@ bool TryParseHtmlString(std::string_view text, Color& color) {
         c.b = static_cast<std::uint8_t>(digits[4] * 16 + digits[5]);
         c.a = hex.size() == 8 ? static_cast<std::uint8_t>(digits[6] * 16 + digits[7]) : 255;
         break;
-      default:
-        return false;
+      default: return false;
     }
     color = ToColor(c);
     return true;

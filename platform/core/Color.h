@@ -44,8 +44,7 @@ struct Color {
   constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 
   static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-            x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
   static constexpr Color Lerp(const Color& x, const Color& y, float t) {
     return LerpUnclamped(x, y, Mathf::Clamp01(t));
@@ -85,9 +84,7 @@ constexpr bool operator==(const Color32& x, const Color32& y) {
   return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
-constexpr Color ToColor(const Color32& c) {
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
+constexpr Color ToColor(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 // Each channel clamped to [0, 1], times 255, rounded half to even; NaN gives 0.
 Color32 ToColor32(const Color& c);
 

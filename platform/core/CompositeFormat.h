@@ -15,7 +15,9 @@ namespace platform {
 namespace detail {
 
 template <class T>
-concept HasFormatMember = requires(const T& v, std::string_view f) { v.ToString(f); };
+concept HasFormatMember = requires(const T& v, std::string_view f) {
+  v.ToString(f);
+};
 template <class T>
 concept HasToStringMember = requires(const T& v) {
   { v.ToString() } -> std::convertible_to<std::string>;
@@ -66,9 +68,7 @@ struct ArgRef {
 
 template <class T>
 ArgRef MakeArg(const T& v) {
-  return {&v, [](const void* p, std::string_view f) {
-            return FormatArgument(*static_cast<const T*>(p), f);
-          }};
+  return {&v, [](const void* p, std::string_view f) { return FormatArgument(*static_cast<const T*>(p), f); }};
 }
 
 Result<std::string> FormatComposite(std::string_view pattern, const ArgRef* args, size_t count);

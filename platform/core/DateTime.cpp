@@ -13,11 +13,9 @@ constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274
 constexpr int64_t kUnixEpochTicks = 621355968000000000;
 constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
-constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
+constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 bool Leap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -159,8 +157,7 @@ Result<void> FormatCustom(const DateTime& dt, std::string_view f, std::string& o
         else if (dt.Kind() == DateTimeKind::Local)
           AppendOffset(out, SystemUtcOffset());
         break;
-      case 'z':
-        return Error{"DateTime format: 'z' offsets are not supported (use K)"};
+      case 'z': return Error{"DateTime format: 'z' offsets are not supported (use K)"};
       case ':':
       case '/':
         out += ch;  // invariant separators
@@ -195,9 +192,7 @@ Result<void> FormatCustom(const DateTime& dt, std::string_view f, std::string& o
         out += f[i + 1];
         len = 2;
         break;
-      default:
-        out += ch;
-        break;
+      default: out += ch; break;
     }
     i += len;
   }
@@ -253,8 +248,7 @@ bool ParseTime(Reader& r, size_t minHourDigits, int& h, int& m, int& s, int64_t&
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ClampTicks(ticks)), kind_(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
-                   int millisecond, DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
   year = std::clamp(year, 1, 9999);
   month = std::clamp(month, 1, 12);
@@ -272,10 +266,9 @@ Result<DateTime> DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
   return DateTime(Raw{ticks}, kind);
 }
 
-Result<DateTime> DateTime::Create(int year, int month, int day, int hour, int minute, int second,
-                                  int millisecond, DateTimeKind kind) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-      day > DaysInMonth(year, month))
+Result<DateTime> DateTime::Create(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                                  DateTimeKind kind) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
     return Error{"DateTime: year, month or day out of range"};
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
     return Error{"DateTime: hour, minute or second out of range"};
@@ -283,8 +276,7 @@ Result<DateTime> DateTime::Create(int year, int month, int day, int hour, int mi
   return DateTime(year, month, day, hour, minute, second, millisecond, kind);
 }
 
-Result<DateTime> DateTime::Create(int year, int month, int day, int hour, int minute, int second,
-                                  DateTimeKind kind) {
+Result<DateTime> DateTime::Create(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
   return Create(year, month, day, hour, minute, second, 0, kind);
 }
 
@@ -376,8 +368,7 @@ Result<std::string> DateTime::ToString(std::string_view format) const {
       case 'O': pattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK"; break;
       case 's': pattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss"; break;
       case 'u': pattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'"; break;
-      default:
-        return Error{"DateTime format: unknown standard format '" + std::string(format) + "'"};
+      default: return Error{"DateTime format: unknown standard format '" + std::string(format) + "'"};
     }
   }
   std::string out;
@@ -396,8 +387,7 @@ Result<DateTime> DateTime::Parse(std::string_view text) {
   bool hasZone = false;
   int64_t offsetTicks = 0;
   if (iso) {
-    if (!r.Digits(4, 4, year) || !r.Eat('-') || !r.Digits(2, 2, month) || !r.Eat('-') ||
-        !r.Digits(2, 2, day))
+    if (!r.Digits(4, 4, year) || !r.Eat('-') || !r.Digits(2, 2, month) || !r.Eat('-') || !r.Digits(2, 2, day))
       return bad;
     if (r.Eat('T') || r.Eat(' ')) {
       if (!ParseTime(r, 2, h, m, s, fraction)) return bad;
@@ -415,8 +405,7 @@ Result<DateTime> DateTime::Parse(std::string_view text) {
       offsetTicks = (oh * TimeSpan::TicksPerHour + om * TimeSpan::TicksPerMinute) * (negative ? -1 : 1);
     }
   } else {
-    if (!r.Digits(1, 2, month) || !r.Eat('/') || !r.Digits(1, 2, day) || !r.Eat('/') ||
-        !r.Digits(4, 4, year))
+    if (!r.Digits(1, 2, month) || !r.Eat('/') || !r.Digits(1, 2, day) || !r.Eat('/') || !r.Digits(4, 4, year))
       return bad;
     if (!r.Done()) {
       if (!IsSpace(r.Peek())) return bad;
@@ -451,7 +440,8 @@ DateTime ToUniversalTime(DateTime local, TimeSpan offset) {
 
 Result<DateTime> FromUnixTimeMilliseconds(int64_t ms) {
   constexpr int64_t kMin = -kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
-  constexpr int64_t kMax = DateTime::MaxTicks / TimeSpan::TicksPerMillisecond - kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
+  constexpr int64_t kMax =
+      DateTime::MaxTicks / TimeSpan::TicksPerMillisecond - kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
   if (ms < kMin || ms > kMax) return Error{"DateTime: unix milliseconds out of range"};
   return DateTime::FromTicks(ms * TimeSpan::TicksPerMillisecond + kUnixEpochTicks, DateTimeKind::Utc);
 }

@@ -26,22 +26,20 @@ class DateTime {
   // component is clamped to its own range (month 1-12, day 1..DaysInMonth,
   // hour 0-23, ...), years to 1-9999.
   explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
-  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-           int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+           DateTimeKind kind = DateTimeKind::Unspecified);
 
   // Checked construction: out-of-range values are an error.
   static Result<DateTime> FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
-  static Result<DateTime> Create(int year, int month, int day, int hour = 0, int minute = 0,
-                                 int second = 0, int millisecond = 0,
-                                 DateTimeKind kind = DateTimeKind::Unspecified);
-  static Result<DateTime> Create(int year, int month, int day, int hour, int minute, int second,
-                                 DateTimeKind kind);
+  static Result<DateTime> Create(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                 int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+  static Result<DateTime> Create(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind);
 
   static constexpr DateTime MinValue() { return DateTime(Raw{0}, DateTimeKind::Unspecified); }
   static constexpr DateTime MaxValue() { return DateTime(Raw{MaxTicks}, DateTimeKind::Unspecified); }
   static constexpr DateTime UnixEpoch() { return DateTime(Raw{621355968000000000}, DateTimeKind::Utc); }
 
-  static bool IsLeapYear(int year);  // false outside 1..9999
+  static bool IsLeapYear(int year);             // false outside 1..9999
   static int DaysInMonth(int year, int month);  // 0 when year or month is out of range
 
   constexpr int64_t Ticks() const { return ticks_; }
@@ -122,7 +120,8 @@ DateTime ToUniversalTime(DateTime local, TimeSpan offset);
 
 // Milliseconds since 1970-01-01 UTC. Out of the DateTime range is an error.
 Result<DateTime> FromUnixTimeMilliseconds(int64_t milliseconds);
-// The ticks are taken as UTC whatever the kind; sub-millisecond parts are dropped.
+// The ticks are taken as UTC whatever the kind; a part of a millisecond rounds
+// down, toward the past, on both sides of 1970.
 int64_t ToUnixTimeMilliseconds(DateTime utc);
 
 // The real system clock and the machine's current local offset. Only the

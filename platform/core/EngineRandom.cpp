@@ -56,8 +56,8 @@ float EngineRandom::MapRange(float a, float b, float unit) {
 
 int EngineRandom::MapRange(int a, int b, uint32_t bits) {
   if (a == b) return a;
-  uint64_t span = a < b ? static_cast<uint64_t>(static_cast<int64_t>(b) - a)
-                        : static_cast<uint64_t>(static_cast<int64_t>(a) - b);
+  uint64_t span =
+      a < b ? static_cast<uint64_t>(static_cast<int64_t>(b) - a) : static_cast<uint64_t>(static_cast<int64_t>(a) - b);
   int64_t offset = static_cast<int64_t>((static_cast<uint64_t>(bits) * span) >> 32);  // [0, span)
   return static_cast<int>(a < b ? a + offset : a - offset);
 }
@@ -90,8 +90,7 @@ Vector3 EngineRandom::onUnitSphere() {
 
 Quaternion EngineRandom::rotation() {
   for (;;) {
-    double x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f), z = Range(-1.0f, 1.0f),
-           w = Range(-1.0f, 1.0f);
+    double x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f), z = Range(-1.0f, 1.0f), w = Range(-1.0f, 1.0f);
     double sq = x * x + y * y + z * z + w * w;
     if (sq > 1.0 || sq < 1e-6) continue;
     double len = std::sqrt(sq);

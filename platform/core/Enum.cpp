@@ -21,8 +21,7 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -41,8 +40,7 @@ EnumInfo::EnumInfo(std::string name, std::initializer_list<const char*> entries,
   for (const char* entry : entries) names_.push_back(LeadingIdentifier(entry));
 }
 
-EnumInfo::EnumInfo(std::string name, std::vector<std::string> names,
-                   std::vector<std::int64_t> values)
+EnumInfo::EnumInfo(std::string name, std::vector<std::string> names, std::vector<std::int64_t> values)
     : name_(std::move(name)), names_(std::move(names)), values_(std::move(values)) {
   values_.resize(names_.size());
 }

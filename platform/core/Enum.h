@@ -20,8 +20,7 @@ namespace platform {
 class EnumInfo {
  public:
   // `entries` are the declaration texts ("B = 5"); the name is the leading identifier.
-  EnumInfo(std::string name, std::initializer_list<const char*> entries,
-           std::initializer_list<std::int64_t> values);
+  EnumInfo(std::string name, std::initializer_list<const char*> entries, std::initializer_list<std::int64_t> values);
   EnumInfo(std::string name, std::vector<std::string> names, std::vector<std::int64_t> values);
 
   // The enum's own name ("StatType"), without enclosing classes or namespaces.
@@ -94,8 +93,7 @@ concept HasEnumHook = requires(E* tag) {
 }  // namespace detail
 
 template <class E>
-concept RegisteredEnum =
-    std::is_enum_v<E> && (detail::HasEnumSpecialisation<E> || detail::HasEnumHook<E>);
+concept RegisteredEnum = std::is_enum_v<E> &&(detail::HasEnumSpecialisation<E> || detail::HasEnumHook<E>);
 
 template <RegisteredEnum E>
 const EnumInfo& EnumInfoOf() {
@@ -148,37 +146,31 @@ bool IsDefined(E value) {
 }  // namespace platform
 
 #define ZINDLE_ENUM_ENTRY_TEXT_(d, entry) #entry
-#define ZINDLE_ENUM_ENTRY_VALUE_(d, entry) \
-  static_cast<::std::int64_t>((::platform::detail::EnumIgnoreAssign)entry)
+#define ZINDLE_ENUM_ENTRY_VALUE_(d, entry) static_cast<::std::int64_t>((::platform::detail::EnumIgnoreAssign)entry)
 
 // The values come from an unscoped twin of the enum: there the members convert
 // to integers, so entries such as `C = B | 2` compile in the value list too.
-#define ZINDLE_ENUM_VALUES_(Name, Underlying, ...)                                  \
-  struct ZindleEnumValues_##Name {                                                  \
-    enum : Underlying { __VA_ARGS__ };                                              \
-    static const ::platform::EnumInfo& Info() {                                     \
-      static const ::platform::EnumInfo info(                                       \
-          #Name, {ZINDLE_PP_FOR_EACH(ZINDLE_ENUM_ENTRY_TEXT_, ~, __VA_ARGS__)},     \
-          {ZINDLE_PP_FOR_EACH(ZINDLE_ENUM_ENTRY_VALUE_, ~, __VA_ARGS__)});          \
-      return info;                                                                  \
-    }                                                                               \
+#define ZINDLE_ENUM_VALUES_(Name, Underlying, ...)                                                                 \
+  struct ZindleEnumValues_##Name {                                                                                 \
+    enum : Underlying { __VA_ARGS__ };                                                                             \
+    static const ::platform::EnumInfo& Info() {                                                                    \
+      static const ::platform::EnumInfo info(#Name, {ZINDLE_PP_FOR_EACH(ZINDLE_ENUM_ENTRY_TEXT_, ~, __VA_ARGS__)}, \
+                                             {ZINDLE_PP_FOR_EACH(ZINDLE_ENUM_ENTRY_VALUE_, ~, __VA_ARGS__)});      \
+      return info;                                                                                                 \
+    }                                                                                                              \
   };
 
 // ZENUM(StatType, int32_t, None, Attack = 5, Defence, Mask = Attack | 0x10, Low = -1)
 // At namespace scope; up to 256 entries, no trailing comma.
-#define ZENUM(Name, Underlying, ...)                                 \
-  enum class Name : Underlying { __VA_ARGS__ };                      \
-  ZINDLE_ENUM_VALUES_(Name, Underlying, __VA_ARGS__)                 \
-  [[maybe_unused]] inline const ::platform::EnumInfo& ZindleEnumInfo(Name*) { \
-    return ZindleEnumValues_##Name::Info();                          \
-  }
+#define ZENUM(Name, Underlying, ...)                 \
+  enum class Name : Underlying { __VA_ARGS__ };      \
+  ZINDLE_ENUM_VALUES_(Name, Underlying, __VA_ARGS__) \
+  [[maybe_unused]] inline const ::platform::EnumInfo& ZindleEnumInfo(Name*) { return ZindleEnumValues_##Name::Info(); }
 
 // The same inside a class body: the hook is a hidden friend, which lookup finds
 // through the enclosing class of the nested enum. The enum takes the access of
 // the section it is written in.
-#define ZENUM_IN_CLASS(Name, Underlying, ...)                              \
-  enum class Name : Underlying { __VA_ARGS__ };                            \
-  ZINDLE_ENUM_VALUES_(Name, Underlying, __VA_ARGS__)                       \
-  friend const ::platform::EnumInfo& ZindleEnumInfo(Name*) {               \
-    return ZindleEnumValues_##Name::Info();                                \
-  }
+#define ZENUM_IN_CLASS(Name, Underlying, ...)        \
+  enum class Name : Underlying { __VA_ARGS__ };      \
+  ZINDLE_ENUM_VALUES_(Name, Underlying, __VA_ARGS__) \
+  friend const ::platform::EnumInfo& ZindleEnumInfo(Name*) { return ZindleEnumValues_##Name::Info(); }

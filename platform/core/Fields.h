@@ -45,8 +45,7 @@ struct FieldCollector {
   void operator()(std::string_view name, F&) {
     using U = typename Unoptional<F>::type;
     fields.push_back(FieldInfo{std::string(name), FieldTypeName<F>(), typeid(F), std::is_enum_v<U>,
-                               IsVector<U>::value || IsStdArray<U>::value, IsMap<U>::value,
-                               FieldRecord<U>});
+                               IsVector<U>::value || IsStdArray<U>::value, IsMap<U>::value, FieldRecord<U>});
   }
 };
 
@@ -80,8 +79,7 @@ std::vector<FieldInfo> FieldsOf() {
 // rules of ReadJson. True when set, false when the record has no such field.
 // Paths in messages start at ctx's path, or at T's short name when it is empty.
 template <FieldRecord T>
-Result<bool> SetFieldFromJson(T& record, std::string_view name, const JsonValue& value,
-                              ReadContext& ctx) {
+Result<bool> SetFieldFromJson(T& record, std::string_view name, const JsonValue& value, ReadContext& ctx) {
   auto root = ctx.Root(TypeRegistry::ShortName<T>());
   detail::FieldSetter setter{name, value, ctx};
   ::platform::VisitFields(record, setter);

@@ -1,6 +1,10 @@
 #include "platform/core/File.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -58,15 +62,42 @@ Result<void> File::WriteAtStart(const fs::path& path, const std::vector<uint8_t>
   return Write(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), mode);
 }
 
+namespace {
+// Every byte out to the file and onto the disk.
+bool WriteAndSync(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return ::fsync(fd) == 0;
+}
+}  // namespace
+
 Result<void> File::ReplaceAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::path temp = path;
   temp += ".tmp";
-  if (auto written = WriteAllBytes(temp, bytes); !written) return written;
+  // The new bytes reach the disk before the move: after a crash the path
+  // holds the old file or the new one, never an empty or partial one.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Error{"cannot open " + temp.string() + " for writing"};
+  bool written = WriteAndSync(fd, bytes);
+  written = ::close(fd) == 0 && written;
   std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return Error{"cannot replace " + path.string()};
+  if (written) fs::rename(temp, path, ec);
+  if (!written || ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return Error{written ? "cannot replace " + path.string() : "cannot write " + temp.string()};
+  }
+  // The move itself is kept by the folder's entry.
+  fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return Ok();
 }

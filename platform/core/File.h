@@ -25,8 +25,10 @@ struct File {
   // past the new data stay. Kept for formats that rely on it; prefer
   // WriteAllBytes or ReplaceAtomically.
   static Result<void> WriteAtStart(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
-  // Writes a sibling temporary file and moves it over `path`, so a crash
-  // mid-write never leaves the only copy damaged.
+  // Writes a sibling temporary file, flushes it to the disk and moves it over
+  // `path`, so a crash mid-write never leaves the only copy damaged, and a
+  // reader sees the old file or the new one whole. On failure the old file
+  // stays and the temporary one is removed.
   static Result<void> ReplaceAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 };
 

@@ -10,8 +10,7 @@ std::string FormatFixed(float value, int decimals) {
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   // Fixed notation of a float needs at most 39 integer digits plus decimals.
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                              decimals);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return std::string(buffer, result.ptr);
 }
 

@@ -19,8 +19,8 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name) {
   World& w = World::Current();
-  GameObject* object = w.AdoptGameObject(
-      std::unique_ptr<GameObject>(new GameObject(name, std::make_unique<Transform>())));
+  GameObject* object =
+      w.AdoptGameObject(std::unique_ptr<GameObject>(new GameObject(name, std::make_unique<Transform>())));
   object->scene_ = &w.activeScene();
   object->scene_->roots_.push_back(object);
   return object;

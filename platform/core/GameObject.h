@@ -166,7 +166,6 @@ T* FindObjectOfType(bool includeInactive = false);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-
 template <class TTransform>
 GameObject* GameObject::CreateWith(const std::string& name) {
   static_assert(std::is_base_of_v<Transform, TTransform>);
@@ -208,9 +207,13 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 }
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
 template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_->GetComponents<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);

@@ -24,8 +24,7 @@ bool TestPlanesAABB(const Plane planes[6], const Bounds& bounds) {
   for (int i = 0; i < 6; ++i) {
     const Plane& p = planes[i];
     // Reach of the box towards the plane's normal.
-    float radius = bounds.extents.x * Mathf::Abs(p.normal.x) +
-                   bounds.extents.y * Mathf::Abs(p.normal.y) +
+    float radius = bounds.extents.x * Mathf::Abs(p.normal.x) + bounds.extents.y * Mathf::Abs(p.normal.y) +
                    bounds.extents.z * Mathf::Abs(p.normal.z);
     if (p.GetDistanceToPoint(bounds.center) + radius < 0.0f) return false;
   }

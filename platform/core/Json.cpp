@@ -33,8 +33,7 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, std::size_t& skip) {
     return 0;
   }
   for (std::size_t k = 1; k < length; ++k) {
-    bool ok = i + k < s.size() && byte(i + k) >= (k == 1 ? low : 0x80) &&
-              byte(i + k) <= (k == 1 ? high : 0xBF);
+    bool ok = i + k < s.size() && byte(i + k) >= (k == 1 ? low : 0x80) && byte(i + k) <= (k == 1 ? high : 0xBF);
     if (!ok) {
       skip = k;
       return 0;
@@ -145,21 +144,11 @@ void Print(std::string& out, const JsonValue& value, bool pretty, int depth) {
       out += ']';
       return;
     }
-    case JsonValue::value_t::string:
-      PrintString(out, value.get_ref<const std::string&>());
-      return;
-    case JsonValue::value_t::boolean:
-      out += value.get<bool>() ? "true" : "false";
-      return;
-    case JsonValue::value_t::number_integer:
-      PrintInteger(out, value.get<std::int64_t>());
-      return;
-    case JsonValue::value_t::number_unsigned:
-      PrintInteger(out, value.get<std::uint64_t>());
-      return;
-    case JsonValue::value_t::number_float:
-      PrintReal(out, value.get<double>());
-      return;
+    case JsonValue::value_t::string: PrintString(out, value.get_ref<const std::string&>()); return;
+    case JsonValue::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case JsonValue::value_t::number_integer: PrintInteger(out, value.get<std::int64_t>()); return;
+    case JsonValue::value_t::number_unsigned: PrintInteger(out, value.get<std::uint64_t>()); return;
+    case JsonValue::value_t::number_float: PrintReal(out, value.get<double>()); return;
     default:  // null, and binary or discarded values, which JSON text cannot hold
       out += "null";
       return;

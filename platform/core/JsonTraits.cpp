@@ -46,9 +46,7 @@ Error ReadContext::Mismatch(std::string_view expected, const JsonValue& got) con
   return Fail(message);
 }
 
-void ReadContext::Defer(std::function<Result<void>()> fixup) {
-  deferred_.push_back(Deferred{path_, std::move(fixup)});
-}
+void ReadContext::Defer(std::function<Result<void>()> fixup) { deferred_.push_back(Deferred{path_, std::move(fixup)}); }
 
 Result<void> ReadContext::RunDeferred() {
   // Index loop: a fix-up may defer more.

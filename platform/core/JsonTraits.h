@@ -111,8 +111,8 @@ struct JsonTraits<JsonValue> {
 };
 
 template <class T>
-concept HasJsonTraits = requires(JsonValue& out, const JsonValue& in, const T& c, T& m,
-                                 WriteContext& w, ReadContext& r) {
+concept HasJsonTraits = requires(JsonValue& out, const JsonValue& in, const T& c, T& m, WriteContext& w,
+                                 ReadContext& r) {
   JsonTraits<T>::Write(out, c, w);
   { JsonTraits<T>::Read(in, m, r) } -> std::same_as<Result<void>>;
 };
@@ -128,7 +128,9 @@ struct AnyFieldVisitor {
 //   ZCLASS(UserMain, UserDataBase, FIELDS(level, nickName))
 // which the declaration found here by argument-dependent lookup stands for.
 template <class T>
-concept DeclaredClass = requires { ZindleClassDeclOf(std::type_identity<T>{}); };
+concept DeclaredClass = requires {
+  ZindleClassDeclOf(std::type_identity<T>{});
+};
 template <DeclaredClass T>
 using ClassOf = decltype(ZindleClassDeclOf(std::type_identity<T>{}));
 
@@ -136,7 +138,9 @@ using ClassOf = decltype(ZindleClassDeclOf(std::type_identity<T>{}));
 //   template <class V> void VisitFields(V& v) { Base::VisitFields(v); v("level", level); }
 // that must call its base's by hand.
 template <class T>
-concept MemberFieldRecord = requires(T& record, detail::AnyFieldVisitor& v) { record.VisitFields(v); };
+concept MemberFieldRecord = requires(T& record, detail::AnyFieldVisitor& v) {
+  record.VisitFields(v);
+};
 
 // Only listed fields are serialised (private ones too). Writers visit a const_cast'ed
 // record and only read the fields.
@@ -163,9 +167,13 @@ void VisitFields(T& record, V& v) {
 // The writer calls the first on a const_cast'ed record, so whatever it fills
 // in must be `mutable` (a hash map turning itself into stored arrays).
 template <class T>
-concept HasBeforeSerialize = requires(T& record) { record.OnBeforeSerialize(); };
+concept HasBeforeSerialize = requires(T& record) {
+  record.OnBeforeSerialize();
+};
 template <class T>
-concept HasAfterDeserialize = requires(T& record) { record.OnAfterDeserialize(); };
+concept HasAfterDeserialize = requires(T& record) {
+  record.OnAfterDeserialize();
+};
 
 namespace detail {
 
@@ -299,8 +307,7 @@ Result<void> KeyFromText(const std::string& text, K& key, ReadContext& ctx) {
     key = text;
     return Ok();
   } else {
-    using I = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>,
-                                          std::type_identity<K>>::type;
+    using I = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
     I number{};
     if (!ParseInteger(text, number)) {
       return ctx.Fail("key is not " + FieldTypeName<K>());
@@ -313,9 +320,7 @@ Result<void> KeyFromText(const std::string& text, K& key, ReadContext& ctx) {
 // `Named` is the field's type for messages (an enum's integers are read as I).
 template <class Named, class I>
 Result<void> ReadInteger(const JsonValue& in, I& value, ReadContext& ctx) {
-  auto outOfRange = [&] {
-    return ctx.Fail(NumberText(in) + " is out of range for " + FieldTypeName<Named>());
-  };
+  auto outOfRange = [&] { return ctx.Fail(NumberText(in) + " is out of range for " + FieldTypeName<Named>()); };
   if (in.is_number_unsigned()) {
     auto v = in.get<std::uint64_t>();
     if (!std::in_range<I>(v)) return outOfRange();
@@ -330,8 +335,7 @@ Result<void> ReadInteger(const JsonValue& in, I& value, ReadContext& ctx) {
       return ctx.Fail("expected " + FieldTypeName<Named>() + ", got " + NumberText(in));
     }
     // 2^bits (2^(bits-1) when signed) is exact as a double, unlike the maximum.
-    const double limit =
-        2.0 * static_cast<double>(std::uint64_t{1} << (std::numeric_limits<I>::digits - 1));
+    const double limit = 2.0 * static_cast<double>(std::uint64_t{1} << (std::numeric_limits<I>::digits - 1));
     const double lowest = std::is_signed_v<I> ? -limit : 0.0;
     if (v < lowest || v >= limit) return outOfRange();
     value = static_cast<I>(v);
@@ -464,8 +468,8 @@ std::string FieldTypeName() {
   } else if constexpr (detail::IsStdArray<T>::value) {
     return FieldTypeName<typename T::value_type>() + "[]";
   } else if constexpr (detail::IsMap<T>::value) {
-    return "Dictionary`2[" + FieldTypeName<typename T::key_type>() + "," +
-           FieldTypeName<typename T::mapped_type>() + "]";
+    return "Dictionary`2[" + FieldTypeName<typename T::key_type>() + "," + FieldTypeName<typename T::mapped_type>() +
+           "]";
   } else if constexpr (FieldRecord<T>) {
     return TypeRegistry::ShortName<T>();
   } else {
@@ -581,8 +585,7 @@ Result<void> ReadJson(const JsonValue& in, T& value, ReadContext& ctx) {
   } else if constexpr (detail::IsStdArray<T>::value) {
     if (!in.is_array()) return ctx.Mismatch(FieldTypeName<T>(), in);
     if (in.size() != value.size()) {
-      return ctx.Fail("expected " + std::to_string(value.size()) + " elements, got " +
-                      std::to_string(in.size()));
+      return ctx.Fail("expected " + std::to_string(value.size()) + " elements, got " + std::to_string(in.size()));
     }
     for (std::size_t i = 0; i < value.size(); ++i) {
       auto scope = ctx.Index(i);

@@ -38,7 +38,7 @@ struct LogState {
   // warnings when echoWarnings, info when echoInfo.
   bool echoInfo = false;
   bool echoWarnings = true;
-  bool silenced = false;  // errors too stay off stderr (a LogCapture asked for it)
+  bool silenced = false;                     // errors too stay off stderr (a LogCapture asked for it)
   std::vector<LogEntry>* capture = nullptr;  // see LogCapture
   bool dispatching = false;
 };

@@ -54,9 +54,7 @@ struct Mathf {
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
   }
-  static constexpr int Clamp(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-  }
+  static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
   static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
   // |b - a| < max(1e-6 * max(|a|, |b|), Epsilon * 8)
@@ -107,9 +105,7 @@ struct Mathf {
   static int ToIntSaturated(float f);
 
   // t wrapped into [0, length].
-  static float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-  }
+  static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
   static float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - Abs(t - length);
@@ -134,10 +130,10 @@ struct Mathf {
   // Critically damped spring towards target; velocity is carried between
   // calls by the caller. Never overshoots the target. Pass Mathf::Infinity as
   // maxSpeed for no speed limit.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed, float deltaTime);
-  static float SmoothDampAngle(float current, float target, float& currentVelocity,
-                               float smoothTime, float maxSpeed, float deltaTime);
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                          float deltaTime);
+  static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                               float deltaTime);
 
   // 0 and negatives are not powers of two.
   static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }

@@ -228,10 +228,8 @@ Result<std::string> FormatStandard(Number n, Standard s) {
       if (n.negative) out += '-';
       AppendGeneral(out, n, s.precision, s.letter == 'G' ? 'E' : 'e');
       return out;
-    case 'C':
-      return Error{"number format: currency is not supported"};
-    default:
-      return Error{std::string("number format: unknown format '") + s.letter + "'"};
+    case 'C': return Error{"number format: currency is not supported"};
+    default: return Error{std::string("number format: unknown format '") + s.letter + "'"};
   }
 }
 
@@ -245,8 +243,7 @@ size_t FindSection(std::string_view f, int section) {
     switch (ch) {
       case '\'':
       case '"':
-        while (src < f.size() && f[src++] != ch) {
-        }
+        while (src < f.size() && f[src++] != ch) {}
         break;
       case '\\':
         if (src < f.size()) ++src;
@@ -255,8 +252,7 @@ size_t FindSection(std::string_view f, int section) {
         if (--section != 0) break;
         if (src < f.size() && f[src] != ';') return src;
         return 0;
-      default:
-        break;
+      default: break;
     }
   }
   return 0;
@@ -283,9 +279,7 @@ std::string FormatCustom(Number n, std::string_view f) {
     while (src < f.size() && f[src] != ';') {
       char ch = f[src++];
       switch (ch) {
-        case '#':
-          ++digitCount;
-          break;
+        case '#': ++digitCount; break;
         case '0':
           if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
           ++digitCount;
@@ -307,13 +301,10 @@ std::string FormatCustom(Number n, std::string_view f) {
             thousandCount = 1;
           }
           break;
-        case '%':
-          scaleAdjust += 2;
-          break;
+        case '%': scaleAdjust += 2; break;
         case '\'':
         case '"':
-          while (src < f.size() && f[src++] != ch) {
-          }
+          while (src < f.size() && f[src++] != ch) {}
           break;
         case '\\':
           if (src < f.size()) ++src;
@@ -322,8 +313,7 @@ std::string FormatCustom(Number n, std::string_view f) {
         case 'e':
           if ((src < f.size() && f[src] == '0') ||
               (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
-            while (++src < f.size() && f[src] == '0') {
-            }
+            while (++src < f.size() && f[src] == '0') {}
             scientific = true;
           }
           break;
@@ -426,11 +416,8 @@ std::string FormatCustom(Number n, std::string_view f) {
           decimalWritten = true;
         }
         break;
-      case '%':
-        out += '%';
-        break;
-      case ',':
-        break;
+      case '%': out += '%'; break;
+      case ',': break;
       case '\'':
       case '"':
         while (src < f.size() && f[src] != ch) out += f[src++];
@@ -486,12 +473,14 @@ Result<std::string> FormatFloating(F value, std::string_view format) {
   std::optional<Standard> s = ParseStandard(format);
   if (s) {
     switch (Upper(s->letter)) {
-      case 'E': case 'F': case 'G': case 'N': case 'P': case 'R':
-        break;
-      case 'C':
-        return Error{"number format: currency is not supported"};
-      default:
-        return Error{"number format: '" + std::string(format) + "' does not apply to reals"};
+      case 'E':
+      case 'F':
+      case 'G':
+      case 'N':
+      case 'P':
+      case 'R': break;
+      case 'C': return Error{"number format: currency is not supported"};
+      default: return Error{"number format: '" + std::string(format) + "' does not apply to reals"};
     }
   }
   if (std::isnan(value)) return std::string("NaN");
@@ -516,9 +505,7 @@ Result<std::string> FormatFloating(F value, std::string_view format) {
   return FormatStandard(ExactDigits(static_cast<double>(value)), *s);
 }
 
-char HexDigit(unsigned v, bool upper) {
-  return static_cast<char>(v < 10 ? '0' + v : (upper ? 'A' : 'a') + v - 10);
-}
+char HexDigit(unsigned v, bool upper) { return static_cast<char>(v < 10 ? '0' + v : (upper ? 'A' : 'a') + v - 10); }
 
 }  // namespace
 
@@ -553,8 +540,7 @@ Result<std::string> FormatInteger(bool negative, uint64_t magnitude, uint64_t bi
       if (static_cast<int>(hex.size()) < precision) hex.insert(0, precision - hex.size(), '0');
       return hex;
     }
-    default:
-      return FormatStandard(std::move(n), *s);
+    default: return FormatStandard(std::move(n), *s);
   }
 }
 
@@ -566,8 +552,7 @@ Result<std::string> ToString(double value, std::string_view format) { return For
 Result<std::string> ToString(float value, std::string_view format) { return FormatFloating(value, format); }
 
 namespace {
-constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kPow10[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr double kRoundLimit = 1e16;  // above this every double is already whole at 15 digits
 }  // namespace
 

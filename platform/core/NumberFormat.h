@@ -18,14 +18,12 @@ namespace platform {
 // Integers that format as numbers (bool and character types do not).
 template <class T>
 concept FormattableInteger =
-    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-    !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-    !std::same_as<T, char32_t>;
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 namespace detail {
 // magnitude = |value|, bits = the two's-complement pattern (for X), width in bits.
-Result<std::string> FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, int width,
-                                  std::string_view format);
+Result<std::string> FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, int width, std::string_view format);
 }  // namespace detail
 
 // Shortest text that parses back to the same value: 0.1 -> "0.1",
@@ -42,10 +40,10 @@ Result<std::string> ToString(T value, std::string_view format) {
   using U = std::make_unsigned_t<T>;
   bool negative = value < 0;
   U bits = static_cast<U>(value);
-  uint64_t magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value))
-                                : static_cast<uint64_t>(value);
-  return detail::FormatInteger(negative, magnitude, static_cast<uint64_t>(bits),
-                               static_cast<int>(sizeof(T) * 8), format);
+  uint64_t magnitude =
+      negative ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
+  return detail::FormatInteger(negative, magnitude, static_cast<uint64_t>(bits), static_cast<int>(sizeof(T) * 8),
+                               format);
 }
 
 template <FormattableInteger T>

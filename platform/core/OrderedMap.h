@@ -101,9 +101,7 @@ class OrderedMap {
   }
 
   // Same entries in the same order.
-  friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
-    return a.entries_ == b.entries_;
-  }
+  friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
  private:
   struct RefHash {

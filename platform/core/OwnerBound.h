@@ -66,21 +66,21 @@ class OwnerBound<void(Args...)> {
   OwnerBound() = default;
   OwnerBound(std::nullptr_t) {}
   template <class F>
-    requires(!std::same_as<std::remove_cvref_t<F>, OwnerBound> &&
-             !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> && std::is_invocable_v<F&, Args...>)
-  OwnerBound(F&& callable) : fn_(std::forward<F>(callable)) {}
+  requires(!std::same_as<std::remove_cvref_t<F>, OwnerBound> && !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> &&
+           std::is_invocable_v<F&, Args...>) OwnerBound(F&& callable)
+      : fn_(std::forward<F>(callable)) {}
 
   template <class F>
-    requires(std::is_invocable_v<F&, Args...>)
-  OwnerBound(Owner owner, F&& callable) : owner_(std::move(owner)), fn_(std::forward<F>(callable)) {}
+  requires(std::is_invocable_v<F&, Args...>) OwnerBound(Owner owner, F&& callable)
+      : owner_(std::move(owner)), fn_(std::forward<F>(callable)) {}
   OwnerBound(Owner owner, std::nullptr_t) : owner_(std::move(owner)) {}
 
   // A member function of `owner`, which must be an engine object. The raw
   // pointer is only used while the owner's lifeline says it lives.
   template <class T, class M>
-    requires(std::is_member_function_pointer_v<M> && std::derived_from<T, Object> &&
-             std::is_invocable_v<M, T*, Args...>)
-  OwnerBound(T* owner, M method) : owner_(owner) {
+  requires(std::is_member_function_pointer_v<M>&& std::derived_from<T, Object>&& std::is_invocable_v<M, T*, Args...>)
+      OwnerBound(T* owner, M method)
+      : owner_(owner) {
     if (owner && method)
       fn_ = [owner, method](Args... args) { std::invoke(method, owner, std::forward<Args>(args)...); };
   }

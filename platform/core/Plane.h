@@ -19,9 +19,7 @@ struct Plane {
       : normal(Vector3::Cross(b - a, c - a).normalized()), distance(-Vector3::Dot(normal, a)) {}
 
   // Signed: positive on the side the normal points to.
-  constexpr float GetDistanceToPoint(const Vector3& point) const {
-    return Vector3::Dot(normal, point) + distance;
-  }
+  constexpr float GetDistanceToPoint(const Vector3& point) const { return Vector3::Dot(normal, point) + distance; }
   constexpr bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }
   constexpr Vector3 ClosestPointOnPlane(const Vector3& point) const {
     return point - normal * GetDistanceToPoint(point);

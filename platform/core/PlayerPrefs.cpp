@@ -1,8 +1,12 @@
 #include "platform/core/PlayerPrefs.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -11,6 +15,34 @@
 namespace platform {
 namespace {
 constexpr const char* kFormat = "zindle-prefs/1";
+
+// JSON has no NaN or infinities: those floats are kept as these texts.
+nlohmann::json FloatJson(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  return v;
+}
+
+std::optional<float> FloatOf(const JsonValue& v) {
+  if (v.is_number()) {
+    double d = v.get<double>();
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+  }
+  if (v == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  if (v == "Infinity") return std::numeric_limits<float>::infinity();
+  if (v == "-Infinity") return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
+}
+
+std::optional<int> IntOf(const JsonValue& v) {
+  if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
+    return static_cast<int>(v.get<uint64_t>());
+  if (v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+      v.get<int64_t>() <= std::numeric_limits<int>::max())
+    return static_cast<int>(v.get<int64_t>());
+  return std::nullopt;
+}
 }  // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : file_(std::move(file)) {}
@@ -25,28 +57,39 @@ void PlayerPrefsStore::Load() {
   text << in.rdbuf();
   Result<JsonValue> parsed = ParseJson(text.str());
   JsonValue doc = parsed ? std::move(*parsed) : JsonValue();
-  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat &&
-              doc.contains("values") && doc["values"].is_object();
+  bool good = parsed.ok() && doc.is_object() && doc.value("format", "") == kFormat && doc.contains("values") &&
+              doc["values"].is_object();
   std::map<std::string, Value> values;
+  std::vector<std::string> bad;
   if (good) {
     for (auto& [key, entry] : doc["values"].items()) {
-      if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
-        good = false;
-        break;
+      std::optional<Value> value;
+      if (entry.is_object() && entry.contains("type") && entry.contains("value")) {
+        const auto& type = entry["type"];
+        const auto& v = entry["value"];
+        if (type == "int") {
+          if (auto i = IntOf(v)) value = *i;
+        } else if (type == "float") {
+          if (auto f = FloatOf(v)) value = *f;
+        } else if (type == "string" && v.is_string()) {
+          value = v.get<std::string>();
+        }
       }
-      const auto& type = entry["type"];
-      const auto& v = entry["value"];
-      if (type == "int" && v.is_number_integer())
-        values[key] = v.get<int>();
-      else if (type == "float" && v.is_number())
-        values[key] = v.get<float>();
-      else if (type == "string" && v.is_string())
-        values[key] = v.get<std::string>();
-      else {
-        good = false;
-        break;
-      }
+      // A bad entry costs only itself.
+      if (value)
+        values[key] = std::move(*value);
+      else
+        bad.push_back(key);
     }
+  }
+  if (good && !bad.empty()) {
+    auto aside = file_;
+    aside += ".damaged";
+    std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::overwrite_existing, ec);
+    std::string keys;
+    for (const std::string& key : bad) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    Debug::LogWarning("PlayerPrefs: the preference file " + file_.string() + " has damaged entries (" + keys +
+                      "); they were left out and a copy of the file was set aside");
   }
   if (!good) {
     auto aside = file_;
@@ -128,7 +171,10 @@ bool PlayerPrefsStore::Save() {
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
           entry["type"] = std::is_same_v<V, int> ? "int" : std::is_same_v<V, float> ? "float" : "string";
-          entry["value"] = v;
+          if constexpr (std::is_same_v<V, float>)
+            entry["value"] = FloatJson(v);
+          else
+            entry["value"] = v;
         },
         value);
     out[key] = std::move(entry);

@@ -1,7 +1,9 @@
 #pragma once
 // The device's key-value preference store. One store per world, kept as a
 // file in the world's data directory; unset keys read their default (0 or "").
-// A damaged file is reported, set aside and replaced by an empty store.
+// A damaged file is reported, set aside and replaced by an empty store; a
+// damaged entry is reported and left out, the others kept. NaN and infinite
+// floats are kept as text, so they read back.
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -18,8 +18,7 @@ struct QuatD {
 QuatD ToDouble(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 
 Quaternion ToFloat(const QuatD& q) {
-  return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z),
-          static_cast<float>(q.w)};
+  return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
 }
 
 QuatD NormalizeD(const QuatD& q) {
@@ -37,8 +36,8 @@ float WrapDegrees(double degrees) {
 }
 
 // Rotation matrix (columns r, u, f) to quaternion.
-QuatD FromBasis(double m00, double m01, double m02, double m10, double m11, double m12,
-                double m20, double m21, double m22) {
+QuatD FromBasis(double m00, double m01, double m02, double m10, double m11, double m12, double m20, double m21,
+                double m22) {
   double trace = m00 + m11 + m22;
   QuatD q;
   if (trace > 0.0) {
@@ -196,8 +195,7 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     wa = std::sin((1.0 - t) * theta) / s;
     wb = std::sin(t * theta) / s;
   }
-  return ToFloat(NormalizeD(
-      {p.x * wa + q.x * wb, p.y * wa + q.y * wb, p.z * wa + q.z * wb, p.w * wa + q.w * wb}));
+  return ToFloat(NormalizeD({p.x * wa + q.x * wb, p.y * wa + q.y * wb, p.z * wa + q.z * wb, p.w * wa + q.w * wb}));
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -207,16 +205,14 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
   float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
   float wa = 1.0f - t, wb = t * sign;
-  return Normalize(
-      Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+  return Normalize(Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
   return LerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,
-                                     float maxDegreesDelta) {
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
   float angle = Angle(from, to);
   if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));

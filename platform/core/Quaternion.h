@@ -53,19 +53,15 @@ struct Quaternion {
   // Turns from towards to by at most maxDegreesDelta (negative turns away).
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
 
-  constexpr bool ExactlyEquals(const Quaternion& o) const {
-    return x == o.x && y == o.y && z == o.z && w == o.w;
-  }
+  constexpr bool ExactlyEquals(const Quaternion& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 
   // "(0.00000, 0.00000, 0.00000, 1.00000)", five decimals, locale independent.
   std::string ToString() const;
 };
 
 constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-          a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 // Rotates v by q (q assumed unit length).
@@ -81,9 +77,7 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& v) {
 
 // Approximate, as the engine: the same rotation up to float noise. q and -q
 // (the same rotation) compare unequal, as in the engine.
-constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
-  return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
-}
+constexpr bool operator==(const Quaternion& a, const Quaternion& b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
 
 }  // namespace platform
 

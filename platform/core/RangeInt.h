@@ -9,8 +9,6 @@ struct RangeInt {
   constexpr int end() const { return start + length; }
 };
 
-constexpr bool operator==(const RangeInt& a, const RangeInt& b) {
-  return a.start == b.start && a.length == b.length;
-}
+constexpr bool operator==(const RangeInt& a, const RangeInt& b) { return a.start == b.start && a.length == b.length; }
 
 }  // namespace platform

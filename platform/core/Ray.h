@@ -10,8 +10,7 @@ struct Ray {
   Vector3 direction;
 
   constexpr Ray() = default;
-  Ray(const Vector3& origin, const Vector3& direction)
-      : origin(origin), direction(direction.normalized()) {}
+  Ray(const Vector3& origin, const Vector3& direction) : origin(origin), direction(direction.normalized()) {}
 
   constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

@@ -46,18 +46,15 @@ struct Rect {
   }
   // Shared area of positive size; touching edges do not overlap.
   constexpr bool Overlaps(const Rect& other) const {
-    return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
-           other.yMin() < yMax();
+    return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
   }
 
   // (0, 0) is the min corner, (1, 1) the max corner; coordinates are clamped.
   static constexpr Vector2 NormalizedToPoint(const Rect& rect, const Vector2& normalized) {
-    return {Mathf::Lerp(rect.x, rect.xMax(), normalized.x),
-            Mathf::Lerp(rect.y, rect.yMax(), normalized.y)};
+    return {Mathf::Lerp(rect.x, rect.xMax(), normalized.x), Mathf::Lerp(rect.y, rect.yMax(), normalized.y)};
   }
   static constexpr Vector2 PointToNormalized(const Rect& rect, const Vector2& point) {
-    return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x),
-            Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
+    return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x), Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
   }
 };
 

@@ -10,8 +10,7 @@ constexpr int kSeed = 161803398;
 
 int ClockSeed() {
   static std::atomic<uint64_t> counter{0};
-  uint64_t x = static_cast<uint64_t>(
-                   std::chrono::system_clock::now().time_since_epoch().count()) ^
+  uint64_t x = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
                (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
   x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
   x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
@@ -41,8 +40,7 @@ SystemRandom::SystemRandom(int seed) {
       int n = i + 30;
       if (n >= 55) n -= 55;
       // Wraps in the original's 32-bit arithmetic; done unsigned to stay defined.
-      seedArray_[i] = static_cast<int>(static_cast<uint32_t>(seedArray_[i]) -
-                                       static_cast<uint32_t>(seedArray_[1 + n]));
+      seedArray_[i] = static_cast<int>(static_cast<uint32_t>(seedArray_[i]) - static_cast<uint32_t>(seedArray_[1 + n]));
       if (seedArray_[i] < 0) seedArray_[i] += INT32_MAX;
     }
   }

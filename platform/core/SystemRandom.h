@@ -13,10 +13,10 @@ class SystemRandom {
   SystemRandom();  // seeded from the system clock and a process-wide counter
   explicit SystemRandom(int seed);
 
-  int Next();                 // [0, INT32_MAX)
-  int Next(int maxValue);     // [0, maxValue); 0 when maxValue <= 0
+  int Next();                            // [0, INT32_MAX)
+  int Next(int maxValue);                // [0, maxValue); 0 when maxValue <= 0
   int Next(int minValue, int maxValue);  // [minValue, maxValue); minValue when maxValue <= minValue
-  double NextDouble();        // [0, 1)
+  double NextDouble();                   // [0, 1)
   void NextBytes(std::span<uint8_t> buffer);
 
  private:

@@ -7,15 +7,15 @@
 namespace platform {
 
 struct TimeState {
-  double time = 0;              // scaled, at the start of this frame
-  double deltaTime = 0;         // scaled duration of this frame
+  double time = 0;       // scaled, at the start of this frame
+  double deltaTime = 0;  // scaled duration of this frame
   double unscaledTime = 0;
   double unscaledDeltaTime = 0;
-  double fixedTime = 0;         // scaled time of the last fixed step
+  double fixedTime = 0;  // scaled time of the last fixed step
   double fixedUnscaledTime = 0;
   double fixedDeltaTime = 0.02;
   double maximumDeltaTime = 1.0 / 3.0;  // a long frame never counts for more
-  double realtime = 0;          // wall time since start-up (simulated in simulated mode)
+  double realtime = 0;                  // wall time since start-up (simulated in simulated mode)
   double timeScale = 1;
   int64_t frameCount = 0;
   bool inFixedTimeStep = false;

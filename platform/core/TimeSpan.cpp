@@ -58,9 +58,12 @@ Parts Split(int64_t ticks) {
     day = -day;
     time = -time;
   }
-  return {ticks < 0, day, static_cast<int>(time / TimeSpan::TicksPerHour % 24),
+  return {ticks < 0,
+          day,
+          static_cast<int>(time / TimeSpan::TicksPerHour % 24),
           static_cast<int>(time / TimeSpan::TicksPerMinute % 60),
-          static_cast<int>(time / TimeSpan::TicksPerSecond % 60), time % TimeSpan::TicksPerSecond};
+          static_cast<int>(time / TimeSpan::TicksPerSecond % 60),
+          time % TimeSpan::TicksPerSecond};
 }
 
 std::string FormatConstant(const Parts& p) {
@@ -175,8 +178,7 @@ Result<void> FormatCustom(const Parts& p, std::string_view format, std::string& 
         break;
       }
       case '%':
-        if (i + 1 >= format.size() || format[i + 1] == '%')
-          return Error{"TimeSpan format: bad '%'"};
+        if (i + 1 >= format.size() || format[i + 1] == '%') return Error{"TimeSpan format: bad '%'"};
         if (auto r = FormatCustom(p, format.substr(i + 1, 1), out); !r) return r;
         len = 2;
         break;
@@ -185,8 +187,7 @@ Result<void> FormatCustom(const Parts& p, std::string_view format, std::string& 
         out += format[i + 1];
         len = 2;
         break;
-      default:
-        return Error{std::string("TimeSpan format: unexpected '") + ch + "' (escape literals)"};
+      default: return Error{std::string("TimeSpan format: unexpected '") + ch + "' (escape literals)"};
     }
     i += len;
   }
@@ -199,8 +200,7 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds)
     : TimeSpan(SaturatedFromMilliseconds(ComponentMilliseconds(0, hours, minutes, seconds, 0))) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : TimeSpan(SaturatedFromMilliseconds(
-          ComponentMilliseconds(days, hours, minutes, seconds, milliseconds))) {}
+    : TimeSpan(SaturatedFromMilliseconds(ComponentMilliseconds(days, hours, minutes, seconds, milliseconds))) {}
 
 Result<TimeSpan> TimeSpan::Create(int days, int hours, int minutes, int seconds, int milliseconds) {
   __int128 ms = ComponentMilliseconds(days, hours, minutes, seconds, milliseconds);
@@ -236,12 +236,8 @@ Result<TimeSpan> TimeSpan::Duration() const {
   return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
-TimeSpan operator+(TimeSpan a, TimeSpan b) {
-  return Saturate(static_cast<__int128>(a.ticks_) + b.ticks_);
-}
-TimeSpan operator-(TimeSpan a, TimeSpan b) {
-  return Saturate(static_cast<__int128>(a.ticks_) - b.ticks_);
-}
+TimeSpan operator+(TimeSpan a, TimeSpan b) { return Saturate(static_cast<__int128>(a.ticks_) + b.ticks_); }
+TimeSpan operator-(TimeSpan a, TimeSpan b) { return Saturate(static_cast<__int128>(a.ticks_) - b.ticks_); }
 TimeSpan operator-(TimeSpan a) { return Saturate(-static_cast<__int128>(a.ticks_)); }
 
 std::string TimeSpan::ToString() const { return FormatConstant(Split(ticks_)); }
@@ -253,14 +249,10 @@ Result<std::string> TimeSpan::ToString(std::string_view format) const {
     switch (format[0]) {
       case 'c':
       case 't':
-      case 'T':
-        return FormatConstant(p);
-      case 'g':
-        return FormatGeneral(p, false);
-      case 'G':
-        return FormatGeneral(p, true);
-      default:
-        return Error{"TimeSpan format: unknown standard format '" + std::string(format) + "'"};
+      case 'T': return FormatConstant(p);
+      case 'g': return FormatGeneral(p, false);
+      case 'G': return FormatGeneral(p, true);
+      default: return Error{"TimeSpan format: unknown standard format '" + std::string(format) + "'"};
     }
   }
   std::string out;

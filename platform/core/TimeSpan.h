@@ -27,8 +27,7 @@ class TimeSpan {
   TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
   // Checked component constructor: an error when the total does not fit.
-  static Result<TimeSpan> Create(int days, int hours, int minutes, int seconds,
-                                 int milliseconds = 0);
+  static Result<TimeSpan> Create(int days, int hours, int minutes, int seconds, int milliseconds = 0);
   // value * unit, truncated toward zero to whole ticks; NaN or out of range is an error.
   static Result<TimeSpan> FromDays(double value);
   static Result<TimeSpan> FromHours(double value);

@@ -19,8 +19,7 @@ struct Registry {
   std::deque<TypeInfo> types;  // stable addresses for the indexes below
   std::unordered_map<std::type_index, const TypeInfo*> byType;
   std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byFullName;
-  std::unordered_map<std::string, std::vector<const TypeInfo*>, NameHash, std::equal_to<>>
-      byShortName;
+  std::unordered_map<std::string, std::vector<const TypeInfo*>, NameHash, std::equal_to<>> byShortName;
 };
 
 Registry& TheRegistry() {
@@ -72,8 +71,7 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) {
   return nullptr;
 }
 
-bool TypeRegistry::PathTo(const TypeInfo& info, std::type_index target,
-                          std::vector<TypeInfo::Upcast>& path) {
+bool TypeRegistry::PathTo(const TypeInfo& info, std::type_index target, std::vector<TypeInfo::Upcast>& path) {
   if (info.type == target) return true;
   for (const TypeInfo::Base& base : info.bases) {
     path.push_back(base.upcast);

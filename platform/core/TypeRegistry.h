@@ -80,8 +80,7 @@ class TypeRegistry {
  private:
   static bool Add(TypeInfo info);
   // The upcasts leading from `info`'s type to `target`; false when none does.
-  static bool PathTo(const TypeInfo& info, std::type_index target,
-                     std::vector<TypeInfo::Upcast>& path);
+  static bool PathTo(const TypeInfo& info, std::type_index target, std::vector<TypeInfo::Upcast>& path);
 
   template <class B>
   static std::unique_ptr<B> Create(const TypeInfo* info) {
@@ -99,11 +98,10 @@ class TypeRegistry {
 template <class T, class... Bases>
 bool TypeRegistry::Register(std::string_view fullName) {
   static_assert((std::is_base_of_v<Bases, T> && ...), "each listed base must be a base of T");
-  static_assert(((!std::is_same_v<Bases, T>) && ...), "a type is not its own base");
+  static_assert(((!std::is_same_v<Bases, T>)&&...), "a type is not its own base");
   TypeInfo info{typeid(T), std::string(fullName), {}, {}, nullptr};
-  (info.bases.push_back(TypeInfo::Base{
-       typeid(Bases),
-       +[](void* p) -> void* { return static_cast<Bases*>(static_cast<T*>(p)); }}),
+  (info.bases.push_back(
+       TypeInfo::Base{typeid(Bases), +[](void* p) -> void* { return static_cast<Bases*>(static_cast<T*>(p)); }}),
    ...);
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     info.create = +[]() -> void* { return new T(); };
@@ -118,8 +116,8 @@ bool TypeRegistry::Register(std::string_view fullName) {
 // ZREGISTER_TYPE(GameStateManager, "Zindle.GameStateManager", ManagerBase)
 // At namespace scope in a .cpp file (executables keep every object file of our
 // libraries). A template type with commas needs an alias first.
-#define ZREGISTER_TYPE(T, fullName, ...)                                             \
-  namespace {                                                                        \
-  [[maybe_unused]] const bool ZINDLE_PP_CAT(zindleTypeRegistered_, __COUNTER__) =    \
-      ::platform::TypeRegistry::Register<T __VA_OPT__(, ) __VA_ARGS__>(fullName);    \
+#define ZREGISTER_TYPE(T, fullName, ...)                                          \
+  namespace {                                                                     \
+  [[maybe_unused]] const bool ZINDLE_PP_CAT(zindleTypeRegistered_, __COUNTER__) = \
+      ::platform::TypeRegistry::Register<T __VA_OPT__(, ) __VA_ARGS__>(fullName); \
   }

@@ -43,20 +43,20 @@ Result<void> ReadMembers(const JsonValue& in, T& value, ReadContext& ctx) {
 }  // namespace platform::detail
 
 #define ZINDLE_VALUE_MEMBER(value, field) visit(#field, value.field)
-#define ZINDLE_VALUE_JSON(T, ...)                                                      \
-  template <>                                                                          \
-  struct platform::JsonTraits<platform::T> {                                           \
-    static constexpr const char* TypeName = #T;                                        \
-    template <class V>                                                                 \
-    static void Members(platform::T& value, V&& visit) {                               \
-      (ZINDLE_PP_FOR_EACH(ZINDLE_VALUE_MEMBER, value, __VA_ARGS__));                   \
-    }                                                                                  \
-    static void Write(JsonValue& out, const platform::T& value, WriteContext& ctx) {   \
-      detail::WriteMembers<JsonTraits>(out, value, ctx);                               \
-    }                                                                                  \
+#define ZINDLE_VALUE_JSON(T, ...)                                                         \
+  template <>                                                                             \
+  struct platform::JsonTraits<platform::T> {                                              \
+    static constexpr const char* TypeName = #T;                                           \
+    template <class V>                                                                    \
+    static void Members(platform::T& value, V&& visit) {                                  \
+      (ZINDLE_PP_FOR_EACH(ZINDLE_VALUE_MEMBER, value, __VA_ARGS__));                      \
+    }                                                                                     \
+    static void Write(JsonValue& out, const platform::T& value, WriteContext& ctx) {      \
+      detail::WriteMembers<JsonTraits>(out, value, ctx);                                  \
+    }                                                                                     \
     static Result<void> Read(const JsonValue& in, platform::T& value, ReadContext& ctx) { \
-      return detail::ReadMembers<JsonTraits>(in, value, ctx);                          \
-    }                                                                                  \
+      return detail::ReadMembers<JsonTraits>(in, value, ctx);                             \
+    }                                                                                     \
   };
 
 ZINDLE_VALUE_JSON(Vector2, x, y)

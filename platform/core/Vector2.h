@@ -43,10 +43,26 @@ struct Vector2 {
     y *= s.y;
   }
 
-  constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-  constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  constexpr Vector2& operator+=(const Vector2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2& operator-=(const Vector2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  constexpr Vector2& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
 
   constexpr bool ExactlyEquals(const Vector2& o) const { return x == o.x && y == o.y; }
 
@@ -79,8 +95,8 @@ struct Vector2 {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
   }
   // See Mathf::SmoothDamp; the speed limit applies to the vector's length.
-  static Vector2 SmoothDamp(const Vector2& current, Vector2 target, Vector2& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime);
+  static Vector2 SmoothDamp(const Vector2& current, Vector2 target, Vector2& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime);
 
   // "(1.00, 2.00)", two decimals, locale independent.
   std::string ToString() const;
@@ -93,8 +109,6 @@ constexpr Vector2 operator*(const Vector2& a, float s) { return {a.x * s, a.y * 
 constexpr Vector2 operator*(float s, const Vector2& a) { return {a.x * s, a.y * s}; }
 constexpr Vector2 operator/(const Vector2& a, float s) { return {a.x / s, a.y / s}; }
 // Approximate, as the engine: |a - b| < 1e-5.
-constexpr bool operator==(const Vector2& a, const Vector2& b) {
-  return (a - b).sqrMagnitude() < 9.99999944e-11f;
-}
+constexpr bool operator==(const Vector2& a, const Vector2& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
 }  // namespace platform

@@ -34,8 +34,7 @@ struct Vector2Int {
 
   constexpr int sqrMagnitude() const { return x * x + y * y; }
   float magnitude() const {
-    return Mathf::Sqrt(static_cast<float>(x) * static_cast<float>(x) +
-                       static_cast<float>(y) * static_cast<float>(y));
+    return Mathf::Sqrt(static_cast<float>(x) * static_cast<float>(x) + static_cast<float>(y) * static_cast<float>(y));
   }
   constexpr void Scale(const Vector2Int& s) {
     x *= s.x;
@@ -47,16 +46,26 @@ struct Vector2Int {
     y = Mathf::Clamp(y, min.y, max.y);
   }
 
-  constexpr Vector2Int& operator+=(const Vector2Int& o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2Int& operator-=(const Vector2Int& o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2Int& operator*=(int s) { x *= s; y *= s; return *this; }
+  constexpr Vector2Int& operator+=(const Vector2Int& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2Int& operator-=(const Vector2Int& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2Int& operator*=(int s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
 
   static float Distance(const Vector2Int& a, const Vector2Int& b) {
     return Vector2Int{a.x - b.x, a.y - b.y}.magnitude();
   }
-  static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) {
-    return {a.x * b.x, a.y * b.y};
-  }
+  static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) { return {a.x * b.x, a.y * b.y}; }
   static constexpr Vector2Int Min(const Vector2Int& a, const Vector2Int& b) {
     return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
   }
@@ -69,9 +78,7 @@ struct Vector2Int {
   static Vector2Int RoundToInt(const Vector2& v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
 
   // "(1, 2)"
-  std::string ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  }
+  std::string ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 };
 
 constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) { return {a.x + b.x, a.y + b.y}; }
@@ -83,9 +90,7 @@ constexpr Vector2Int operator*(int s, const Vector2Int& a) { return {a.x * s, a.
 constexpr Vector2Int operator/(const Vector2Int& a, int s) { return {a.x / s, a.y / s}; }
 constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) { return a.x == b.x && a.y == b.y; }
 
-constexpr Vector2 ToVector2(const Vector2Int& v) {
-  return {static_cast<float>(v.x), static_cast<float>(v.y)};
-}
+constexpr Vector2 ToVector2(const Vector2Int& v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
 }  // namespace platform
 

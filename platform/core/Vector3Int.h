@@ -53,9 +53,24 @@ struct Vector3Int {
     z = Mathf::Clamp(z, min.z, max.z);
   }
 
-  constexpr Vector3Int& operator+=(const Vector3Int& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  constexpr Vector3Int& operator-=(const Vector3Int& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  constexpr Vector3Int& operator*=(int s) { x *= s; y *= s; z *= s; return *this; }
+  constexpr Vector3Int& operator+=(const Vector3Int& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr Vector3Int& operator-=(const Vector3Int& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  constexpr Vector3Int& operator*=(int s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
 
   static float Distance(const Vector3Int& a, const Vector3Int& b) {
     return Vector3Int{a.x - b.x, a.y - b.y, a.z - b.z}.magnitude();
@@ -86,22 +101,14 @@ struct Vector3Int {
   }
 };
 
-constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
+constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Vector3Int operator-(const Vector3Int& a) { return {-a.x, -a.y, -a.z}; }
-constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) {
-  return {a.x * b.x, a.y * b.y, a.z * b.z};
-}
+constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 constexpr Vector3Int operator*(const Vector3Int& a, int s) { return {a.x * s, a.y * s, a.z * s}; }
 constexpr Vector3Int operator*(int s, const Vector3Int& a) { return {a.x * s, a.y * s, a.z * s}; }
 constexpr Vector3Int operator/(const Vector3Int& a, int s) { return {a.x / s, a.y / s, a.z / s}; }
-constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 constexpr Vector3 ToVector3(const Vector3Int& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};

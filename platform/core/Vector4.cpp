@@ -7,8 +7,7 @@ namespace platform {
 Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
   Vector4 diff = target - current;
   float sqrDist = diff.sqrMagnitude();
-  if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-    return target;
+  if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta)) return target;
   return current + diff / Mathf::Sqrt(sqrDist) * maxDistanceDelta;
 }
 

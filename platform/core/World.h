@@ -31,11 +31,11 @@ class Object;
 class Scene;
 
 struct WorldOptions {
-  std::string name = "world";          // shown in log lines of this world
-  std::filesystem::path dataDirectory;   // preferences and persistent data; empty: the per-user default
+  std::string name = "world";              // shown in log lines of this world
+  std::filesystem::path dataDirectory;     // preferences and persistent data; empty: the per-user default
   std::filesystem::path contentDirectory;  // authored content root; empty: $ZINDLE_CONTENT_DIR or ./content
-  bool realtime = false;                 // Step() without an argument measures the wall clock
-  uint32_t randomSeed = 0x5EED;          // the engine generator's seed
+  bool realtime = false;                   // Step() without an argument measures the wall clock
+  uint32_t randomSeed = 0x5EED;            // the engine generator's seed
 };
 
 // Where each group of frame work plugs into World::Step, in frame order.

@@ -16,7 +16,8 @@ InputState& InputState::Of(World& world) {
   InputState& state = world.Slot<InputState>();
   if (!state.hooked_) {
     state.hooked_ = true;
-    world.AddFrameHook(FramePhase::FrameStart, [&state] { state.BeginFrame(); }, -1000);
+    world.AddFrameHook(
+        FramePhase::FrameStart, [&state] { state.BeginFrame(); }, -1000);
   }
   return state;
 }
@@ -25,7 +26,8 @@ void InputState::BeginFrame() {
   down_.clear();
   up_.clear();
   // Touches that ended last frame are gone; the others stand still until moved.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -62,9 +64,7 @@ void InputState::BeginFrame() {
         for (Touch& t : touches_)
           if (t.fingerId == e.code) t.phase = TouchPhase::Ended;
         break;
-      case Kind::Pointer:
-        pointer_ = e.position;
-        break;
+      case Kind::Pointer: pointer_ = e.position; break;
     }
   }
 }
@@ -98,8 +98,12 @@ void InputScript::TapKey(KeyCode key) {
   s.Queue({Kind::KeyDown, static_cast<int>(key), {}});
   s.QueueAfterNext({Kind::KeyUp, static_cast<int>(key), {}});
 }
-void InputScript::BeginTouch(int fingerId, Vector2 position) { InputState::Current().Queue({Kind::TouchBegin, fingerId, position}); }
-void InputScript::MoveTouch(int fingerId, Vector2 position) { InputState::Current().Queue({Kind::TouchMove, fingerId, position}); }
+void InputScript::BeginTouch(int fingerId, Vector2 position) {
+  InputState::Current().Queue({Kind::TouchBegin, fingerId, position});
+}
+void InputScript::MoveTouch(int fingerId, Vector2 position) {
+  InputState::Current().Queue({Kind::TouchMove, fingerId, position});
+}
 void InputScript::EndTouch(int fingerId) { InputState::Current().Queue({Kind::TouchEnd, fingerId, {}}); }
 void InputScript::MovePointer(Vector2 position) { InputState::Current().Queue({Kind::Pointer, 0, position}); }
 void InputScript::PressMouse(int button) { InputState::Current().Queue({Kind::MouseDown, kMouseBase + button, {}}); }

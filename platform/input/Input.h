@@ -48,9 +48,9 @@ struct Input {
 // What a tester or a scripted player does; each takes effect at the start of
 // the next frame, in the order queued.
 struct InputScript {
-  static void PressKey(KeyCode key);    // down next frame, held until released
+  static void PressKey(KeyCode key);  // down next frame, held until released
   static void ReleaseKey(KeyCode key);
-  static void TapKey(KeyCode key);      // down next frame, up the frame after
+  static void TapKey(KeyCode key);  // down next frame, up the frame after
   static void BeginTouch(int fingerId, Vector2 position);
   static void MoveTouch(int fingerId, Vector2 position);
   static void EndTouch(int fingerId);

@@ -10,9 +10,7 @@ NavMeshWorld& Nav() { return NavMeshWorld::Current(); }
 constexpr int kMaxPolys = 512;
 }  // namespace
 
-NavMeshDataInstance NavMesh::AddNavMeshData(std::shared_ptr<NavMeshData> data) {
-  return {Nav().Add(std::move(data))};
-}
+NavMeshDataInstance NavMesh::AddNavMeshData(std::shared_ptr<NavMeshData> data) { return {Nav().Add(std::move(data))}; }
 
 bool NavMesh::UpdateNavMeshData(NavMeshDataInstance instance, std::shared_ptr<NavMeshData> data) {
   return Nav().Update(instance.id, std::move(data));
@@ -46,12 +44,14 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
   for (const auto& i : nav.instances()) {
     if (i.data->empty()) continue;
     const auto& s = i.data->settings();
-    auto here = nav.Nearest(sourcePosition, navdetail::EndpointExtents(s.agentRadius, s.agentHeight), areaMask, i.data.get());
+    auto here =
+        nav.Nearest(sourcePosition, navdetail::EndpointExtents(s.agentRadius, s.agentHeight), areaMask, i.data.get());
     if (here && (!start || here->distance < start->distance)) start = here;
   }
   if (!start) return false;
   const auto& s = start->data->settings();
-  auto end = nav.Nearest(targetPosition, navdetail::EndpointExtents(s.agentRadius, s.agentHeight), areaMask, start->data.get());
+  auto end = nav.Nearest(targetPosition, navdetail::EndpointExtents(s.agentRadius, s.agentHeight), areaMask,
+                         start->data.get());
   if (!end) return false;
 
   dtNavMeshQuery* query = start->data->query();
@@ -68,7 +68,8 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
   if (!complete) query->closestPointOnPoly(polys[count - 1], to, to, nullptr);
   float corners[kMaxPolys * 3];
   int cornerCount = 0;
-  if (dtStatusFailed(query->findStraightPath(from, to, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxPolys)))
+  if (dtStatusFailed(
+          query->findStraightPath(from, to, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxPolys)))
     return false;
   std::vector<Vector3> points;
   for (int i = 0; i < cornerCount; ++i) points.push_back(navdetail::FromDt(corners + 3 * i));

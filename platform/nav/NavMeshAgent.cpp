@@ -53,9 +53,7 @@ void NavMeshAgent::OnDisable() {
 }
 
 namespace {
-Vector3 Feet(const NavMeshAgent& agent) {
-  return agent.transform()->position() - Vector3{0, agent.baseOffset(), 0};
-}
+Vector3 Feet(const NavMeshAgent& agent) { return agent.transform()->position() - Vector3{0, agent.baseOffset(), 0}; }
 }  // namespace
 
 bool NavMeshAgent::Locate(const Vector3& position) {
@@ -65,7 +63,8 @@ bool NavMeshAgent::Locate(const Vector3& position) {
   for (const auto& i : nav->instances()) {
     if (i.data->empty()) continue;
     const auto& s = i.data->settings();
-    auto here = nav->Nearest(position, navdetail::EndpointExtents(s.agentRadius, s.agentHeight), areaMask_, i.data.get());
+    auto here =
+        nav->Nearest(position, navdetail::EndpointExtents(s.agentRadius, s.agentHeight), areaMask_, i.data.get());
     if (here && (!best || here->distance < best->distance)) best = here;
   }
   state_->version = nav->version();
@@ -190,9 +189,9 @@ std::vector<Vector3> NavMeshAgent::StraightPath() const {
   if (!hasPath_) return out;
   float corners[kMaxPath * 3];
   int count = 0;
-  if (dtStatusFailed(s.data->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(), s.corridor.getPath(),
-                                                       s.corridor.getPathCount(), corners, nullptr, nullptr, &count,
-                                                       kMaxPath)))
+  if (dtStatusFailed(s.data->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
+                                                       s.corridor.getPath(), s.corridor.getPathCount(), corners,
+                                                       nullptr, nullptr, &count, kMaxPath)))
     return out;
   // The straight path starts at the agent's own position.
   for (int i = 1; i < count; ++i) out.push_back(navdetail::FromDt(corners + 3 * i));
@@ -314,8 +313,8 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   }
   Vector3 flat{velocity_.x, 0, velocity_.z};
   if (updateRotation_ && flat.sqrMagnitude() > 1e-4f)
-    transform()->SetRotation(Quaternion::RotateTowards(transform()->rotation(), Quaternion::LookRotation(flat),
-                                                       angularSpeed_ * deltaTime));
+    transform()->SetRotation(
+        Quaternion::RotateTowards(transform()->rotation(), Quaternion::LookRotation(flat), angularSpeed_ * deltaTime));
   s.cornerCount = 0;
   return to;
 }

@@ -17,9 +17,9 @@ ZENUM(NavMeshBuildSourceShape, int, Mesh = 0, Box = 2)
 struct NavMeshBuildSource {
   NavMeshBuildSourceShape shape = NavMeshBuildSourceShape::Mesh;
   Matrix4x4 transform = Matrix4x4::identity();
-  Vector3 size = Vector3::one();   // box
-  std::vector<Vector3> vertices;   // mesh
-  std::vector<int32_t> indices;    // mesh
+  Vector3 size = Vector3::one();  // box
+  std::vector<Vector3> vertices;  // mesh
+  std::vector<int32_t> indices;   // mesh
   int area = 0;
 };
 

@@ -117,11 +117,13 @@ void NavMeshBuilder::CollectSources(const Bounds& bounds, int layerMask, std::ve
     source.area = area;
     if (auto* box = dynamic_cast<BoxCollider*>(c)) {
       source.shape = NavMeshBuildSourceShape::Box;
-      source.transform = t->localToWorldMatrix() * Matrix4x4::TRS(box->center(), Quaternion::identity(), Vector3::one());
+      source.transform =
+          t->localToWorldMatrix() * Matrix4x4::TRS(box->center(), Quaternion::identity(), Vector3::one());
       source.size = box->size();
     } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
       source.shape = NavMeshBuildSourceShape::Mesh;
-      source.transform = t->localToWorldMatrix() * Matrix4x4::TRS(mesh->center(), Quaternion::identity(), Vector3::one());
+      source.transform =
+          t->localToWorldMatrix() * Matrix4x4::TRS(mesh->center(), Quaternion::identity(), Vector3::one());
       source.vertices = mesh->vertices();
       source.indices = mesh->triangles();
     } else {
@@ -163,7 +165,8 @@ Result<std::shared_ptr<NavMeshData>> NavMeshBuilder::BuildNavMeshData(const NavM
   Soup soup;
   soup.cosSlope = std::cos(settings.agentSlope * 3.14159265f / 180.0f);
   for (const NavMeshBuildSource& s : sources) {
-    if (s.area < 0 || s.area >= kMaxAreas) return Error{"navigation area " + std::to_string(s.area) + " is outside 0-15"};
+    if (s.area < 0 || s.area >= kMaxAreas)
+      return Error{"navigation area " + std::to_string(s.area) + " is outside 0-15"};
     soup.mirrored = Mirrors(s.transform);
     if (s.shape == NavMeshBuildSourceShape::Box) {
       AddBox(soup, s);
@@ -177,7 +180,8 @@ Result<std::shared_ptr<NavMeshData>> NavMeshBuilder::BuildNavMeshData(const NavM
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return Failed("heightfield");
   const int triangles = static_cast<int>(soup.areas.size());
-  if (triangles > 0 && !rcRasterizeTriangles(&ctx, soup.verts.data(), soup.areas.data(), triangles, *solid, cfg.walkableClimb))
+  if (triangles > 0 &&
+      !rcRasterizeTriangles(&ctx, soup.verts.data(), soup.areas.data(), triangles, *solid, cfg.walkableClimb))
     return Failed("rasterisation");
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);

@@ -17,8 +17,7 @@ namespace platform {
 struct NavMeshBuilder {
   // Appends the colliders whose bounds touch `bounds` and whose layer is in
   // `layerMask`, in the order they joined the physics scene.
-  static void CollectSources(const Bounds& bounds, int layerMask, std::vector<NavMeshBuildSource>& out,
-                             int area = 0);
+  static void CollectSources(const Bounds& bounds, int layerMask, std::vector<NavMeshBuildSource>& out, int area = 0);
   // A mesh of everything walkable inside `bounds`; an error names the failed
   // build step or the limit exceeded.
   static Result<std::shared_ptr<NavMeshData>> BuildNavMeshData(const NavMeshBuildSettings& settings,

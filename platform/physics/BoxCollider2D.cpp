@@ -15,8 +15,10 @@ Bounds BoxCollider2D::bounds() const {
   for (float sx : {-1.0f, 1.0f})
     for (float sy : {-1.0f, 1.0f}) {
       Vector3 corner = t->TransformPoint({o.x + sx * half.x, o.y + sy * half.y, 0.0f});
-      if (first) b = Bounds(corner, Vector3::zero());
-      else b.Encapsulate(corner);
+      if (first)
+        b = Bounds(corner, Vector3::zero());
+      else
+        b.Encapsulate(corner);
       first = false;
     }
   return b;

@@ -29,11 +29,11 @@ enum ObjectKind : int { kStandaloneCollider = 1, kBody = 2 };
 struct ColliderState {
   PhysicsScene* scene = nullptr;
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionObject> object;  // own Bullet object when not part of a body
-  Rigidbody* home = nullptr;      // the body whose compound holds the shape
-  Rigidbody* attached = nullptr;  // the body it moves with (home, or the one a trigger rides on)
-  int childIndex = -1;            // place in home's compound
-  Vector3 shapeScale{-1.0f, -1.0f, -1.0f};  // scale the shape was built for
+  std::unique_ptr<btCollisionObject> object;      // own Bullet object when not part of a body
+  Rigidbody* home = nullptr;                      // the body whose compound holds the shape
+  Rigidbody* attached = nullptr;                  // the body it moves with (home, or the one a trigger rides on)
+  int childIndex = -1;                            // place in home's compound
+  Vector3 shapeScale{-1.0f, -1.0f, -1.0f};        // scale the shape was built for
   btTransform pose = btTransform::getIdentity();  // world pose (own object) or pose in home
   int layer = 0;
   bool needsShape = true;
@@ -51,7 +51,7 @@ struct BodyState {
   std::optional<Quaternion> moveRotation;
   bool compoundDirty = true;
   btVector3 velocityBeforeStep{0, 0, 0};  // what contacts of the step report
-  bool moved = false;  // MovePosition/MoveRotation applied this step
+  bool moved = false;                     // MovePosition/MoveRotation applied this step
   bool inWorld = false;
 };
 

@@ -36,12 +36,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
   // Bullet's height is the distance between the two sphere centres.
   float cylinder = std::max(height_ * scale[direction_] - 2.0f * r, 0.0f);
   switch (direction_) {
-    case 0:
-      return std::make_unique<btCapsuleShapeX>(r, cylinder);
-    case 2:
-      return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-    default:
-      return std::make_unique<btCapsuleShape>(r, cylinder);
+    case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
+    case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    default: return std::make_unique<btCapsuleShape>(r, cylinder);
   }
 }
 

@@ -34,9 +34,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   return gameObject()->GetComponentInParent<Rigidbody>(true);
 }
 
-Bounds Collider::bounds() const {
-  return state_ ? state_->scene->BoundsOf(const_cast<Collider*>(this)) : Bounds();
-}
+Bounds Collider::bounds() const { return state_ ? state_->scene->BoundsOf(const_cast<Collider*>(this)) : Bounds(); }
 
 int Collider::layer() const { return gameObject()->layer(); }
 

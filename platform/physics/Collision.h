@@ -14,15 +14,15 @@ class Rigidbody;
 class Transform;
 
 struct ContactPoint {
-  Vector3 point;   // on the other collider's surface
-  Vector3 normal;  // points from the other collider towards this one
+  Vector3 point;            // on the other collider's surface
+  Vector3 normal;           // points from the other collider towards this one
   float separation = 0.0f;  // negative while the shapes overlap
   Collider* thisCollider = nullptr;
   Collider* otherCollider = nullptr;
 };
 
 struct Collision {
-  Collider* collider = nullptr;  // the other collider
+  Collider* collider = nullptr;    // the other collider
   Rigidbody* rigidbody = nullptr;  // its body, or null
   std::vector<ContactPoint> contacts;
   Vector3 relativeVelocity = Vector3::zero();  // other body's velocity minus this one's

@@ -5,13 +5,9 @@
 
 namespace platform {
 
-int LayerMask::NameToLayer(std::string_view name) {
-  return LayerSettings::Current().NameToLayer(name);
-}
+int LayerMask::NameToLayer(std::string_view name) { return LayerSettings::Current().NameToLayer(name); }
 
-std::string LayerMask::LayerToName(int layer) {
-  return LayerSettings::Current().LayerToName(layer);
-}
+std::string LayerMask::LayerToName(int layer) { return LayerSettings::Current().LayerToName(layer); }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   const LayerSettings& settings = LayerSettings::Current();

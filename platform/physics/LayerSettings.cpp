@@ -71,8 +71,7 @@ void LayerSettings::Load(const std::filesystem::path& file) {
         auto name = entry.find("name");
         if (!entry.is_object() || layer == entry.end() || !layer->is_number_integer() || name == entry.end() ||
             !name->is_string() || name->get_ref<const std::string&>().empty()) {
-          Debug::LogError(where + "a layer entry needs an integer \"layer\" and a non-empty \"name\": " +
-                          entry.dump());
+          Debug::LogError(where + "a layer entry needs an integer \"layer\" and a non-empty \"name\": " + entry.dump());
           continue;
         }
         int n = layer->get<int>();
@@ -80,7 +79,8 @@ void LayerSettings::Load(const std::filesystem::path& file) {
         if (n < 0 || n >= kLayerCount) {
           Debug::LogError(where + "layer " + std::to_string(n) + " is outside 0-31");
         } else if (IsBuiltIn(n)) {
-          if (names_[n] != text) Debug::LogError(where + "layer " + std::to_string(n) + " is built in as \"" + names_[n] + "\"");
+          if (names_[n] != text)
+            Debug::LogError(where + "layer " + std::to_string(n) + " is built in as \"" + names_[n] + "\"");
         } else if (!names_[n].empty()) {
           Debug::LogError(where + "layer " + std::to_string(n) + " is named twice");
         } else if (NameToLayer(text) >= 0) {

@@ -51,7 +51,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
     bool valid = triangles_.size() % 3 == 0;
     for (int32_t i : triangles_) valid = valid && i >= 0 && static_cast<size_t>(i) < vertices_.size();
     if (!valid) {
-      Debug::LogError("MeshCollider \"" + name() + "\": triangle indices must come in threes and name existing vertices");
+      Debug::LogError("MeshCollider \"" + name() +
+                      "\": triangle indices must come in threes and name existing vertices");
     } else if (!triangles_.empty()) {
       std::vector<btScalar> v;
       v.reserve(vertices_.size() * 3);

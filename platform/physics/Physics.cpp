@@ -16,9 +16,13 @@ void Physics::SetQueriesHitTriggers(bool hit) { CurrentScene().queriesHitTrigger
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   CurrentScene().IgnoreLayerCollision(layer1, layer2, ignore);
 }
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return CurrentScene().GetIgnoreLayerCollision(layer1, layer2); }
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  return CurrentScene().GetIgnoreLayerCollision(layer1, layer2);
+}
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) { CurrentScene().IgnoreCollision(a, b, ignore); }
-bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) { return CurrentScene().GetIgnoreCollision(a, b); }
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
+  return CurrentScene().GetIgnoreCollision(a, b);
+}
 void Physics::SyncTransforms() { CurrentScene().Sync(); }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,

@@ -84,8 +84,8 @@ void PhysicsScene::Init(World& world) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                         config_.get());
+  dynamics_ =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   filter_ = std::make_unique<PairFilter>(*this);
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects sleep; their boxes are refreshed when they move.
@@ -94,7 +94,8 @@ void PhysicsScene::Init(World& world) {
 
   const LayerSettings& layers = LayerSettings::Of(world);
   for (int i = 0; i < 32; ++i) ignoreLayers_[i] = layers.ignoredWith(i);
-  hookId_ = world.AddFrameHook(FramePhase::FixedStep, [this] { Step(static_cast<float>(world_->time().fixedDeltaTime)); });
+  hookId_ =
+      world.AddFrameHook(FramePhase::FixedStep, [this] { Step(static_cast<float>(world_->time().fixedDeltaTime)); });
 }
 
 // --- settings ---------------------------------------------------------------------
@@ -163,16 +164,14 @@ bool PhysicsScene::PairAllowed(const Collider* a, const Collider* b) const {
 template <class F>
 static bool AnyColliderOf(const btCollisionObject* o, F&& f) {
   switch (o->getUserIndex()) {
-    case detail::kStandaloneCollider:
-      return f(static_cast<const Collider*>(o->getUserPointer()));
+    case detail::kStandaloneCollider: return f(static_cast<const Collider*>(o->getUserPointer()));
     case detail::kBody: {
       auto* body = static_cast<const Rigidbody*>(o->getUserPointer());
       for (const Collider* c : PhysicsScene::ChildrenOf(body))
         if (f(c)) return true;
       return false;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -182,22 +181,19 @@ const std::vector<Collider*>& PhysicsScene::ChildrenOf(const Rigidbody* body) {
 }
 
 bool PhysicsScene::ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const {
-  return AnyColliderOf(a, [&](const Collider* ca) {
-    return AnyColliderOf(b, [&](const Collider* cb) { return PairAllowed(ca, cb); });
-  });
+  return AnyColliderOf(
+      a, [&](const Collider* ca) { return AnyColliderOf(b, [&](const Collider* cb) { return PairAllowed(ca, cb); }); });
 }
 
 Collider* PhysicsScene::ColliderOf(const btCollisionObject* object, int childIndex) const {
   switch (object->getUserIndex()) {
-    case detail::kStandaloneCollider:
-      return static_cast<Collider*>(object->getUserPointer());
+    case detail::kStandaloneCollider: return static_cast<Collider*>(object->getUserPointer());
     case detail::kBody: {
       auto& children = ChildrenOf(static_cast<const Rigidbody*>(object->getUserPointer()));
       if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[childIndex];
       return children.size() == 1 ? children[0] : nullptr;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -242,8 +238,7 @@ void PhysicsScene::PreStep(float dt) {
     }
     if (!b->isKinematic_ && rb.isActive()) {
       if (b->drag_ > 0) rb.setLinearVelocity(rb.getLinearVelocity() * (1.0f / (1.0f + b->drag_ * dt)));
-      if (b->angularDrag_ > 0)
-        rb.setAngularVelocity(rb.getAngularVelocity() * (1.0f / (1.0f + b->angularDrag_ * dt)));
+      if (b->angularDrag_ > 0) rb.setAngularVelocity(rb.getAngularVelocity() * (1.0f / (1.0f + b->angularDrag_ * dt)));
     }
     s.velocityBeforeStep = b->isKinematic_ ? btVector3(0, 0, 0) : rb.getLinearVelocity();
   }

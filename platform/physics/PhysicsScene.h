@@ -63,12 +63,12 @@ class PhysicsScene {
   void Unregister(Collider* collider);
   void Register(Rigidbody* body);
   void Unregister(Rigidbody* body);
-  void Forget(Collider* collider);  // destroyed: drops its ignored pairs
+  void Forget(Collider* collider);                     // destroyed: drops its ignored pairs
   void StructureChanged() { structureDirty_ = true; }  // attachments may differ
-  void ShapeChanged(Collider* collider);  // size or centre
-  void KindChanged(Collider* collider);   // trigger flag
-  void BodyTypeChanged(Rigidbody* body);  // kinematic flag
-  void ApplyBodyType(Rigidbody* body);    // mass, flags, constraints, gravity
+  void ShapeChanged(Collider* collider);               // size or centre
+  void KindChanged(Collider* collider);                // trigger flag
+  void BodyTypeChanged(Rigidbody* body);               // kinematic flag
+  void ApplyBodyType(Rigidbody* body);                 // mass, flags, constraints, gravity
   void ApplyConstraints(Rigidbody* body);
   void ApplyGravity(Rigidbody* body);
   Bounds BoundsOf(Collider* collider);
@@ -95,8 +95,8 @@ class PhysicsScene {
   // --- queries (maxDistance may be infinite) ------------------------------
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                QueryTriggerInteraction triggers, RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                     int layerMask, QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers);
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
                   QueryTriggerInteraction triggers, RaycastHit* hit);
   std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
@@ -146,8 +146,8 @@ class PhysicsScene {
   std::vector<Collider*> Overlapping(const Vector3& position, float radius, int layerMask, bool hitTriggers);
   std::vector<RaycastHit> RayQueryHits(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, QueryTriggerInteraction triggers, bool all);
-  std::vector<RaycastHit> SweepHits(const Vector3& origin, float radius, const Vector3& direction,
-                                    float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool all);
+  std::vector<RaycastHit> SweepHits(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                    int layerMask, QueryTriggerInteraction triggers, bool all);
 
   World* world_ = nullptr;
   uint64_t hookId_ = 0;

@@ -79,8 +79,10 @@ void PhysicsScene::ProcessContacts() {
   }
   for (auto& [key, now] : current) {
     auto it = touching_.find(key);
-    if (it == touching_.end() || it->second.trigger != now.trigger) enters.push_back(now);
-    else if (now.trigger) stays.push_back(now);
+    if (it == touching_.end() || it->second.trigger != now.trigger)
+      enters.push_back(now);
+    else if (now.trigger)
+      stays.push_back(now);
   }
   touching_ = std::move(current);
 
@@ -135,13 +137,16 @@ void PhysicsScene::Deliver(const Pair& pair, Phase phase, const Collider* leavin
     auto send = [&](Collider* self, Rigidbody* selfBody, Collider* other) {
       switch (phase) {
         case Phase::Enter:
-          ForEachReceiver(w, self, selfBody, other, "OnTriggerEnter", [other](Component* c) { c->OnTriggerEnter(other); });
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerEnter",
+                          [other](Component* c) { c->OnTriggerEnter(other); });
           break;
         case Phase::Stay:
-          ForEachReceiver(w, self, selfBody, other, "OnTriggerStay", [other](Component* c) { c->OnTriggerStay(other); });
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerStay",
+                          [other](Component* c) { c->OnTriggerStay(other); });
           break;
         case Phase::Exit:
-          ForEachReceiver(w, self, selfBody, other, "OnTriggerExit", [other](Component* c) { c->OnTriggerExit(other); });
+          ForEachReceiver(w, self, selfBody, other, "OnTriggerExit",
+                          [other](Component* c) { c->OnTriggerExit(other); });
           break;
       }
     };

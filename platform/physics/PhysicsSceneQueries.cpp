@@ -29,8 +29,10 @@ class HitSet {
   // Returns the fraction the search may still look to.
   float Add(const QueryHit& hit, float currentLimit) {
     if (!all_) {
-      if (hits_.empty()) hits_.push_back(hit);
-      else if (hit.fraction < hits_[0].fraction) hits_[0] = hit;
+      if (hits_.empty())
+        hits_.push_back(hit);
+      else if (hit.fraction < hits_[0].fraction)
+        hits_[0] = hit;
       return hits_[0].fraction;
     }
     for (auto& h : hits_)
@@ -48,9 +50,7 @@ class HitSet {
   std::vector<QueryHit> hits_;
 };
 
-int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
-  return info ? info->m_triangleIndex : -1;
-}
+int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 struct RayQuery : btCollisionWorld::RayResultCallback {
   RayQuery(PhysicsScene& scene, int mask, bool triggers, bool all)

@@ -19,8 +19,8 @@ using detail::ById;
 using detail::ColliderState;
 
 bool SameTransform(const btTransform& a, const btTransform& b) {
-  return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] &&
-         a.getBasis()[1] == b.getBasis()[1] && a.getBasis()[2] == b.getBasis()[2];
+  return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] && a.getBasis()[1] == b.getBasis()[1] &&
+         a.getBasis()[2] == b.getBasis()[2];
 }
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -283,8 +283,10 @@ void PhysicsScene::RefreshPairs(btCollisionObject* object) {
 void PhysicsScene::RefreshPairsOf(Collider* c) {
   if (!c->state_) return;
   ColliderState& s = *c->state_;
-  if (s.object) RefreshPairs(s.object.get());
-  else if (s.home && s.home->state_->inWorld) RefreshPairs(s.home->state_->body.get());
+  if (s.object)
+    RefreshPairs(s.object.get());
+  else if (s.home && s.home->state_->inWorld)
+    RefreshPairs(s.home->state_->body.get());
 }
 
 void PhysicsScene::PushBody(Rigidbody* b) {

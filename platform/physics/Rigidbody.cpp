@@ -119,18 +119,10 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   btRigidBody& rb = *state_->body;
   btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force:
-      rb.applyCentralForce(f);
-      break;
-    case ForceMode::Acceleration:
-      rb.applyCentralForce(f * mass_);
-      break;
-    case ForceMode::Impulse:
-      rb.applyCentralImpulse(f);
-      break;
-    case ForceMode::VelocityChange:
-      rb.applyCentralImpulse(f * mass_);
-      break;
+    case ForceMode::Force: rb.applyCentralForce(f); break;
+    case ForceMode::Acceleration: rb.applyCentralForce(f * mass_); break;
+    case ForceMode::Impulse: rb.applyCentralImpulse(f); break;
+    case ForceMode::VelocityChange: rb.applyCentralImpulse(f * mass_); break;
   }
   rb.activate(true);
 }
@@ -147,8 +139,6 @@ void Rigidbody::WakeUp() {
   if (state_) state_->body->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const {
-  return state_ && state_->body->getActivationState() == ISLAND_SLEEPING;
-}
+bool Rigidbody::IsSleeping() const { return state_ && state_->body->getActivationState() == ISLAND_SLEEPING; }
 
 }  // namespace platform

@@ -101,9 +101,7 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
   return Ray(nearPoint, farPoint - nearPoint);
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const {
-  return ViewportPointToRay(ScreenToViewportPoint(screen));
-}
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 void Camera::CalculateFrustumPlanes(Plane planes[6]) const {
   platform::CalculateFrustumPlanes(projectionMatrix() * worldToCameraMatrix(), planes);

@@ -74,15 +74,17 @@ void NetworkView::NotifyPreDestroy() {
     if (!c) continue;
     if (auto* cb = dynamic_cast<INetworkViewCallback*>(c)) {
       World* w = c->world();
-      if (w) w->Guard("OnPreNetDestroy", c, [&] { cb->OnPreNetDestroy(this); });
-      else cb->OnPreNetDestroy(this);
+      if (w)
+        w->Guard("OnPreNetDestroy", c, [&] { cb->OnPreNetDestroy(this); });
+      else
+        cb->OnPreNetDestroy(this);
     }
   }
 }
 
 bool NetworkView::RefuseUndeclared(std::type_index owner) const {
-  Debug::LogError("[Room] RPC refused: the method is not a remote call declared by " +
-                  TypeRegistry::ShortName(owner) + " (ZCLASS RPCS)");
+  Debug::LogError("[Room] RPC refused: the method is not a remote call declared by " + TypeRegistry::ShortName(owner) +
+                  " (ZCLASS RPCS)");
   return false;
 }
 
@@ -95,8 +97,7 @@ bool NetworkView::RpcWithArgs(const std::string& method, std::vector<Value> args
   return c->SendRpc(*this, method, std::move(args));
 }
 
-bool NetworkView::InvokeRpc(const std::string& method, const std::vector<Value>& args,
-                            const NetworkMessageInfo& info) {
+bool NetworkView::InvokeRpc(const std::string& method, const std::vector<Value>& args, const NetworkMessageInfo& info) {
   GameObject* object = gameObject();
   if (!object) return false;
   bool found = false, taken = false;

@@ -26,8 +26,8 @@ class RoomClient;
 
 // What a receiver learns about a remote call, a stream value or a creation.
 struct NetworkMessageInfo {
-  PlayerPtr Sender;            // null when the sender is no longer known
-  double SentServerTime = 0;   // network time at which the server relayed it
+  PlayerPtr Sender;           // null when the sender is no longer known
+  double SentServerTime = 0;  // network time at which the server relayed it
   NetworkView* view = nullptr;
 };
 
@@ -35,7 +35,8 @@ struct NetworkMessageInfo {
 // back in the same order.
 class NetworkStream {
  public:
-  explicit NetworkStream(bool writing, std::vector<Value> values = {}) : writing_(writing), values_(std::move(values)) {}
+  explicit NetworkStream(bool writing, std::vector<Value> values = {})
+      : writing_(writing), values_(std::move(values)) {}
   bool IsWriting() const { return writing_; }
   bool IsReading() const { return !writing_; }
   void SendNext(Value value) { values_.push_back(std::move(value)); }

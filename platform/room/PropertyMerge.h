@@ -7,8 +7,10 @@ namespace platform::room {
 
 inline void MergeInto(PropertyTable& into, const PropertyTable& changes) {
   for (const auto& [key, value] : changes) {
-    if (value.IsNull()) into.erase(key);
-    else into[key] = value;
+    if (value.IsNull())
+      into.erase(key);
+    else
+      into[key] = value;
   }
 }
 

@@ -38,7 +38,7 @@ struct Out {
     for (const auto& item : list) (*this)(item);
   }
   template <class T>
-    requires std::is_class_v<T>
+  requires std::is_class_v<T>
   void operator()(const T& message) {
     const_cast<T&>(message).Io(*this);  // Io only reads through an Out
   }
@@ -69,7 +69,7 @@ struct In {
   }
   void operator()(ClientOp& v) {
     uint8_t b = r.U8();
-    if (b < 1 || b > static_cast<uint8_t>(ClientOp::Serialize)) r.Fail();
+    if (b < 1 || b > static_cast<uint8_t>(ClientOp::KeepAlive)) r.Fail();
     v = static_cast<ClientOp>(b);
   }
   void operator()(TypedLobby& v) { (*this)(v.name), (*this)(v.type); }
@@ -91,10 +91,8 @@ struct In {
     }
   }
   template <class T>
-    requires std::is_class_v<T>
-  void operator()(T& message) {
-    message.Io(*this);
-  }
+  requires std::is_class_v<T>
+  void operator()(T& message) { message.Io(*this); }
 };
 
 Bytes Frame(uint8_t op, const uint32_t* seq, const std::function<void(Out&)>& body) {
@@ -137,11 +135,25 @@ Result<Variant> DecodeBody(WireReader& r, uint8_t op) {
 }  // namespace
 
 const char* ClientOpName(ClientOp op) {
-  static const char* names[] = {"?",           "Hello",           "SetNickName",       "JoinLobby",
-                                "LeaveLobby",  "GetRoomList",     "CreateRoom",        "JoinRoom",
-                                "JoinOrCreateRoom", "JoinRandomRoom", "LeaveRoom",     "SetRoomProperties",
-                                "SetPlayerProperties", "SetRoomFlags", "Instantiate",  "Destroy",
-                                "Rpc",         "Serialize"};
+  static const char* names[] = {"?",
+                                "Hello",
+                                "SetNickName",
+                                "JoinLobby",
+                                "LeaveLobby",
+                                "GetRoomList",
+                                "CreateRoom",
+                                "JoinRoom",
+                                "JoinOrCreateRoom",
+                                "JoinRandomRoom",
+                                "LeaveRoom",
+                                "SetRoomProperties",
+                                "SetPlayerProperties",
+                                "SetRoomFlags",
+                                "Instantiate",
+                                "Destroy",
+                                "Rpc",
+                                "Serialize",
+                                "KeepAlive"};
   auto i = static_cast<size_t>(op);
   return i < std::size(names) ? names[i] : "?";
 }

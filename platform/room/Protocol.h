@@ -7,6 +7,7 @@
 // as a u32 count then the items, values as a type tag then the data).
 // Decoding is total: a short, long, mistyped or unknown body is an Error,
 // never a crash, and nothing is allocated for counts the body cannot hold.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@
 namespace platform::room {
 
 inline constexpr uint8_t kProtocolVersion = 1;
+// The largest frame body a client takes from the server; the server keeps
+// what it sends (a join with the whole room state included) below it.
+inline constexpr size_t kMaxServerFrameBytes = 16 * 1024 * 1024;
 
 // --- client to server ------------------------------------------------------
 enum class ClientOp : uint8_t {
@@ -40,28 +44,42 @@ enum class ClientOp : uint8_t {
   Destroy,
   Rpc,
   Serialize,
+  KeepAlive,
 };
 const char* ClientOpName(ClientOp op);
 
 struct HelloMsg {
   std::string appVersion, nickName, userId;
-  template <class IO> void Io(IO& io) { io(appVersion), io(nickName), io(userId); }
+  template <class IO>
+  void Io(IO& io) {
+    io(appVersion), io(nickName), io(userId);
+  }
 };
 struct SetNickNameMsg {
   std::string nickName;
-  template <class IO> void Io(IO& io) { io(nickName); }
+  template <class IO>
+  void Io(IO& io) {
+    io(nickName);
+  }
 };
 struct JoinLobbyMsg {
   TypedLobby lobby;
-  template <class IO> void Io(IO& io) { io(lobby); }
+  template <class IO>
+  void Io(IO& io) {
+    io(lobby);
+  }
 };
 struct LeaveLobbyMsg {
-  template <class IO> void Io(IO&) {}
+  template <class IO>
+  void Io(IO&) {}
 };
 struct GetRoomListMsg {
   TypedLobby lobby;
   std::string filter;
-  template <class IO> void Io(IO& io) { io(lobby), io(filter); }
+  template <class IO>
+  void Io(IO& io) {
+    io(lobby), io(filter);
+  }
 };
 // Every request that enters a room carries the joiner's own player properties.
 struct CreateRoomMsg {
@@ -69,55 +87,77 @@ struct CreateRoomMsg {
   RoomOptions options;
   TypedLobby lobby;
   PropertyTable playerProps;
-  template <class IO> void Io(IO& io) { io(name), io(options), io(lobby), io(playerProps); }
+  template <class IO>
+  void Io(IO& io) {
+    io(name), io(options), io(lobby), io(playerProps);
+  }
 };
 struct JoinRoomMsg {
   std::string name;
   PropertyTable playerProps;
-  template <class IO> void Io(IO& io) { io(name), io(playerProps); }
+  template <class IO>
+  void Io(IO& io) {
+    io(name), io(playerProps);
+  }
 };
 struct JoinOrCreateRoomMsg {
   std::string name;
   RoomOptions options;
   TypedLobby lobby;
   PropertyTable playerProps;
-  template <class IO> void Io(IO& io) { io(name), io(options), io(lobby), io(playerProps); }
+  template <class IO>
+  void Io(IO& io) {
+    io(name), io(options), io(lobby), io(playerProps);
+  }
 };
 struct JoinRandomRoomMsg {
   TypedLobby lobby;
-  std::string filter;           // SQL lobbies only
-  PropertyTable expected;       // lobby-visible properties that must be equal
+  std::string filter;      // SQL lobbies only
+  PropertyTable expected;  // lobby-visible properties that must be equal
   int32_t expectedMaxPlayers = 0;
   MatchmakingMode mode = MatchmakingMode::FillRoom;
   bool createIfNone = false;
-  std::string name;             // of the room to create
-  RoomOptions options;          // of the room to create
+  std::string name;     // of the room to create
+  RoomOptions options;  // of the room to create
   PropertyTable playerProps;
-  template <class IO> void Io(IO& io) {
+  template <class IO>
+  void Io(IO& io) {
     io(lobby), io(filter), io(expected), io(expectedMaxPlayers), io(mode), io(createIfNone), io(name), io(options),
         io(playerProps);
   }
 };
 struct LeaveRoomMsg {
   bool becomeInactive = false;
-  template <class IO> void Io(IO& io) { io(becomeInactive); }
+  template <class IO>
+  void Io(IO& io) {
+    io(becomeInactive);
+  }
 };
 struct SetRoomPropertiesMsg {
   PropertyTable props;     // null values remove keys
   PropertyTable expected;  // compare-and-set: each key must hold this value (null: be absent)
-  template <class IO> void Io(IO& io) { io(props), io(expected); }
+  template <class IO>
+  void Io(IO& io) {
+    io(props), io(expected);
+  }
 };
 struct SetPlayerPropertiesMsg {
   int32_t actor = 0;
   PropertyTable props, expected;
-  template <class IO> void Io(IO& io) { io(actor), io(props), io(expected); }
+  template <class IO>
+  void Io(IO& io) {
+    io(actor), io(props), io(expected);
+  }
 };
 struct SetRoomFlagsMsg {
   enum : uint8_t { Open = 1, Visible = 2, MaxPlayers = 4 };
   uint8_t mask = 0;
   bool isOpen = true, isVisible = true;
   int32_t maxPlayers = 0;
-  template <class IO> void Io(IO& io) { io(mask), io(isOpen), io(isVisible), io(maxPlayers); }
+  template <class IO>
+  void Io(IO& io) {
+    io(mask), io(isOpen), io(isVisible), io(maxPlayers);
+  }
 };
 struct InstantiateMsg {
   int32_t viewId = 0;
@@ -127,33 +167,54 @@ struct InstantiateMsg {
   uint8_t group = 0;
   std::vector<Value> data;
   bool roomOwned = false;
-  template <class IO> void Io(IO& io) { io(viewId), io(path), io(position), io(rotation), io(group), io(data), io(roomOwned); }
+  template <class IO>
+  void Io(IO& io) {
+    io(viewId), io(path), io(position), io(rotation), io(group), io(data), io(roomOwned);
+  }
 };
 struct DestroyMsg {
   int32_t viewId = 0;
-  template <class IO> void Io(IO& io) { io(viewId); }
+  template <class IO>
+  void Io(IO& io) {
+    io(viewId);
+  }
 };
 struct RpcMsg {
   int32_t viewId = 0;
   std::string method;
   std::vector<Value> args;
-  template <class IO> void Io(IO& io) { io(viewId), io(method), io(args); }
+  template <class IO>
+  void Io(IO& io) {
+    io(viewId), io(method), io(args);
+  }
 };
 struct StreamEntry {
   int32_t viewId = 0;
   std::vector<Value> values;
-  template <class IO> void Io(IO& io) { io(viewId), io(values); }
+  template <class IO>
+  void Io(IO& io) {
+    io(viewId), io(values);
+  }
 };
 struct SerializeMsg {
   std::vector<StreamEntry> entries;
-  template <class IO> void Io(IO& io) { io(entries); }
+  template <class IO>
+  void Io(IO& io) {
+    io(entries);
+  }
+};
+// Sent when the client has had nothing to say for the server's keep-alive
+// interval, so that the server's idle time-out only ends silent connections.
+struct KeepAliveMsg {
+  template <class IO>
+  void Io(IO&) {}
 };
 
 // Alternatives in ClientOp order (index + 1 == op).
 using ClientMessage =
     std::variant<HelloMsg, SetNickNameMsg, JoinLobbyMsg, LeaveLobbyMsg, GetRoomListMsg, CreateRoomMsg, JoinRoomMsg,
                  JoinOrCreateRoomMsg, JoinRandomRoomMsg, LeaveRoomMsg, SetRoomPropertiesMsg, SetPlayerPropertiesMsg,
-                 SetRoomFlagsMsg, InstantiateMsg, DestroyMsg, RpcMsg, SerializeMsg>;
+                 SetRoomFlagsMsg, InstantiateMsg, DestroyMsg, RpcMsg, SerializeMsg, KeepAliveMsg>;
 
 inline ClientOp OpOf(const ClientMessage& m) { return static_cast<ClientOp>(m.index() + 1); }
 
@@ -183,36 +244,56 @@ enum class ServerOp : uint8_t {
 
 struct WelcomeMsg {
   double serverTime = 0;
-  template <class IO> void Io(IO& io) { io(serverTime); }
+  double keepAliveSeconds = 0;  // how often a quiet client says something; 0: never needed
+  template <class IO>
+  void Io(IO& io) {
+    io(serverTime), io(keepAliveSeconds);
+  }
 };
 struct OpFailedMsg {
   ClientOp op = ClientOp::Hello;
   int32_t code = 0;
   std::string message;
-  template <class IO> void Io(IO& io) { io(op), io(code), io(message); }
+  template <class IO>
+  void Io(IO& io) {
+    io(op), io(code), io(message);
+  }
 };
 struct AppStatsMsg {
   int32_t playersOnMaster = 0, playersInRooms = 0, rooms = 0;
-  template <class IO> void Io(IO& io) { io(playersOnMaster), io(playersInRooms), io(rooms); }
+  template <class IO>
+  void Io(IO& io) {
+    io(playersOnMaster), io(playersInRooms), io(rooms);
+  }
 };
 struct JoinedLobbyMsg {
   TypedLobby lobby;
-  template <class IO> void Io(IO& io) { io(lobby); }
+  template <class IO>
+  void Io(IO& io) {
+    io(lobby);
+  }
 };
 struct LeftLobbyMsg {
-  template <class IO> void Io(IO&) {}
+  template <class IO>
+  void Io(IO&) {}
 };
 struct RoomListMsg {
   TypedLobby lobby;
   bool requested = false;  // the answer to a room-list request (else a pushed update)
   std::vector<RoomInfo> rooms;
-  template <class IO> void Io(IO& io) { io(lobby), io(requested), io(rooms); }
+  template <class IO>
+  void Io(IO& io) {
+    io(lobby), io(requested), io(rooms);
+  }
 };
 struct PlayerInfo {
   int32_t actor = 0;
   std::string nickName, userId;
   PropertyTable props;
-  template <class IO> void Io(IO& io) { io(actor), io(nickName), io(userId), io(props); }
+  template <class IO>
+  void Io(IO& io) {
+    io(actor), io(nickName), io(userId), io(props);
+  }
 };
 struct JoinedRoomMsg {
   bool created = false;
@@ -225,72 +306,110 @@ struct JoinedRoomMsg {
   std::vector<std::string> lobbyKeys;
   int32_t masterActor = 0, localActor = 0;
   std::vector<PlayerInfo> players;
-  template <class IO> void Io(IO& io) {
+  template <class IO>
+  void Io(IO& io) {
     io(created), io(name), io(lobby), io(isOpen), io(isVisible), io(maxPlayers), io(cleanupCacheOnLeave), io(props),
         io(lobbyKeys), io(masterActor), io(localActor), io(players);
   }
 };
 struct LeftRoomMsg {
-  template <class IO> void Io(IO&) {}
+  template <class IO>
+  void Io(IO&) {}
 };
 struct PlayerJoinedMsg {
   PlayerInfo player;
-  template <class IO> void Io(IO& io) { io(player); }
+  template <class IO>
+  void Io(IO& io) {
+    io(player);
+  }
 };
 struct PlayerLeftMsg {
   int32_t actor = 0;
-  template <class IO> void Io(IO& io) { io(actor); }
+  template <class IO>
+  void Io(IO& io) {
+    io(actor);
+  }
 };
 struct MasterChangedMsg {
   int32_t actor = 0;
-  template <class IO> void Io(IO& io) { io(actor); }
+  template <class IO>
+  void Io(IO& io) {
+    io(actor);
+  }
 };
 struct RoomPropertiesChangedMsg {
   int32_t sender = 0;
   PropertyTable props;
-  template <class IO> void Io(IO& io) { io(sender), io(props); }
+  template <class IO>
+  void Io(IO& io) {
+    io(sender), io(props);
+  }
 };
 struct PlayerPropertiesChangedMsg {
   int32_t sender = 0, actor = 0;
   PropertyTable props;
-  template <class IO> void Io(IO& io) { io(sender), io(actor), io(props); }
+  template <class IO>
+  void Io(IO& io) {
+    io(sender), io(actor), io(props);
+  }
 };
 struct RoomFlagsChangedMsg {
   int32_t sender = 0;
   bool isOpen = true, isVisible = true;
   int32_t maxPlayers = 0;
-  template <class IO> void Io(IO& io) { io(sender), io(isOpen), io(isVisible), io(maxPlayers); }
+  template <class IO>
+  void Io(IO& io) {
+    io(sender), io(isOpen), io(isVisible), io(maxPlayers);
+  }
 };
 struct PlayerNickChangedMsg {
   int32_t actor = 0;
   std::string nickName;
-  template <class IO> void Io(IO& io) { io(actor), io(nickName); }
+  template <class IO>
+  void Io(IO& io) {
+    io(actor), io(nickName);
+  }
 };
 struct InstantiatedMsg {
   int32_t owner = 0;  // the creator's actor number
   double serverTime = 0;
   InstantiateMsg body;
-  template <class IO> void Io(IO& io) { io(owner), io(serverTime), io(body); }
+  template <class IO>
+  void Io(IO& io) {
+    io(owner), io(serverTime), io(body);
+  }
 };
 struct DestroyedMsg {
   int32_t viewId = 0;
-  template <class IO> void Io(IO& io) { io(viewId); }
+  template <class IO>
+  void Io(IO& io) {
+    io(viewId);
+  }
 };
 struct RpcRelayMsg {
   int32_t sender = 0;
   double serverTime = 0;
   RpcMsg body;
-  template <class IO> void Io(IO& io) { io(sender), io(serverTime), io(body); }
+  template <class IO>
+  void Io(IO& io) {
+    io(sender), io(serverTime), io(body);
+  }
 };
 struct SerializeRelayMsg {
   int32_t sender = 0;
   double serverTime = 0;
   std::vector<StreamEntry> entries;
-  template <class IO> void Io(IO& io) { io(sender), io(serverTime), io(entries); }
+  template <class IO>
+  void Io(IO& io) {
+    io(sender), io(serverTime), io(entries);
+  }
 };
 struct KickedMsg {
   std::string reason;
-  template <class IO> void Io(IO& io) { io(reason); }
+  template <class IO>
+  void Io(IO& io) {
+    io(reason);
+  }
 };
 
 using ServerMessage =
@@ -330,7 +449,7 @@ class FrameAssembler {
   Bytes buffer_;
   uint8_t header_[4] = {};
   size_t headerHave_ = 0;
-  uint32_t need_ = 0;      // body bytes still expected for the current frame
+  uint32_t need_ = 0;  // body bytes still expected for the current frame
   bool inBody_ = false;
   bool skipping_ = false;
 };

@@ -34,9 +34,8 @@ namespace platform::room {
 struct NetworkMessageInfo;
 
 template <class T>
-concept RemoteCallArgument =
-    std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int32_t> || std::same_as<T, int64_t> ||
-    std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string> ||
+concept RemoteCallArgument = std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int32_t> ||
+    std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string> ||
     std::same_as<T, platform::Vector3> || std::same_as<T, platform::Quaternion>;
 
 struct RemoteCallInfo {
@@ -94,7 +93,8 @@ bool InvokeCall(void (C::*method)(P...), Component& target, const std::vector<Va
       (self.*method)(*std::get<I>(typed)...);
     }
     return true;
-  }(std::make_index_sequence<Shape::kSent>{});
+  }
+  (std::make_index_sequence<Shape::kSent>{});
 }
 
 // The arguments of a call to a handler taking P..., converted to its declared types.
@@ -106,7 +106,8 @@ std::vector<Value> EncodeCall(A&&... args) {
     static_assert((std::is_convertible_v<A&&, std::tuple_element_t<I, Sent>> && ...),
                   "RPC: an argument does not convert to the declared parameter type");
     return std::vector<Value>{Value(static_cast<std::tuple_element_t<I, Sent>>(std::forward<A>(args)))...};
-  }(std::index_sequence_for<A...>{});
+  }
+  (std::index_sequence_for<A...>{});
 }
 
 }  // namespace detail
@@ -126,13 +127,14 @@ class RemoteCalls {
                     "a remote call's parameters are bool, uint8_t, int32_t, int64_t, float, double, "
                     "std::string, Vector3 or Quaternion");
       (parameters.push_back(detail::KindOf<std::tuple_element_t<I, Sent>>()), ...);
-    }(std::make_index_sequence<std::tuple_size_v<Sent>>{});
-    return Add(RemoteCallInfo{typeid(Owner), std::string(name), std::move(parameters),
-                              [method](Component& target, const std::vector<Value>& args,
-                                       const NetworkMessageInfo& info) {
-                                return detail::InvokeCall<Owner>(method, target, args, info);
-                              },
-                              typeid(method), method});
+    }
+    (std::make_index_sequence<std::tuple_size_v<Sent>>{});
+    return Add(
+        RemoteCallInfo{typeid(Owner), std::string(name), std::move(parameters),
+                       [method](Component& target, const std::vector<Value>& args, const NetworkMessageInfo& info) {
+                         return detail::InvokeCall<Owner>(method, target, args, info);
+                       },
+                       typeid(method), method});
   }
 
   // The call `name` declared by `type` or, nearest first, by its registered bases.

@@ -2,6 +2,7 @@
 #include "platform/room/RoomClient.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -31,20 +32,31 @@ RoomClient::~RoomClient() {
 void RoomClient::Attach(World& world) {
   world_ = &world;
   // Pump first, so that everything else in the frame sees what arrived.
-  world.AddFrameHook(FramePhase::FrameStart, [this] { Service(); }, -1000);
-  world.AddFrameHook(FramePhase::EndOfFrame, [this] {
-    StreamPass();
-    Flush();
-  }, 1000);
+  world.AddFrameHook(
+      FramePhase::FrameStart, [this] { Service(); }, -1000);
+  world.AddFrameHook(
+      FramePhase::EndOfFrame,
+      [this] {
+        StreamPass();
+        Flush();
+      },
+      1000);
 }
 
 std::string RoomClient::Prefix() const { return "[Room] "; }
 
 // --- plumbing --------------------------------------------------------------
 
+namespace {
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 bool RoomClient::Send(const ClientMessage& message) {
   if (!transport_) return false;
   transport_->Send(EncodeClient(++seq_, message));
+  lastSentSteady_ = SteadySeconds();
   return true;
 }
 
@@ -70,6 +82,8 @@ void RoomClient::Service() {
   work.swap(deferred_);
   for (auto& w : work) w();
 
+  if (transport_ && synced_ && keepAliveSeconds_ > 0 && SteadySeconds() - lastSentSteady_ >= keepAliveSeconds_)
+    Send(KeepAliveMsg{});
   if (transport_) transport_->Flush();
   if (inbox_) {
     auto events = inbox_->Drain();

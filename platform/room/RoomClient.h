@@ -52,7 +52,7 @@ struct JoinRandomParams {
   int expectedMaxPlayers = 0;                  // 0: any
   MatchmakingMode matchingType = MatchmakingMode::FillRoom;
   TypedLobby typedLobby;
-  std::string sqlLobbyFilter;                  // SQL lobbies only
+  std::string sqlLobbyFilter;  // SQL lobbies only
 };
 
 class RoomClient {
@@ -217,6 +217,10 @@ class RoomClient {
   std::unique_ptr<RoomTransport> transport_;
   std::shared_ptr<TransportInbox> inbox_;
   uint32_t seq_ = 0;
+  // The server's keep-alive interval (0: none), on the wall clock: the
+  // server's idle time-out runs on its own clock, not this world's.
+  double keepAliveSeconds_ = 0;
+  double lastSentSteady_ = 0;
 
   ClientState state_ = ClientState::PeerCreated;
   DisconnectCause cause_ = DisconnectCause::None;

@@ -14,6 +14,7 @@ void RoomClient::Handle(ServerMessage& message) {
         using M = std::decay_t<decltype(m)>;
         if constexpr (std::is_same_v<M, WelcomeMsg>) {
           synced_ = true;
+          keepAliveSeconds_ = m.keepAliveSeconds;
           syncServerTime_ = m.serverTime;
           syncLocalTime_ = world_->time().realtime;
           SetState(ClientState::ConnectedToMasterServer);

@@ -9,7 +9,8 @@ bool RoomClient::SendRoomProperties(const PropertyTable& props, const PropertyTa
   if (!room_ || props.empty()) return false;
   if (room_->offline_) {
     MergeInto(room_->customProperties_, props);
-    Defer([this, props] { Emit("OnRoomPropertiesUpdate", [&](RoomCallbacks& c) { c.OnRoomPropertiesUpdate(props); }); });
+    Defer(
+        [this, props] { Emit("OnRoomPropertiesUpdate", [&](RoomCallbacks& c) { c.OnRoomPropertiesUpdate(props); }); });
     return true;
   }
   if (!InRoom()) return false;

@@ -129,7 +129,8 @@ bool RoomClient::InRoom() const {
 }
 
 bool RoomClient::IsMasterClient() const {
-  return room_ && (room_->offline_ || (state_ == ClientState::Joined && room_->masterClientId_ == local_->actorNumber_));
+  return room_ &&
+         (room_->offline_ || (state_ == ClientState::Joined && room_->masterClientId_ == local_->actorNumber_));
 }
 
 PlayerPtr RoomClient::MasterClient() const { return room_ ? room_->GetPlayer(room_->masterClientId_) : nullptr; }

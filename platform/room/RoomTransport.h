@@ -17,8 +17,8 @@ namespace platform::room {
 struct TransportEvent {
   enum class Kind { Opened, Frame, Closed, Failed };
   Kind kind = Kind::Frame;
-  Bytes body;          // Frame: the frame without its length prefix
-  std::string reason;  // Closed / Failed
+  Bytes body;             // Frame: the frame without its length prefix
+  std::string reason;     // Closed / Failed
   bool byServer = false;  // Closed: the server dropped us
 };
 

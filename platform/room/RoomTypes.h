@@ -64,11 +64,11 @@ const char* ClientStateName(ClientState state);
 
 enum class DisconnectCause : uint8_t {
   None,
-  DisconnectByClientLogic,   // Disconnect() was called
-  DisconnectByServerLogic,   // the server closed the connection (abuse, shutdown)
-  ExceptionOnConnect,        // the server could not be reached
-  ServerTimeout,             // the connection broke
-  ClientTimeout,             // the client went unserviced too long (background)
+  DisconnectByClientLogic,  // Disconnect() was called
+  DisconnectByServerLogic,  // the server closed the connection (abuse, shutdown)
+  ExceptionOnConnect,       // the server could not be reached
+  ServerTimeout,            // the connection broke
+  ClientTimeout,            // the client went unserviced too long (background)
 };
 const char* DisconnectCauseName(DisconnectCause cause);
 

@@ -12,7 +12,7 @@ namespace platform::room {
 
 class TcpTransport : public RoomTransport {
  public:
-  TcpTransport(std::string host, uint16_t port, size_t maxFrameBytes = 16 * 1024 * 1024);
+  TcpTransport(std::string host, uint16_t port, size_t maxFrameBytes = kMaxServerFrameBytes);
   ~TcpTransport() override;
 
   void Open(std::shared_ptr<TransportInbox> inbox) override;

@@ -20,12 +20,8 @@ void AppleSignInKit::Login(OwnerBound<void(const AppleSignInResult&)> callback) 
   KitDispatcher::Of(*world_).Post("AppleSignInKit", settings.latencyFrames, [this, callback, outcome] {
     AppleSignInResult result;
     switch (outcome) {
-      case AppleSignInOutcome::Cancelled:
-        result.Error = "the user cancelled the sign-in";
-        break;
-      case AppleSignInOutcome::Refused:
-        result.Error = "the sign-in failed";
-        break;
+      case AppleSignInOutcome::Cancelled: result.Error = "the user cancelled the sign-in"; break;
+      case AppleSignInOutcome::Refused: result.Error = "the sign-in failed"; break;
       case AppleSignInOutcome::Success:
         result.UserInfo = AppleUserInfo{settings.userId,
                                         IdentitySigner::ForWorld(*world_).Issue(IdentityIssuer::Apple, settings.userId),

@@ -12,16 +12,11 @@ constexpr std::string_view kPrefix = "zid1.";
 
 const char* IdentityIssuerName(IdentityIssuer issuer) {
   switch (issuer) {
-    case IdentityIssuer::GameServices:
-      return "game-services";
-    case IdentityIssuer::Apple:
-      return "apple";
-    case IdentityIssuer::Social:
-      return "social";
-    case IdentityIssuer::Store:
-      return "store";
-    case IdentityIssuer::Ads:
-      return "ads";
+    case IdentityIssuer::GameServices: return "game-services";
+    case IdentityIssuer::Apple: return "apple";
+    case IdentityIssuer::Social: return "social";
+    case IdentityIssuer::Store: return "store";
+    case IdentityIssuer::Ads: return "ads";
   }
   return "unknown";
 }

@@ -32,8 +32,8 @@ class KitEvent {
   void Clear() { handlers_.clear(); }
   // Handlers that would still be called.
   std::size_t count() const {
-    return static_cast<std::size_t>(std::count_if(handlers_.begin(), handlers_.end(),
-                                                  [](const Entry& e) { return e.handler.owner().alive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(handlers_.begin(), handlers_.end(), [](const Entry& e) { return e.handler.owner().alive(); }));
   }
 
   void Invoke(Args... args) {

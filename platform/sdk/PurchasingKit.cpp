@@ -225,8 +225,7 @@ void PurchasingKit::InitiatePurchase(Product* product) {
     IStoreListener* listener = Listener();
     if (!listener) return;
     switch (outcome) {
-      case PurchaseOutcome::Complete:
-        return;
+      case PurchaseOutcome::Complete: return;
       case PurchaseOutcome::Cancelled:
         listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
         return;

@@ -29,8 +29,8 @@ RoutineRunner& RunnerOf(World& world) {
     host.world = &world;
     host.runner.emplace(world, RoutineClock::Scaled, "Routine");
     RoutineRunner* runner = &*host.runner;
-    host.frameHook = world.AddFrameHook(FramePhase::AfterUpdate, [runner] { runner->StepAll(); },
-                                        kEngineRoutinesHookOrder);
+    host.frameHook = world.AddFrameHook(
+        FramePhase::AfterUpdate, [runner] { runner->StepAll(); }, kEngineRoutinesHookOrder);
     // Components hear both their own destruction and their object's deactivation.
     host.listener = world.AddObjectListener([runner](Object* object, bool) {
       if (runner->HasOwner(object)) runner->StopOwnedBy(object);

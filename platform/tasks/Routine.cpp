@@ -85,9 +85,7 @@ void Routine::WaitAwaiter::await_resume() const {
   if (promise->resumeError) std::rethrow_exception(std::exchange(promise->resumeError, nullptr));
 }
 
-bool Routine::NestedAwaiter::await_ready() const noexcept {
-  return !promise->nested || promise->nested.done();
-}
+bool Routine::NestedAwaiter::await_ready() const noexcept { return !promise->nested || promise->nested.done(); }
 
 bool Routine::NestedAwaiter::await_suspend(Handle) {
   promise_type& child = promise->nested.promise();
@@ -164,12 +162,9 @@ bool Routine::WaitOver(promise_type& p) {
   if (w.kind == Kind::None) return true;
   if (t.frameCount <= w.frame) return false;
   switch (w.kind) {
-    case Kind::Frame:
-      return t.frameCount >= w.dueFrame;
-    case Kind::ScaledSeconds:
-      return t.time + kTimeSlack >= w.deadline;
-    case Kind::RealSeconds:
-      return t.realtime + kTimeSlack >= w.deadline;
+    case Kind::Frame: return t.frameCount >= w.dueFrame;
+    case Kind::ScaledSeconds: return t.time + kTimeSlack >= w.deadline;
+    case Kind::RealSeconds: return t.realtime + kTimeSlack >= w.deadline;
     case Kind::Until:
     case Kind::While:
       try {
@@ -180,8 +175,7 @@ bool Routine::WaitOver(promise_type& p) {
         p.resumeError = std::current_exception();
         return true;
       }
-    default:
-      return true;
+    default: return true;
   }
 }
 

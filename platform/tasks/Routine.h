@@ -106,7 +106,7 @@ class [[nodiscard]] Routine {
     World* world = nullptr;
     RoutineClock clock = RoutineClock::Scaled;
     WaitState wait;
-    Handle nested;  // the child a Nested wait runs; owned by this promise
+    Handle nested;                   // the child a Nested wait runs; owned by this promise
     std::exception_ptr error;        // escaped the body; for the runner
     std::exception_ptr resumeError;  // raised by a wait test; thrown at the co_await
 

@@ -55,10 +55,10 @@ Timing& Timing::Current() { return Of(World::Current()); }
 void Timing::Attach(World& world) {
   impl_ = std::make_unique<Impl>(world);
   Impl* impl = impl_.get();
-  impl->updateHook = world.AddFrameHook(FramePhase::AfterUpdate, [impl] { impl->update.StepAll(); },
-                                        kTimingUpdateHookOrder);
-  impl->realtimeHook = world.AddFrameHook(FramePhase::AfterUpdate, [impl] { impl->realtime.StepAll(); },
-                                          kTimingRealtimeHookOrder);
+  impl->updateHook = world.AddFrameHook(
+      FramePhase::AfterUpdate, [impl] { impl->update.StepAll(); }, kTimingUpdateHookOrder);
+  impl->realtimeHook = world.AddFrameHook(
+      FramePhase::AfterUpdate, [impl] { impl->realtime.StepAll(); }, kTimingRealtimeHookOrder);
   impl->listener = world.AddObjectListener([impl](Object* object, bool destroyed) {
     if (!destroyed) return;
     impl->update.StopOwnedBy(object);

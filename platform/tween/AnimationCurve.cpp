@@ -109,8 +109,7 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 float AnimationCurve::EvaluateInside(float time) const {
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   if (next == keys_.begin()) return keys_.front().value;
   if (next == keys_.end()) return keys_.back().value;
   return Segment(*(next - 1), *next, time);

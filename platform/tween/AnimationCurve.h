@@ -31,7 +31,12 @@ struct Keyframe {
   Keyframe(float t, float v) : time(t), value(v) {}
   Keyframe(float t, float v, float in, float out) : time(t), value(v), inTangent(in), outTangent(out) {}
   Keyframe(float t, float v, float in, float out, float inW, float outW)
-      : time(t), value(v), inTangent(in), outTangent(out), inWeight(inW), outWeight(outW),
+      : time(t),
+        value(v),
+        inTangent(in),
+        outTangent(out),
+        inWeight(inW),
+        outWeight(outW),
         weightedMode(WeightedMode::Both) {}
 };
 ZCLASS(Keyframe, FIELDS(time, value, inTangent, outTangent, inWeight, outWeight, weightedMode))

@@ -18,8 +18,7 @@ bool SequenceCore::Refused(const char* why) {
 }
 
 void SequenceCore::Insert(Item item) {
-  auto at = std::upper_bound(items_.begin(), items_.end(), item.at,
-                             [](double t, const Item& i) { return t < i.at; });
+  auto at = std::upper_bound(items_.begin(), items_.end(), item.at, [](double t, const Item& i) { return t < i.at; });
   items_.insert(at, std::move(item));
 }
 

@@ -85,8 +85,8 @@ class TweenCore {
   void Pause() { playing = false; }
 
   // Sequences drive their tweens through these.
-  bool EnsureStarted();                   // false when the start failed (tween killed)
-  bool ApplyElapsed(double e);            // the state `e` seconds after the start; false on failure
+  bool EnsureStarted();         // false when the start failed (tween killed)
+  bool ApplyElapsed(double e);  // the state `e` seconds after the start; false on failure
   void FireUpdate() { Fire(onUpdate); }
   void FireComplete() { Fire(onComplete); }
 
@@ -110,9 +110,8 @@ class TweenCore {
 };
 
 template <class T>
-inline constexpr bool kTweenValue = std::is_same_v<T, float> || std::is_same_v<T, int> ||
-                                    std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                                    std::is_same_v<T, Color>;
+inline constexpr bool kTweenValue = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
+                                    std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
 
 template <class T>
 T Interpolate(const T& a, const T& b, float k) {

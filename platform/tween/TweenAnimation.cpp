@@ -9,14 +9,10 @@ namespace platform {
 
 Tween TweenAnimation::MakeTween() {
   switch (animationType) {
-    case AnimationType::Move:
-      return TweenMove(transform(), endValueV3, duration);
-    case AnimationType::LocalMove:
-      return TweenLocalMove(transform(), endValueV3, duration);
-    case AnimationType::Scale:
-      return TweenScale(transform(), endValueV3, duration);
-    case AnimationType::None:
-      break;
+    case AnimationType::Move: return TweenMove(transform(), endValueV3, duration);
+    case AnimationType::LocalMove: return TweenLocalMove(transform(), endValueV3, duration);
+    case AnimationType::Scale: return TweenScale(transform(), endValueV3, duration);
+    case AnimationType::None: break;
   }
   return {};
 }
@@ -72,7 +68,8 @@ void TweenAnimation::FireComplete() {
   auto listeners = onComplete_;
   for (auto& [id, listener] : listeners) {
     if (!IsAlive()) return;
-    bool stillThere = std::any_of(onComplete_.begin(), onComplete_.end(), [id = id](const auto& l) { return l.first == id; });
+    bool stillThere =
+        std::any_of(onComplete_.begin(), onComplete_.end(), [id = id](const auto& l) { return l.first == id; });
     if (stillThere && listener) world()->Guard("TweenAnimation.onComplete", this, listener);
   }
 }

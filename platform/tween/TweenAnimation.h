@@ -28,8 +28,8 @@ class TweenAnimation : public Component {
   int loops = 1;  // -1: forever
   LoopType loopType = LoopType::Restart;
   bool isIndependentUpdate = false;  // unscaled time
-  bool autoPlay = true;  // off: made paused, waiting for Play or Restart
-  bool autoKill = true;  // off: stays after completing, to be restarted
+  bool autoPlay = true;              // off: made paused, waiting for Play or Restart
+  bool autoKill = true;              // off: stays after completing, to be restarted
 
   void Start() override;
   void OnDestroy() override;

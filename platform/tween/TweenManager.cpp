@@ -12,7 +12,8 @@ TweenManager& TweenManager::Current() { return Of(World::Current()); }
 
 void TweenManager::Attach(World& world) {
   world_ = &world;
-  hook_ = world.AddFrameHook(FramePhase::AfterUpdate, [this] { Update(); }, kTweensHookOrder);
+  hook_ = world.AddFrameHook(
+      FramePhase::AfterUpdate, [this] { Update(); }, kTweensHookOrder);
 }
 
 TweenManager::~TweenManager() {

@@ -45,7 +45,8 @@ class PathTweenCore : public detail::TweenCore {
 bool Usable(Transform* t) { return !IsNull(t); }
 
 int Turns(int vibrato, float duration) {
-  return std::max(1, static_cast<int>(std::lround(static_cast<double>(std::max(0, vibrato)) * std::max(0.0f, duration))));
+  return std::max(1,
+                  static_cast<int>(std::lround(static_cast<double>(std::max(0, vibrato)) * std::max(0.0f, duration))));
 }
 
 enum class PathOf { LocalPosition, LocalScale };

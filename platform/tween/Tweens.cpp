@@ -2,9 +2,7 @@
 
 namespace platform {
 
-Sequence Tweens::CreateSequence() {
-  return Sequence(TweenManager::Current().Create<detail::SequenceCore>());
-}
+Sequence Tweens::CreateSequence() { return Sequence(TweenManager::Current().Create<detail::SequenceCore>()); }
 
 int Tweens::Kill(const void* target, bool complete) { return TweenManager::Current().Kill(target, complete); }
 

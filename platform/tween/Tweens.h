@@ -18,7 +18,7 @@ struct Tweens {
   // getter when it starts, is killed when complete unless SetAutoKill(false).
   // T is taken from the end value: To(get, set, 1.0f, 0.5f) is a float tween.
   template <class T>
-    requires detail::kTweenValue<T>
+  requires detail::kTweenValue<T>
   static Tweener<T> To(std::type_identity_t<std::function<T()>> getter,
                        std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
     auto core = TweenManager::Current().Create<detail::ValueTweenCore<T>>();

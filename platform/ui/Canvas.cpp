@@ -65,12 +65,9 @@ Canvas* Canvas::rootCanvas() const {
 Camera* Canvas::eventCamera() const {
   const Canvas* root = rootCanvas();
   switch (root->renderMode_) {
-    case RenderMode::ScreenSpaceOverlay:
-      return nullptr;
-    case RenderMode::ScreenSpaceCamera:
-      return root->worldCamera_.get();
-    case RenderMode::WorldSpace:
-      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root->worldCamera_.get();
+    case RenderMode::WorldSpace: return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
   }
   return nullptr;
 }

@@ -20,10 +20,8 @@ float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
       const float blend = Mathf::Lerp(std::log2(wide), std::log2(high), matchWidthOrHeight_);
       return std::pow(2.0f, blend);
     }
-    case ScreenMatchMode::Expand:
-      return std::min(wide, high);
-    case ScreenMatchMode::Shrink:
-      return std::max(wide, high);
+    case ScreenMatchMode::Expand: return std::min(wide, high);
+    case ScreenMatchMode::Shrink: return std::max(wide, high);
   }
   return scaleFactor_;
 }

@@ -70,18 +70,12 @@ std::string InputField::Filtered(const std::string& current, size_t insertAt, co
     const std::string before = insertAt > 0 ? text[insertAt - 1] : std::string();
     bool ok = true;
     switch (contentType_) {
-      case ContentType::IntegerNumber:
-        ok = IsDigit(c) || (c == "-" && insertAt == 0 && !Contains(text, "-"));
-        break;
+      case ContentType::IntegerNumber: ok = IsDigit(c) || (c == "-" && insertAt == 0 && !Contains(text, "-")); break;
       case ContentType::DecimalNumber:
         ok = IsDigit(c) || (c == "-" && insertAt == 0 && !Contains(text, "-")) || (c == "." && !Contains(text, "."));
         break;
-      case ContentType::Pin:
-        ok = IsDigit(c);
-        break;
-      case ContentType::Alphanumeric:
-        ok = IsDigit(c) || IsLetter(c);
-        break;
+      case ContentType::Pin: ok = IsDigit(c); break;
+      case ContentType::Alphanumeric: ok = IsDigit(c) || IsLetter(c); break;
       case ContentType::Name:
         if (IsAsciiLetter(c)) {
           // Each word starts upper-case, the rest is lower-case.
@@ -97,8 +91,7 @@ std::string InputField::Filtered(const std::string& current, size_t insertAt, co
              (c.size() == 1 && kSpecials.find(c[0]) != std::string::npos) || (c == "." && before != ".");
         break;
       }
-      default:
-        break;
+      default: break;
     }
     if (!ok) continue;
     text.insert(text.begin() + static_cast<std::ptrdiff_t>(insertAt), c);

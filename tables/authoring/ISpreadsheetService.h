@@ -25,8 +25,7 @@ class ISpreadsheetService {
   // A new access token (and expiry) in params for params.refreshToken.
   virtual platform::Result<void> RefreshAccessToken(OAuth2Parameters& params) = 0;
   // The named workbook, downloaded into `folder`: the path of the .xlsx file or sheet folder there.
-  virtual platform::Result<std::filesystem::path> FetchWorkbook(const OAuth2Parameters& params,
-                                                                std::string_view name,
+  virtual platform::Result<std::filesystem::path> FetchWorkbook(const OAuth2Parameters& params, std::string_view name,
                                                                 const std::filesystem::path& folder) = 0;
 };
 

@@ -73,8 +73,8 @@ void LocalSpreadsheetService::RegisterClient(std::string clientId, std::string c
 std::string LocalSpreadsheetService::AuthorizationUrl(const OAuth2Parameters& params) {
   using platform::Url;
   return std::string(kAuthEndpoint) + "?response_type=code&client_id=" + Url::EscapeDataString(params.clientId) +
-         "&redirect_uri=" + Url::EscapeDataString(params.redirectUri) + "&scope=" + Url::EscapeDataString(params.scope) +
-         "&access_type=offline";
+         "&redirect_uri=" + Url::EscapeDataString(params.redirectUri) +
+         "&scope=" + Url::EscapeDataString(params.scope) + "&access_type=offline";
 }
 
 platform::Result<std::string> LocalSpreadsheetService::Approve(std::string_view authorizationUrl) {
@@ -152,7 +152,8 @@ platform::Result<fs::path> LocalSpreadsheetService::FetchWorkbook(const OAuth2Pa
     }
   }
   if (source.empty()) return platform::Error{"there is no workbook \"" + std::string(name) + "\""};
-  if (!IsInside(root, source)) return platform::Error{"the workbook \"" + std::string(name) + "\" lies outside the service"};
+  if (!IsInside(root, source))
+    return platform::Error{"the workbook \"" + std::string(name) + "\" lies outside the service"};
 
   fs::create_directories(folder, ec);
   const fs::path target = folder / fileName;

@@ -50,8 +50,8 @@ platform::Result<TableAuthoring::Outcome> TableAuthoring::Run() {
   Outcome outcome;
   for (const SerializeTableSchema& sheet : tables.table.sheets) outcome.sheetNames.push_back(sheet.sheetName);
 
-  platform::Result<CodeGen::Files> files = CodeGen::CodeGenTables(tables.table.sheets, manager_->prefixName,
-                                                                   options_.codeGen);
+  platform::Result<CodeGen::Files> files =
+      CodeGen::CodeGenTables(tables.table.sheets, manager_->prefixName, options_.codeGen);
   if (!files) return files.error();
   platform::Result<std::vector<WrittenFile>> written = CodeGenWriter::Write(manager_->scriptFolder.path, *files);
   if (!written) return written.error();

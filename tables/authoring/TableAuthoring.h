@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Result.h"
-#include "tables/TableManager.h"
 #include "tables/authoring/DBOAuth.h"
+#include "tables/authoring/TableManager.h"
 #include "tables/authoring/ZindleUserReciever.h"
 #include "tables/codegen/CodeGen.h"
 

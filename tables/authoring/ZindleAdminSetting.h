@@ -2,8 +2,9 @@
 // The authoring tools' admin settings (settings asset "ZindleAdminSetting"): the folders of the object
 // templates they create from. The static reads give the current world's asset fields, or empty
 // folders while there is no asset.
-#include "framework/singletons/AssetSingleton.h"
 #include "framework/settings/FolderField.h"
+#include "framework/singletons/AssetSingleton.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -14,12 +15,8 @@ class ZindleAdminSetting : public AssetSingleton<ZindleAdminSetting> {
 
   static FolderField PrefabTemplateFolder();
   static FolderField PrefabInteractionFolder();
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("prefabTemplateFolder", prefabTemplateFolder);
-    v("prefabInteractionFolder", prefabInteractionFolder);
-  }
 };
+// Registered under the engine's asset base, as AssetSingleton has no declaration.
+ZCLASS(ZindleAdminSetting, platform::ScriptableObject, FIELDS(prefabTemplateFolder, prefabInteractionFolder))
 
 }  // namespace Zindle

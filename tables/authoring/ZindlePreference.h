@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/save/Secret.h"
+#include "platform/core/Class.h"
 #include "platform/core/Result.h"
 
 namespace Zindle {
@@ -38,13 +39,7 @@ class ZindlePreference {
   static platform::Result<void> SetIsInitialize(bool value);
   static platform::Result<void> SetDB_CLIENT_ID(std::string value);
   static platform::Result<void> SetDB_SECRET(std::string value);
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("isInitialize", isInitialize);
-    v("dbClientID", dbClientID);
-    v("dbSecret", dbSecret);
-  }
 };
+ZCLASS(ZindlePreference, FIELDS(isInitialize, dbClientID, dbSecret))
 
 }  // namespace Zindle

@@ -1,9 +1,2 @@
+// The declaration in the header registers the receiver; this file builds it into its library.
 #include "tables/authoring/ZindleUserReciever.h"
-
-#include "platform/assets/ObjectFields.h"
-
-namespace Zindle {
-
-ZREGISTER_OBJECT_TYPE(ZindleUserReciever, "Zindle.ZindleUserReciever", platform::ScriptableObject)
-
-}  // namespace Zindle

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Class.h"
 
 namespace Zindle {
 
@@ -14,9 +15,7 @@ class ZindleUserReciever : public platform::ScriptableObject {
   virtual void OnPostTableGenerateScript(const std::vector<std::string>& sheetNames) { (void)sheetNames; }
   virtual void OnPostTableGenerateAsset() {}
   virtual void OnPostTableImport() {}
-
-  template <class V>
-  void VisitFields(V&) {}
 };
+ZCLASS(ZindleUserReciever, platform::ScriptableObject)
 
 }  // namespace Zindle

@@ -148,15 +148,9 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       number("uint64_t", "ULong", " = 0");
       t.system = {"cstdint"};
       break;
-    case BasicFieldType::Float:
-      number("float", "Float", " = 0.0f");
-      break;
-    case BasicFieldType::Double:
-      number("double", "Double", " = 0.0");
-      break;
-    case BasicFieldType::Bool:
-      number("bool", "Bool", " = false");
-      break;
+    case BasicFieldType::Float: number("float", "Float", " = 0.0f"); break;
+    case BasicFieldType::Double: number("double", "Double", " = 0.0"); break;
+    case BasicFieldType::Bool: number("bool", "Bool", " = false"); break;
     case BasicFieldType::Enum:
       t.item = field.enumName;
       if (auto it = options.enumNamespaces.find(field.enumName); it != options.enumNamespaces.end()) {
@@ -167,32 +161,15 @@ ColumnType TypeOf(const FieldInfo& field, const CodeGenOptions& options) {
       t.byValue = true;
       if (const std::string* header = EnumHeader(field.enumName, options)) t.local = {*header};
       break;
-    case BasicFieldType::Vector2:
-      value("Vector2", "Vector2.h");
-      break;
-    case BasicFieldType::Vector3:
-      value("Vector3", "Vector3.h");
-      break;
-    case BasicFieldType::Vector4:
-      value("Vector4", "Vector4.h");
-      break;
-    case BasicFieldType::Color:
-      value("Color", "Color.h");
-      break;
-    case BasicFieldType::SceneObject:
-      asset("GameObject", "SceneObject", "platform/core/GameObject.h");
-      break;
-    case BasicFieldType::Texture2D:
-      asset("Texture2D", "Texture2D", "platform/assets/Texture2D.h");
-      break;
-    case BasicFieldType::Material:
-      asset("Material", "Material", "platform/assets/Material.h");
-      break;
-    case BasicFieldType::AudioClip:
-      asset("AudioClip", "AudioClip", "platform/assets/AudioClip.h");
-      break;
-    default:
-      break;
+    case BasicFieldType::Vector2: value("Vector2", "Vector2.h"); break;
+    case BasicFieldType::Vector3: value("Vector3", "Vector3.h"); break;
+    case BasicFieldType::Vector4: value("Vector4", "Vector4.h"); break;
+    case BasicFieldType::Color: value("Color", "Color.h"); break;
+    case BasicFieldType::SceneObject: asset("GameObject", "SceneObject", "platform/core/GameObject.h"); break;
+    case BasicFieldType::Texture2D: asset("Texture2D", "Texture2D", "platform/assets/Texture2D.h"); break;
+    case BasicFieldType::Material: asset("Material", "Material", "platform/assets/Material.h"); break;
+    case BasicFieldType::AudioClip: asset("AudioClip", "AudioClip", "platform/assets/AudioClip.h"); break;
+    default: break;
   }
   if (field.isList || field.is2DList) {
     t.item = field.isList ? "std::vector<" + t.item + ">" : "std::vector<std::vector<" + t.item + ">>";
@@ -235,6 +212,30 @@ std::string Trim(std::string_view s) {
 bool IsKeyRow(const std::string& key) {
   return !key.empty() && key != Reference::IgnoreToken && key != Reference::FieldNameToken &&
          key != Reference::FieldTypeToken;
+}
+
+// The class's declaration after it: "ZCLASS(name, base, FIELDS(a, b))", wrapped at 120 columns.
+std::string ClassDeclaration(std::string_view name, std::string_view base, const std::vector<std::string>& fields) {
+  constexpr std::size_t kColumns = 120;
+  std::string head = "ZCLASS(" + std::string(name) + ", " + std::string(base);
+  if (fields.empty()) return head + ")\n";
+  std::string list;
+  for (const std::string& field : fields) list += (list.empty() ? "" : ", ") + field;
+  if (std::string one = head + ", FIELDS(" + list + "))"; one.size() <= kColumns) return one + "\n";
+  // Otherwise the fields go below, aligned after "FIELDS(", as many to a line as fit.
+  const std::string indent(14, ' ');
+  std::string out = head + ",\n";
+  std::string line = "       FIELDS(";
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string piece = fields[i] + (i + 1 == fields.size() ? "))" : ",");
+    const bool fresh = line.size() == indent.size();
+    if (!fresh && line.size() + 1 + piece.size() > kColumns) {
+      out += line + "\n";
+      line = indent;
+    }
+    line += (line.size() == indent.size() ? "" : " ") + piece;
+  }
+  return out + line + "\n";
 }
 
 void Append(CodeGen::Files& to, CodeGen::Files&& from) {
@@ -288,17 +289,18 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
   const std::string name(className);
 
   std::set<std::string> system = {"string", "utility"};
-  std::set<std::string> local = {"tables/ITableData.h"};
-  std::string properties, visits, members;
+  std::set<std::string> local = {"platform/core/Class.h", "tables/ITableData.h"};
+  std::string properties, members;
+  std::vector<std::string> stored;
   for (const FieldInfo& field : fields) {
     if (!IsField(field)) continue;
     ColumnType type = TypeOf(field, options);
     system.insert(type.system.begin(), type.system.end());
     local.insert(type.local.begin(), type.local.end());
-    properties += Fill(type.byValue ? C::TableDataPropertyByValue : C::TableDataPropertyByReference,
-                       {type.item, field.name});
+    properties +=
+        Fill(type.byValue ? C::TableDataPropertyByValue : C::TableDataPropertyByReference, {type.item, field.name});
     if (field.isList || field.is2DList) properties += Fill(C::TableDataListProperty, {type.item, field.name});
-    visits += Fill(C::TableDataVisitField, {field.name});
+    stored.push_back("_" + field.name);
     members += Fill(C::TableDataVariableFormat, {type.item, field.name, type.initializer});
   }
 
@@ -310,11 +312,9 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
   header += Fill(C::ClassHeaderExtendsBaseITableData, {name});
   if (!properties.empty()) header += properties + "\n";
   header += C::TableDataMethods;
-  header += C::TableDataVisitFieldsHead;
-  header += visits;
-  header += C::TableDataVisitFieldsEnd;
   if (!members.empty()) header += std::string(C::PrivateSection) + members;
   header += C::ClassEnd;
+  header += ClassDeclaration(name, "ITableData", stored);
   header += CloseTableNamespace();
 
   std::string source = FileHead(false, true);
@@ -327,7 +327,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
     if (field.skip) continue;
     const std::string parser = TypeOf(field, options).parserWord;
     const std::string cell = std::to_string(index++);
-    const std::string_view line = field.isList      ? C::TableDataSetDataOneListFormat
+    const std::string_view line = field.isList     ? C::TableDataSetDataOneListFormat
                                   : field.is2DList ? C::TableDataSetDataTowListFormat
                                                    : C::TableDataSetDataVarFormat;
     source += Fill(line, {field.name, parser, cell});
@@ -337,19 +337,17 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenBaseDBData(std::string_view cla
   return Files{{HeaderName(name), std::move(header), true}, {SourceName(name), std::move(source), true}};
 }
 
-platform::Result<CodeGen::Files> CodeGen::CodeGenSampleBaseDBData(std::string_view className,
-                                                                  const CodeGenOptions&) {
+platform::Result<CodeGen::Files> CodeGen::CodeGenSampleBaseDBData(std::string_view className, const CodeGenOptions&) {
   if (auto ok = Check(className, "the row base class"); !ok) return ok.error();
   const std::string name(className);
   std::string header = FileHead(true, true);
   header += "// A row base with no columns; SetData reads nothing.\n";
-  header += Includes({"string", "utility"}, {"tables/ITableData.h"});
+  header += Includes({"string", "utility"}, {"platform/core/Class.h", "tables/ITableData.h"});
   header += OpenTableNamespace();
   header += Fill(C::ClassHeaderExtendsBaseITableData, {name});
   header += C::TableDataEmptySetDataMethod;
-  header += C::TableDataVisitFieldsHead;
-  header += C::TableDataVisitFieldsEnd;
   header += C::ClassEnd;
+  header += ClassDeclaration(name, "ITableData", {});
   header += CloseTableNamespace();
   return Files{{HeaderName(name), std::move(header), true}};
 }
@@ -364,7 +362,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBData(std::string_view classNa
   std::string header = FileHead(true, false);
   header += "// A table's row class over its generated row base. Made once and never regenerated:\n";
   header += "// hand-written row behaviour goes here.\n";
-  header += Includes({}, {Local(options, base)});
+  header += Includes({}, {"platform/core/Class.h", Local(options, base)});
   header += OpenTableNamespace();
   header += Fill(C::ClassHeaderExtendsITableData, {name, base});
   header += CloseTableNamespace();
@@ -373,8 +371,7 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBData(std::string_view classNa
 
 // ---- table asset ------------------------------------------------------------------
 
-platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view className,
-                                                             std::string_view dataTypeName,
+platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view className, std::string_view dataTypeName,
                                                              const CodeGenOptions& options) {
   if (auto ok = Check(className, "the table asset class"); !ok) return ok.error();
   if (auto ok = Check(dataTypeName, "the row class"); !ok) return ok.error();
@@ -384,17 +381,15 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenDBAssetData(std::string_view cl
   std::string header = FileHead(true, true);
   header += "// A table asset of the resources folder, named like its class: the rows of its sheet by\n";
   header += "// key, as the importer made them.\n";
-  header += Includes({}, {"framework/serialisation/SerializeDictionary.h", "tables/ITable.h", Local(options, row)});
+  header += Includes({}, {"framework/serialisation/SerializeDictionary.h", "platform/core/Class.h", "tables/ITable.h",
+                          Local(options, row)});
   header += OpenTableNamespace();
   header += Fill(C::ClassTableAssetInheritITableSchemaGeneric, {name, row});
   header += CloseTableNamespace();
 
   std::string source = FileHead(false, true);
-  source += Fill(C::IncludeLocal, {Local(options, name)}) + "\n";
-  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"});
-  source += OpenTableNamespace();
-  source += Fill(C::RegisterObjectType, {name, CodeGenNames::StringLiteral("Zindle.Table." + name), "ITable<>"});
-  source += CloseTableNamespace();
+  source += C::TableAssetSourceNote;
+  source += Fill(C::IncludeLocal, {Local(options, name)});
   return Files{{HeaderName(name), std::move(header), true}, {SourceName(name), std::move(source), true}};
 }
 
@@ -461,8 +456,8 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenTableAccess(std::string_view sc
   source += OpenTableNamespace();
   source += Fill(C::TableAccessDefinitions, {table, row, part});
   if (options.keyMissWarning) {
-    source += Fill(C::TableAccessFoundOrWarning,
-                   {CodeGenNames::StringLiteral(Fill(C::TableAccessNotFindFormat, {row}))});
+    source +=
+        Fill(C::TableAccessFoundOrWarning, {CodeGenNames::StringLiteral(Fill(C::TableAccessNotFindFormat, {row}))});
   } else {
     source += C::TableAccessFoundOrNull;
   }
@@ -523,18 +518,16 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenZindleUserContextClient(const C
   std::string header = FileHead(true, false);
   header += "// The game's user context (settings asset \"" + name + "\", create-asset menu\n";
   header += "// \"Zindle/" + name + "\"): its localisation table, localiser and button sound.\n";
-  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h", "platform/core/Object.h"});
+  header += Includes({"string"}, {"framework/localisation/ILocalize.h", "framework/settings/ZindleUserContext.h",
+                                  "platform/core/Class.h", "platform/core/Object.h"});
   header += OpenTableNamespace();
   header += C::ZindleUserContextClient;
   header += CloseTableNamespace();
 
   std::string source = FileHead(false, false);
-  source += Fill(C::IncludeLocal, {Local(options, name)}) + "\n";
-  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"});
-  source += OpenTableNamespace();
-  source += Fill(C::RegisterObjectType,
-                 {name, CodeGenNames::StringLiteral("Zindle.Table." + name), "ZindleUserContext"});
-  source += CloseTableNamespace();
+  // The header registers the class; this object file carries the registration into
+  // programs that load the settings asset by name.
+  source += Fill(C::IncludeLocal, {Local(options, name)});
   return Files{{HeaderName(name), std::move(header), false}, {SourceName(name), std::move(source), false}};
 }
 
@@ -555,15 +548,26 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view classNam
     std::string_view format;
   };
   const Piece pieces[] = {
-      {"Param", "// The parameters of a screen popup, pooled: its template's name and path, its callbacks.\n",
-       {}, {"framework/popups/UIBasePopupParam.h"}, C::PopupParamFormat},
-      {"Model", "// The model of an open screen popup: its parameters, typed.\n",
-       {}, {"framework/popups/UIBasePopupModel.h", Local(options, name + "Param")}, C::PopupModelFormat},
-      {"View", "// The view component of a screen popup's template; it redraws from the model on entry.\n",
-       {"memory"}, {"framework/popups/UIBasePopupView.h", Local(options, name + "Model")}, C::PopupViewFormat},
-      {"State", "// The state of a screen popup: its model from the opening message's parameters, its view\n"
-                "// loaded under the popup root.\n",
-       {}, {"framework/events/EventMessage.h", "framework/popups/UIBasePopupState.h", Local(options, name + "View")},
+      {"Param",
+       "// The parameters of a screen popup, pooled: its template's name and path, its callbacks.\n",
+       {},
+       {"framework/popups/UIBasePopupParam.h"},
+       C::PopupParamFormat},
+      {"Model",
+       "// The model of an open screen popup: its parameters, typed.\n",
+       {},
+       {"framework/popups/UIBasePopupModel.h", Local(options, name + "Param")},
+       C::PopupModelFormat},
+      {"View",
+       "// The view component of a screen popup's template; it redraws from the model on entry.\n",
+       {"memory"},
+       {"framework/popups/UIBasePopupView.h", "platform/core/JsonTraits.h", Local(options, name + "Model")},
+       C::PopupViewFormat},
+      {"State",
+       "// The state of a screen popup: its model from the opening message's parameters, its view\n"
+       "// loaded under the popup root.\n",
+       {},
+       {"framework/events/EventMessage.h", "framework/popups/UIBasePopupState.h", Local(options, name + "View")},
        C::PopupStateFormat},
   };
   Files files;
@@ -575,10 +579,9 @@ platform::Result<CodeGen::Files> CodeGen::CodeGenPopup(std::string_view classNam
   }
   const std::string view = name + "View";
   std::string source = FileHead(false, false);
-  source += Fill(C::IncludeLocal, {Local(options, view)}) + "\n";
-  source += Fill(C::IncludeLocal, {"platform/assets/ObjectFields.h"}) + "\n";
-  source += Fill(C::RegisterObjectType, {"Zindle::UI::" + view, CodeGenNames::StringLiteral("Zindle.UI." + view),
-                                         "Zindle::UIBasePopupView<>"});
+  // The header registers the view; this object file carries the registration into
+  // programs that load the popup's template by name.
+  source += Fill(C::IncludeLocal, {Local(options, view)});
   files.push_back({SourceName(view), std::move(source), false});
   return files;
 }

@@ -42,17 +42,16 @@ struct CodeGenConstants {
       "  Rows& tableDatas() override {{ return _tableDatas; }\n"
       "  const Rows& tableDatas() const override {{ return _tableDatas; }\n"
       "\n"
-      "  template <class V>\n"
-      "  void VisitFields(V& v) {{\n"
-      "    ITable<>::VisitFields(v);\n"
-      "    v(\"_tableDatas\", _tableDatas);\n"
-      "  }\n"
-      "\n"
       " private:\n"
+      "  ZCLASS_FRIEND;\n"
       "  SerializeDictionaryString<{1}> _tableDatas;\n"
-      "};\n";
-  // {0}: the class, {1}: its registered name as a literal, {2}: its registered base.
-  static constexpr std::string_view RegisterObjectType = "ZREGISTER_OBJECT_TYPE({0}, {1}, {2})\n";
+      "};\n"
+      "ZCLASS({0}, ITable<>, FIELDS(_tableDatas))\n";
+  // The source of a table asset: its header's declaration registers it in the library built from it.
+  static constexpr std::string_view TableAssetSourceNote =
+      "// The declaration in the header registers the table asset; this file builds it into its library.\n";
+  // {0}: the class, {1}: its registered name as a literal, {2}: its registered base. The older
+  // registration, for classes over framework bases that have no declaration of their own yet.
 
   // ---- row base -----------------------------------------------------------
   // {0}: the row base class.
@@ -73,15 +72,8 @@ struct CodeGenConstants {
   static constexpr std::string_view TableDataEmptySetDataMethod =
       "  void SetData(const CellList&) override {}\n"
       "  virtual void Initialize() {}\n";
-  static constexpr std::string_view TableDataVisitFieldsHead =
-      "\n"
-      "  template <class V>\n"
-      "  void VisitFields(V& v) {\n"
-      "    ITableData::VisitFields(v);\n";
-  // {0}: the column name.
-  static constexpr std::string_view TableDataVisitField = "    v(\"_{0}\", _{0});\n";
-  static constexpr std::string_view TableDataVisitFieldsEnd = "  }\n";
-  static constexpr std::string_view PrivateSection = "\n private:\n";
+  // The stored fields are private; the class's declaration lists them.
+  static constexpr std::string_view PrivateSection = "\n private:\n  ZCLASS_FRIEND;\n";
   // {0}: the field's type, {1}: the column name, {2}: " = 0" or the like, or nothing.
   static constexpr std::string_view TableDataVariableFormat = "  {0} _{1}{2};\n";
   // {0}: the row base class.
@@ -104,7 +96,8 @@ struct CodeGenConstants {
       "  using {1}::{1};\n"
       "\n"
       "  void Initialize() override {{ {1}::Initialize(); }\n"
-      "};\n";
+      "};\n"
+      "ZCLASS({0}, {1})\n";
 
   // ---- key constants ------------------------------------------------------
   // {0}: the class.
@@ -184,12 +177,8 @@ struct CodeGenConstants {
       "    OnRefresh();\n"
       "  }\n"
       "  void OnRefresh() override {}\n"
-      "\n"
-      "  template <class V>\n"
-      "  void VisitFields(V& v) {{\n"
-      "    UIBasePopupView::VisitFields(v);\n"
-      "  }\n"
-      "};\n";
+      "};\n"
+      "ZCLASS({0}View, UIBasePopupView<>)\n";
   static constexpr std::string_view PopupStateFormat =
       "class {0}State : public UIBasePopupState<{0}Model, {0}View> {{\n"
       " public:\n"
@@ -215,10 +204,8 @@ struct CodeGenConstants {
       "  //   return localize.get();\n"
       "  ILocalize* Localize() override { return nullptr; }\n"
       "  void OnButtonSound(const std::string&) override {}\n"
-      "\n"
-      "  template <class V>\n"
-      "  void VisitFields(V&) {}\n"
-      "};\n";
+      "};\n"
+      "ZCLASS(ZindleUserContextClient, ZindleUserContext)\n";
 };
 
 }  // namespace Zindle

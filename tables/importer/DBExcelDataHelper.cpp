@@ -47,9 +47,7 @@ std::vector<std::string> DBExcelDataHelper::GetSheetNames() const {
   return names;
 }
 
-const Worksheet* DBExcelDataHelper::GetSheetData(std::string_view name) const {
-  return _excelPackage.Find(name);
-}
+const Worksheet* DBExcelDataHelper::GetSheetData(std::string_view name) const { return _excelPackage.Find(name); }
 
 SheetGrid DBExcelDataHelper::GetFields(std::string_view, const Worksheet& sheetCells) const {
   SheetGrid grid;

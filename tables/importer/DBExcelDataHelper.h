@@ -43,8 +43,7 @@ class DBExcelDataHelper {
   // The address of the first column-A cell, top to bottom, whose trimmed text
   // equals `rowToken` in any case; none when there is no such worksheet; an
   // error when no cell matches.
-  platform::Result<std::optional<std::string>> GetRowForSheet(std::string_view name,
-                                                              std::string_view rowToken) const;
+  platform::Result<std::optional<std::string>> GetRowForSheet(std::string_view name, std::string_view rowToken) const;
   platform::Result<std::optional<std::string>> GetFieldNameRowForSheet(std::string_view name) const;
   platform::Result<std::optional<std::string>> GetFieldTypeRowForSheet(std::string_view name) const;
 

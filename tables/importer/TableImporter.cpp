@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "platform/core/File.h"
+#include "platform/core/TypeRegistry.h"
 #include "tables/DBHelper.h"
 #include "tables/Reference.h"
-#include "platform/core/TypeRegistry.h"
-#include "tables/TableAssetFile.h"
+#include "tables/importer/TableAssetFile.h"
 
 namespace Zindle::Table {
 
@@ -109,10 +109,27 @@ TableImporter::Outcome TableImporter::Run(const std::vector<fs::path>& workbooks
   };
   for (const fs::path& path : workbooks) {
     const std::string where = path.string() + ": ";
+    // Whatever a workbook does, it fails alone and says why.
+    try {
+      RunWorkbook(path, options, outcome);
+    } catch (const std::exception& e) {
+      fail(where + e.what());
+    }
+  }
+  return outcome;
+}
+
+void TableImporter::RunWorkbook(const fs::path& path, const Options& options, Outcome& outcome) {
+  const auto fail = [&](std::string line) {
+    outcome.ok = false;
+    outcome.lines.push_back("error: " + std::move(line));
+  };
+  {
+    const std::string where = path.string() + ": ";
     DBExcelDataHelper helper(path);
     if (!helper.IsOpen()) {
       fail(helper.openError());
-      continue;
+      return;
     }
     WorkbookTables tables = ReadWorkbook(helper);
     for (const std::string& error : tables.errors) fail(where + error);
@@ -151,7 +168,6 @@ TableImporter::Outcome TableImporter::Run(const std::vector<fs::path>& workbooks
       outcome.lines.push_back("wrote " + file->string());
     }
   }
-  return outcome;
 }
 
 }  // namespace Zindle::Table

@@ -46,8 +46,12 @@ class TableImporter {
   static platform::Result<SerializeTableSchema> MakeSchema(std::string sheetName, const SheetGrid& grid);
   static WorkbookTables ReadWorkbook(DBExcelDataHelper& helper);
   static SheetImport ImportSheet(const SerializeTableSchema& schema);
-  // Every table sheet of every workbook (.xlsx files or sheet folders).
+  // Every table sheet of every workbook (.xlsx files or sheet folders); a
+  // workbook that fails, by any error, fails alone.
   static Outcome Run(const std::vector<std::filesystem::path>& workbooks, const Options& options);
+
+ private:
+  static void RunWorkbook(const std::filesystem::path& path, const Options& options, Outcome& outcome);
 };
 
 }  // namespace Zindle::Table

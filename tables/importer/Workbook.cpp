@@ -79,13 +79,27 @@ const Worksheet* Workbook::Find(std::string_view name) const {
   return nullptr;
 }
 
-platform::Result<Workbook> Workbook::Open(const std::filesystem::path& path) {
+std::string UsedRangeProblem(std::size_t rows, std::size_t columns, std::size_t heldCells,
+                             const WorkbookLimits& limits) {
+  const std::size_t cells = rows * columns;  // both within the format's limits: no overflow
+  if (cells > limits.maxSheetCells) {
+    return "its used range of " + std::to_string(rows) + " rows and " + std::to_string(columns) +
+           " columns is more than the " + std::to_string(limits.maxSheetCells) + " cells a sheet may have";
+  }
+  if (heldCells + cells > limits.maxWorkbookCells) {
+    return "with its " + std::to_string(cells) + " cells the workbook passes the " +
+           std::to_string(limits.maxWorkbookCells) + " cells it may have";
+  }
+  return {};
+}
+
+platform::Result<Workbook> Workbook::Open(const std::filesystem::path& path, const WorkbookLimits& limits) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return SheetText::ReadFolder(path);
+  if (std::filesystem::is_directory(path, ec)) return SheetText::ReadFolder(path, limits);
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".xlsx") return XlsxReader::Read(path);
+  if (extension == ".xlsx") return XlsxReader::Read(path, limits);
   return platform::Error{path.string() + " is neither an .xlsx workbook nor a folder of sheets"};
 }
 

@@ -3,6 +3,7 @@
 // file or a folder of sheet text files): its worksheets in workbook order,
 // each a rectangular grid of shown cell texts from A1 to the last row and the
 // last column that hold a non-empty cell. Cells are addressed 1-based.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,15 @@ namespace Zindle::Table {
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxColumns = 16384;
 
+// Caps on the sizes a workbook declares, checked before anything is
+// allocated for them; past one, the read is an error naming the file. A
+// design workbook stays far below each.
+struct WorkbookLimits {
+  std::size_t maxPartBytes = 16 * 1024 * 1024;  // one .xlsx part uncompressed, or one sheet file
+  std::size_t maxSheetCells = 1 << 20;          // rows x columns of one sheet's used range
+  std::size_t maxWorkbookCells = 1 << 22;       // the same, over every sheet of the workbook
+};
+
 struct Worksheet {
   std::string name;
   std::vector<std::vector<std::string>> rows;  // every row has columnCount() cells
@@ -31,8 +41,8 @@ struct Worksheet {
   // The address ("A5") of the first cell of `range` ("a:a", "B2:D9"), rows
   // top to bottom and each row left to right, whose text `match` accepts;
   // none when no cell does; an error for a range that is not one.
-  platform::Result<std::optional<std::string>> Find(
-      std::string_view range, const std::function<bool(const std::string&)>& match) const;
+  platform::Result<std::optional<std::string>> Find(std::string_view range,
+                                                    const std::function<bool(const std::string&)>& match) const;
 };
 
 struct Workbook {
@@ -40,8 +50,13 @@ struct Workbook {
 
   const Worksheet* Find(std::string_view name) const;
   // An .xlsx file, or a folder of sheet text files (SheetText.h).
-  static platform::Result<Workbook> Open(const std::filesystem::path& path);
+  static platform::Result<Workbook> Open(const std::filesystem::path& path, const WorkbookLimits& limits = {});
 };
+
+// Why a sheet whose used range is `rows` by `columns` may not be held, with
+// `heldCells` held by the workbook's other sheets; empty when it may.
+std::string UsedRangeProblem(std::size_t rows, std::size_t columns, std::size_t heldCells,
+                             const WorkbookLimits& limits);
 
 // "A1" for row 1, column 1; "AB12" for row 12, column 28.
 std::string CellAddress(int row, int column);

@@ -25,7 +25,7 @@ using platform::Result;
 
 class ZipArchive {
  public:
-  static Result<std::unique_ptr<ZipArchive>> Open(const std::filesystem::path& file) {
+  static Result<std::unique_ptr<ZipArchive>> Open(const std::filesystem::path& file, std::size_t maxPartBytes) {
     int code = 0;
     zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
     if (zip == nullptr) {
@@ -35,7 +35,7 @@ class ZipArchive {
       zip_error_fini(&error);
       return Error{file.string() + ": " + message};
     }
-    return std::unique_ptr<ZipArchive>(new ZipArchive(zip));
+    return std::unique_ptr<ZipArchive>(new ZipArchive(zip, maxPartBytes));
   }
   ~ZipArchive() { zip_discard(zip_); }
   ZipArchive(const ZipArchive&) = delete;
@@ -49,6 +49,11 @@ class ZipArchive {
     if (zip_stat(zip_, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
       return Error{"no part " + name};
     }
+    // The size is the archive's own claim: held to the cap before it is allocated.
+    if (stat.size > maxPartBytes_) {
+      return Error{name + " declares " + std::to_string(stat.size) + " bytes, more than the " +
+                   std::to_string(maxPartBytes_) + " a part may have"};
+    }
     zip_file_t* part = zip_fopen(zip_, name.c_str(), 0);
     if (part == nullptr) return Error{"cannot open the part " + name};
     std::string data(static_cast<std::size_t>(stat.size), '\0');
@@ -59,8 +64,9 @@ class ZipArchive {
   }
 
  private:
-  explicit ZipArchive(zip_t* zip) : zip_(zip) {}
+  ZipArchive(zip_t* zip, std::size_t maxPartBytes) : zip_(zip), maxPartBytes_(maxPartBytes) {}
   zip_t* zip_;
+  std::size_t maxPartBytes_;
 };
 
 std::string_view LocalName(const char* name) {
@@ -127,7 +133,7 @@ struct Relationship {
 };
 
 Result<std::unordered_map<std::string, Relationship>> ReadRelationships(const ZipArchive& zip,
-                                                                         const std::string& part) {
+                                                                        const std::string& part) {
   std::unordered_map<std::string, Relationship> out;
   const std::string relsPart = Folder(part) + "_rels/" + part.substr(Folder(part).size()) + ".rels";
   if (!zip.Has(relsPart)) return out;
@@ -163,8 +169,10 @@ std::string DecodeEscapes(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_' &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 2])) && std::isxdigit(static_cast<unsigned char>(text[i + 3])) &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 4])) && std::isxdigit(static_cast<unsigned char>(text[i + 5]))) {
+        std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 3])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 4])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 5]))) {
       AppendUtf8(out, static_cast<unsigned>(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16)));
       i += 6;
     } else {
@@ -190,8 +198,8 @@ std::string StringItemText(pugi::xml_node item) {
 }
 
 struct Styles {
-  std::vector<int> cellFormats;                 // cellXfs: numFmtId per style index
-  std::unordered_map<int, std::string> codes;   // custom number formats
+  std::vector<int> cellFormats;                // cellXfs: numFmtId per style index
+  std::unordered_map<int, std::string> codes;  // custom number formats
 };
 
 const char* BuiltinFormat(int id) {
@@ -312,7 +320,8 @@ bool Digits(std::string_view text, std::size_t at, std::size_t width, int& out) 
 // "hh:mm[:ss[.fff]]" as a fraction of a day.
 std::optional<double> TimeOfDay(std::string_view text) {
   int hour = 0, minute = 0, second = 0;
-  if (!Digits(text, 0, 2, hour) || text.size() < 5 || text[2] != ':' || !Digits(text, 3, 2, minute)) return std::nullopt;
+  if (!Digits(text, 0, 2, hour) || text.size() < 5 || text[2] != ':' || !Digits(text, 3, 2, minute))
+    return std::nullopt;
   std::size_t at = 5;
   double fraction = 0;
   if (at < text.size() && text[at] == ':') {
@@ -347,9 +356,8 @@ std::optional<double> DateSerial(std::string_view text, bool date1904) {
   if (text.size() > 2 && text[2] == ':') return TimeOfDay(text);
   if (text.starts_with('T')) return TimeOfDay(text.substr(1));
   int year = 0, month = 0, day = 0;
-  if (!Digits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, month) ||
-      text[7] != '-' || !Digits(text, 8, 2, day) || month < 1 || month > 12 || day < 1 ||
-      day > DaysInMonth(year, month)) {
+  if (!Digits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, month) || text[7] != '-' ||
+      !Digits(text, 8, 2, day) || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
     return std::nullopt;
   }
   double time = 0;
@@ -394,13 +402,15 @@ Result<std::vector<std::string>> ReadSharedStrings(const ZipArchive& zip, const 
 }
 
 Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, std::string name,
-                                const std::vector<std::string>& strings, const Styles& styles, bool date1904) {
+                                const std::vector<std::string>& strings, const Styles& styles, bool date1904,
+                                const WorkbookLimits& limits, std::size_t heldCells) {
   auto doc = ParseXml(zip, part);
   if (!doc) return doc.error();
   Worksheet sheet;
   sheet.name = std::move(name);
   std::map<int, std::map<int, std::string>> cells;  // row, column, shown text
   int rowNumber = 0;
+  std::size_t held = 0;  // cells with text
   std::string failure;
   ForChildren(Child(Child(**doc, "worksheet"), "sheetData"), "row", [&](pugi::xml_node row) {
     if (!failure.empty()) return;
@@ -453,13 +463,22 @@ Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, 
       } else if (type != "d" && !value.empty()) {
         text = NumberText(value, cell.attribute("s").as_int(0), styles);
       }
-      if (!text.empty()) cells[cellRow][column] = std::move(text);
+      if (text.empty()) return;
+      std::string& slot = cells[cellRow][column];
+      if (slot.empty() && ++held > limits.maxSheetCells) {
+        failure = "more than the " + std::to_string(limits.maxSheetCells) + " cells a sheet may have";
+        return;
+      }
+      slot = std::move(text);
     });
   });
   if (!failure.empty()) return Error{part + ": " + failure};
   if (!cells.empty()) {
     int columns = 0;
     for (const auto& [r, row] : cells) columns = std::max(columns, row.rbegin()->first);
+    const std::string problem = UsedRangeProblem(static_cast<std::size_t>(cells.rbegin()->first),
+                                                 static_cast<std::size_t>(columns), heldCells, limits);
+    if (!problem.empty()) return Error{part + ": the sheet \"" + sheet.name + "\": " + problem};
     sheet.rows.assign(static_cast<std::size_t>(cells.rbegin()->first),
                       std::vector<std::string>(static_cast<std::size_t>(columns)));
     for (auto& [r, row] : cells) {
@@ -471,7 +490,7 @@ Result<Worksheet> ReadWorksheet(const ZipArchive& zip, const std::string& part, 
   return sheet;
 }
 
-Result<Workbook> ReadBook(const ZipArchive& zip) {
+Result<Workbook> ReadBook(const ZipArchive& zip, const WorkbookLimits& limits) {
   std::string bookPart = "xl/workbook.xml";
   auto packageRels = ReadRelationships(zip, "");
   if (!packageRels) return packageRels.error();
@@ -494,6 +513,7 @@ Result<Workbook> ReadBook(const ZipArchive& zip) {
   auto doc = ParseXml(zip, bookPart);
   if (!doc) return doc.error();
   Workbook book;
+  std::size_t heldCells = 0;
   pugi::xml_node workbook = Child(**doc, "workbook");
   const bool date1904 = Child(workbook, "workbookPr").attribute("date1904").as_bool(false);
   pugi::xml_node sheets = Child(workbook, "sheets");
@@ -508,8 +528,9 @@ Result<Workbook> ReadBook(const ZipArchive& zip) {
     const std::string sheetName = entry.attribute("name").value();
     if (rel == bookRels->end()) return Error{bookPart + ": the sheet \"" + sheetName + "\" has no part"};
     if (rel->second.type != "worksheet") continue;  // chart and dialog sheets hold no cells
-    auto sheet = ReadWorksheet(zip, rel->second.target, sheetName, *strings, *styles, date1904);
+    auto sheet = ReadWorksheet(zip, rel->second.target, sheetName, *strings, *styles, date1904, limits, heldCells);
     if (!sheet) return sheet.error();
+    heldCells += static_cast<std::size_t>(sheet->rowCount()) * static_cast<std::size_t>(sheet->columnCount());
     book.sheets.push_back(std::move(*sheet));
   }
   return book;
@@ -517,10 +538,10 @@ Result<Workbook> ReadBook(const ZipArchive& zip) {
 
 }  // namespace
 
-Result<Workbook> XlsxReader::Read(const std::filesystem::path& file) {
-  auto zip = ZipArchive::Open(file);
+Result<Workbook> XlsxReader::Read(const std::filesystem::path& file, const WorkbookLimits& limits) {
+  auto zip = ZipArchive::Open(file, limits.maxPartBytes);
   if (!zip) return zip.error();
-  auto book = ReadBook(**zip);
+  auto book = ReadBook(**zip, limits);
   if (!book) return Error{file.string() + ": " + book.message()};
   for (Worksheet& sheet : book->sheets) sheet.Normalize();
   return book;

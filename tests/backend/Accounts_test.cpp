@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "BackendTestSupport.h"
 
 using namespace platform;
@@ -229,6 +231,44 @@ TEST_F(AccountsTest, DisplayNameRules) {
   EXPECT_TRUE(backend->GetPlayerProfile(bob.call, {alice.playerId, std::nullopt}));
   EXPECT_EQ(backend->GetPlayerProfile(bob.call, {"' OR 1=1 --", std::nullopt}).error().Error,
             BackendErrorCode::AccountNotFound);
+}
+
+TEST_F(AccountsTest, APlayerKeepsOrRecasesTheirOwnNameButNeverTakesAnothers) {
+  test::Caller alice = test::LoginCustom(*backend, "alice-device");
+  test::Caller bob = test::LoginCustom(*backend, "bob-device");
+  const struct {
+    const test::Caller* who;
+    std::string name;
+    bool taken;
+  } steps[] = {
+      {&alice, "Speedy", true},  // a first name
+      {&alice, "Speedy", true},  // the same name again
+      {&alice, "SPEEDY", true},  // only its case changes
+      {&bob, "Speedy", false},   // Alice's, in any case
+      {&bob, "speedy", false},   // in another case too
+      {&bob, "Bolt", true},      // a free one
+      {&alice, "bolt", false},   // Bob's now
+      {&alice, "Swift", true},   // Alice lets hers go
+      {&bob, "speedy", true},    // and Bob can take it
+  };
+  std::map<std::string, std::string> names;  // player id -> the name they hold
+  for (const auto& step : steps) {
+    SCOPED_TRACE((step.who == &alice ? "Alice " : "Bob ") + step.name);
+    auto reply = backend->UpdateUserTitleDisplayName(step.who->call, {step.name});
+    if (step.taken) {
+      ASSERT_TRUE(reply) << reply.error().GenerateErrorReport();
+      EXPECT_EQ(reply.value().DisplayName, step.name);
+      names[step.who->playerId] = step.name;
+    } else {
+      ASSERT_FALSE(reply);
+      EXPECT_EQ(reply.error().Error, BackendErrorCode::NameNotAvailable);
+    }
+    for (const test::Caller* player : {&alice, &bob}) {
+      auto profile = backend->GetPlayerProfile(alice.call, {player->playerId, PlayerProfileViewConstraints{true}});
+      ASSERT_TRUE(profile);
+      EXPECT_EQ(profile.value().PlayerProfile->DisplayName, names[player->playerId]);
+    }
+  }
 }
 
 TEST_F(AccountsTest, PlayerIdsByPlatformIds) {

@@ -148,7 +148,8 @@ TEST_F(BackendClientTest, AnswersToAFreedOwnerRunNothing) {
   std::vector<std::string> log;
   // The login's owner goes before the answer: the client still takes the token.
   ReplyProbe* gone = MakeReplyProbe(log, "gone");
-  client.LoginWithCustomId(Login("device-1"), gone, [gone](const LoginResult&) { gone->Note("login"); }, nullptr);
+  client.LoginWithCustomId(
+      Login("device-1"), gone, [gone](const LoginResult&) { gone->Note("login"); }, nullptr);
   test::FreeOwnerProbe(gone);
   w->Step();
   EXPECT_TRUE(client.IsClientLoggedIn());
@@ -159,15 +160,19 @@ TEST_F(BackendClientTest, AnswersToAFreedOwnerRunNothing) {
     std::function<void(ReplyProbe*)> send;
     std::string answer;
   } calls[] = {
-      {"member functions", [&](ReplyProbe* p) { client.GetTitleData({}, p, &ReplyProbe::OnTitleData, &ReplyProbe::OnError); },
+      {"member functions",
+       [&](ReplyProbe* p) { client.GetTitleData({}, p, &ReplyProbe::OnTitleData, &ReplyProbe::OnError); },
        "title data"},
       {"callables",
        [&](ReplyProbe* p) {
-         client.GetTitleData({}, p, [p](const GetTitleDataResult&) { p->Note("title data"); }, nullptr);
+         client.GetTitleData(
+             {}, p, [p](const GetTitleDataResult&) { p->Note("title data"); }, nullptr);
        },
        "title data"},
       {"braced callbacks",
-       [&](ReplyProbe* p) { client.GetTitleData({}, {p, &ReplyProbe::OnTitleData}, {p, &ReplyProbe::OnError}); },
+       [&](ReplyProbe* p) {
+         client.GetTitleData({}, {p, &ReplyProbe::OnTitleData}, {p, &ReplyProbe::OnError});
+       },
        "title data"},
       {"an error",
        [&](ReplyProbe* p) {

@@ -111,7 +111,9 @@ TEST_F(FunctionsTest, ATypedFunctionReadsItsRequestAndRefusesOneThatDoesNotReadW
     auto login = backend->LoginWithCustomId({}, {test::kTitleId, "device-1", false, test::EverythingParams()});
     return login.value().result.InfoResultPayload->UserVirtualCurrency->at("GO");
   };
-  auto objects = [&] { return backend->GetObjects(player.call, {EntityKey{player.entityId, ""}}).value().Objects.size(); };
+  auto objects = [&] {
+    return backend->GetObjects(player.call, {EntityKey{player.entityId, ""}}).value().Objects.size();
+  };
   const struct {
     const char* name;
     JsonValue parameter;

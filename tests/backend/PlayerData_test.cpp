@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BackendTestSupport.h"
 #include "platform/core/Json.h"
 
@@ -146,6 +148,50 @@ TEST_F(PlayerDataTest, LeaderboardAroundThePlayer) {
   EXPECT_TRUE(backend->GetLeaderboard(idle.call, {"Local_ZZ", 0, 50, std::nullopt}).value().Leaderboard.empty());
   EXPECT_EQ(backend->GetLeaderboard(idle.call, {"World", 0, 0, std::nullopt}).error().Error,
             BackendErrorCode::InvalidParams);
+}
+
+TEST_F(PlayerDataTest, TiedScoresStandInTheSameOrderInTheTopListAndAroundEachPlayer) {
+  std::vector<test::Caller> players;
+  for (int i = 0; i < 6; ++i) players.push_back(Named("tie-" + std::to_string(i), "Tie" + std::to_string(i), "KR"));
+  // Four on 5000, posted 3, 0, 5, 1; player 0 posts again and so falls behind the other three.
+  for (int i : {3, 0, 5, 1}) Score(players[static_cast<std::size_t>(i)], "World", 5000);
+  Score(players[2], "World", 8000);
+  Score(players[4], "World", 1000);
+  Score(players[0], "World", 5000);
+
+  GetLeaderboardRequest request;
+  request.StatisticName = "World";
+  request.MaxResultsCount = 50;
+  auto top = backend->GetLeaderboard(players[0].call, request);
+  ASSERT_TRUE(top);
+  std::vector<std::string> order;
+  for (const auto& e : top.value().Leaderboard) order.push_back(e.PlayerId);
+  const std::vector<std::string> expected = {players[2].playerId, players[3].playerId, players[5].playerId,
+                                             players[1].playerId, players[0].playerId, players[4].playerId};
+  ASSERT_EQ(order, expected);
+
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    SCOPED_TRACE("player " + std::to_string(i));
+    auto alone = backend->GetLeaderboardAroundPlayer(players[i].call, {"World", 1, std::nullopt});
+    ASSERT_TRUE(alone);
+    ASSERT_EQ(alone.value().Leaderboard.size(), 1u);
+    const PlayerLeaderboardEntry& me = alone.value().Leaderboard[0];
+    EXPECT_EQ(me.PlayerId, players[i].playerId);
+    const auto at = std::find(order.begin(), order.end(), me.PlayerId);
+    ASSERT_NE(at, order.end());
+    EXPECT_EQ(me.Position, static_cast<int32_t>(at - order.begin()));
+    // A wider window is the same stretch of the top list.
+    auto three = backend->GetLeaderboardAroundPlayer(players[i].call, {"World", 3, std::nullopt});
+    ASSERT_TRUE(three);
+    ASSERT_EQ(three.value().Leaderboard.size(), 3u);
+    const int32_t first = three.value().Leaderboard[0].Position;
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(three.value().Leaderboard[k].Position, first + static_cast<int32_t>(k));
+      EXPECT_EQ(three.value().Leaderboard[k].PlayerId, order.at(static_cast<std::size_t>(first) + k));
+    }
+    EXPECT_LE(first, me.Position);
+    EXPECT_GE(first + 2, me.Position);
+  }
 }
 
 }  // namespace

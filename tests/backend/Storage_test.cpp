@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "BackendTestSupport.h"
 #include "TestWorld.h"
@@ -106,6 +111,102 @@ TEST_F(StorageTest, ALockHeldTooLongIsACleanBusyRefusal) {
   EXPECT_TRUE((*backend)->GetPlayerProfile(player.call, {player.playerId, std::nullopt}));
   ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
   EXPECT_TRUE((*backend)->LoginWithCustomId({}, create));
+}
+
+// Calls of one player through a backend of its own on `file` with a 1 ms
+// busy time-out, each retried on "busy" until it is reported committed.
+struct Tally {
+  int committed = 0;
+  int busy = 0;
+  bool broken = false;  // another failure, or the backend never opened
+};
+
+Tally RunTallies(std::shared_ptr<test::BackendClock> clock, const std::string& file, const test::Caller& player,
+                 int calls) {
+  Tally tally;
+  auto options = test::BackendOptions(clock, file);
+  options.busyTimeoutMs = 1;
+  std::shared_ptr<GameBackend> backend;
+  for (int attempt = 0; attempt < 10000 && !backend; ++attempt) {
+    auto opened = GameBackend::Open(options);  // its title data seeding may be busy too
+    if (opened) backend = *opened;
+  }
+  if (!backend) return Tally{0, 0, true};
+  backend->functions().Register("TestTally", [](FunctionContext& c, const JsonValue&) {
+    // Holding the lock a while keeps the other process waiting on it, so it
+    // takes the lock the moment this call commits.
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    (void)c.AddCurrency("GO", 1);
+    return FunctionOutcome::NoResult();
+  });
+  while (tally.committed < calls && !tally.broken) {
+    auto reply = test::Execute(*backend, player, "TestTally");
+    if (reply)
+      ++tally.committed;
+    else if (reply.error().Error == BackendErrorCode::ServiceUnavailable)
+      ++tally.busy;
+    else
+      tally.broken = true;
+  }
+  return tally;
+}
+
+int64_t Number(RawConnection& raw, const std::string& sql, const std::string& playerId) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(raw.db, sql.c_str(), -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, playerId.c_str(), -1, SQLITE_TRANSIENT);
+  int64_t n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  return n;
+}
+
+TEST_F(StorageTest, TwoProcessesOnABusyFileApplyEachCommittedCallOnceAndNoFailedOne) {
+  constexpr int kCalls = 1000;
+  test::Caller players[2];
+  {
+    auto backend = test::OpenBackend(clock, file);
+    players[0] = test::LoginCustom(*backend, "device-1");
+    players[1] = test::LoginCustom(*backend, "device-2");
+  }
+  const std::string balance = "SELECT balance FROM currencies WHERE player_id = ?1 AND code = 'GO'";
+  const std::string recorded =
+      "SELECT count(*) FROM function_calls WHERE player_id = ?1 AND function_name = 'TestTally' AND outcome = 'none'";
+  int64_t start[2];
+  {
+    RawConnection raw(file);
+    for (int i = 0; i < 2; ++i) start[i] = std::max<int64_t>(0, Number(raw, balance, players[i].playerId));
+  }
+
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    Tally tally = RunTallies(clock, file, players[1], kCalls);
+    ssize_t written = write(pipeFds[1], &tally, sizeof tally);
+    _exit(written == sizeof tally ? 0 : 1);
+  }
+  close(pipeFds[1]);
+  Tally mine = RunTallies(clock, file, players[0], kCalls);
+  Tally theirs{0, 0, true};
+  ASSERT_EQ(read(pipeFds[0], &theirs, sizeof theirs), static_cast<ssize_t>(sizeof theirs));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  ASSERT_FALSE(mine.broken);
+  ASSERT_FALSE(theirs.broken);
+  EXPECT_GT(mine.busy + theirs.busy, 0) << "the two processes never contended";
+  RawConnection raw(file);
+  for (int i = 0; i < 2; ++i) {
+    const Tally& tally = i == 0 ? mine : theirs;
+    EXPECT_EQ(tally.committed, kCalls);
+    // Applied once per committed call, never for a busy one, and recorded with it.
+    EXPECT_EQ(Number(raw, balance, players[i].playerId) - start[i], kCalls) << "player " << i;
+    EXPECT_EQ(Number(raw, recorded, players[i].playerId), kCalls) << "player " << i;
+  }
 }
 
 }  // namespace

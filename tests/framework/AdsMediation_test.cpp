@@ -130,9 +130,8 @@ TEST(AdsMediationSettingsTest, WithoutAnSdkKeyNothingLoads) {
   auto sdk = std::make_unique<Zindle::ZindleSDK>();
   sdk->mediationSettings.aosRewardedUnitID = "unit";
   test::TestWorld w;
-  Zindle::SetSettingsAssetLoader([&](const std::string& name) -> platform::Object* {
-    return name == "ZindleSDK" ? sdk.get() : nullptr;
-  });
+  Zindle::SetSettingsAssetLoader(
+      [&](const std::string& name) -> platform::Object* { return name == "ZindleSDK" ? sdk.get() : nullptr; });
   AdsMediationManager* ads = AdsMediationManager::Instance();
   EXPECT_EQ(ads->adsMediation.rewardedUnitID(), "unit");
   ads->Initialize();

@@ -37,7 +37,7 @@ TEST_F(BigNumTest, NormalFormAndText) {
       {BigNum(12.345, 2u), 12.345, 2, "12.3b", "12345000"},
       {BigNum(-1.5, 1u), -1.5, 1, "-1.5a", "-1500"},
       {BigNum(0.000004, 3u), 0.000004, 0, "4E-06", "4E-06"},  // near-zero mantissas drop the unit
-      {BigNum(0.000001), 0.000001, 0, "1E-06", "1E-06"},  // tiny: kept, at unit 0
+      {BigNum(0.000001), 0.000001, 0, "1E-06", "1E-06"},      // tiny: kept, at unit 0
       {BigNum(2.5, "aa"), 2.5, 27, "2.5aa", nullptr},
   };
   for (const auto& c : cases) {
@@ -75,8 +75,8 @@ TEST_F(BigNumTest, FromStringCutsAtTheFirstLetter) {
     double v;
     std::uint32_t u;
   } cases[] = {
-      {"12.5b", 12.5, 2}, {"b", 0, 0}, {"1e5", 1, 0}, {"", 0, 0}, {"-3.5a", -3.5, 1},
-      {"2500", 2.5, 1},   {"x.y", 0, 0}, {"7aa", 7, 27},
+      {"12.5b", 12.5, 2}, {"b", 0, 0},      {"1e5", 1, 0}, {"", 0, 0},
+      {"-3.5a", -3.5, 1}, {"2500", 2.5, 1}, {"x.y", 0, 0}, {"7aa", 7, 27},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -117,12 +117,10 @@ TEST_F(BigNumTest, PowSplitsLargeExponentsAndNeverDividesByZero) {
     double v;  // mantissa of the normal form
     std::uint32_t u;
   } cases[] = {
-      {2, 10, 1.024, 1},
-      {3, 4, 81, 0},
-      {2, 2000, 114.813069, 200},   // split: 9 steps of 2^222, then 2^2
-      {2, -2000, 0, 0},             // far below the smallest unit
-      {1e100, 5, 100, 166},         // y below 10: no split (n would be 0)
-      {1e10, 400, 10, 1333},        // each split step would leave the double range
+      {2, 10, 1.024, 1},        {3, 4, 81, 0}, {2, 2000, 114.813069, 200},  // split: 9 steps of 2^222, then 2^2
+      {2, -2000, 0, 0},                                                     // far below the smallest unit
+      {1e100, 5, 100, 166},                                                 // y below 10: no split (n would be 0)
+      {1e10, 400, 10, 1333},  // each split step would leave the double range
       {10, 9.5, 3.16227766, 3},
   };
   for (const auto& c : cases) {
@@ -146,9 +144,8 @@ TEST_F(BigNumTest, EqualityOrderAndHash) {
     BigNum a, b;
     int order;
   } cases[] = {
-      {BigNum(5), BigNum(1, 1u), -1},      {BigNum(1, 1u), BigNum(999), 1},
-      {BigNum(2, 3u), BigNum(900, 2u), 1}, {BigNum(3), BigNum(3.000001), -1},
-      {BigNum(-1, 1u), BigNum(5), -1},     {BigNum(-2, 1u), BigNum(-1, 1u), -1},
+      {BigNum(5), BigNum(1, 1u), -1},         {BigNum(1, 1u), BigNum(999), 1}, {BigNum(2, 3u), BigNum(900, 2u), 1},
+      {BigNum(3), BigNum(3.000001), -1},      {BigNum(-1, 1u), BigNum(5), -1}, {BigNum(-2, 1u), BigNum(-1, 1u), -1},
       {BigNum(-1, 2u), BigNum(-999, 1u), -1}, {BigNum(0), BigNum(-1, 1u), 1},
   };
   for (const auto& c : cases) {
@@ -185,9 +182,16 @@ TEST_F(BigNumTest, RoundingAndDigits) {
   const struct {
     double value;
     int digits;
-  } counts[] = {{5, 1},    {10, 2},  {999, 3},  {0, 1},   {-1234, 4}, {0.5, 1},
-                {0.001, 1}, {std::numeric_limits<double>::infinity(), 309},
-                {std::numeric_limits<double>::quiet_NaN(), 1}, {std::numeric_limits<double>::max(), 309}};
+  } counts[] = {{5, 1},
+                {10, 2},
+                {999, 3},
+                {0, 1},
+                {-1234, 4},
+                {0.5, 1},
+                {0.001, 1},
+                {std::numeric_limits<double>::infinity(), 309},
+                {std::numeric_limits<double>::quiet_NaN(), 1},
+                {std::numeric_limits<double>::max(), 309}};
   for (const auto& c : counts) EXPECT_EQ(BigNumEx::GetDigitCount(c.value), c.digits) << c.value;
   EXPECT_TRUE(BigNumEx::HasDecimal(1.5));
   EXPECT_FALSE(BigNumEx::HasDecimal(-2));
@@ -244,8 +248,9 @@ TEST(BigNumSettingTest, TheDefaultLoaderReadsTheSettingsAsset) {
   platform::World world(options);
   platform::World::Scope scope(world);
   EXPECT_EQ(Zindle::BigNumSetting::Instance(), nullptr);
-  ASSERT_TRUE(platform::File::WriteAllText(content.path() / "Resources/BigNumSetting.asset.json",
-                                           R"({"type": "BigNumSetting", "fields": {"words": "pq", "limitFullStringDigit": 4}})"));
+  ASSERT_TRUE(platform::File::WriteAllText(
+      content.path() / "Resources/BigNumSetting.asset.json",
+      R"({"type": "BigNumSetting", "fields": {"words": "pq", "limitFullStringDigit": 4}})"));
   const Zindle::BigNumSetting* setting = Zindle::BigNumSetting::Instance();
   ASSERT_NE(setting, nullptr);
   EXPECT_EQ(setting->words, "pq");

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ContentTestWorld.h"
+#include "framework/settings/ZindleContext.h"
 #include "framework/widgets/ButtonAnimation.h"
 #include "framework/widgets/ButtonSound.h"
-#include "framework/settings/ZindleContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"

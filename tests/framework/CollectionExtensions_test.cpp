@@ -7,19 +7,19 @@
 
 #include "ScriptedRandom.h"
 #include "TestWorld.h"
+#include "framework/serialisation/SerializeDictionary.h"
 #include "framework/utilities/ArrayExtensions.h"
 #include "framework/utilities/DictionayExtensions.h"
 #include "framework/utilities/ListExtensions.h"
-#include "framework/serialisation/SerializeDictionary.h"
 #include "platform/core/OrderedMap.h"
 
 namespace {
 
 using Owner = Zindle::RandomSource::Owner;
+using fwtest::ScriptedFor;
 using Zindle::ArrayExtensions;
 using Zindle::DictionayExtensions;
 using Zindle::ListExtensions;
-using fwtest::ScriptedFor;
 
 // Every test scripts all four sources: a draw from the wrong one fails.
 class CollectionExtensions : public ::testing::Test {

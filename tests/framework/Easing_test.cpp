@@ -23,21 +23,36 @@ struct CurveCase {
 // One point inside every curve, reached through the type table.
 TEST(Easing, EveryCurveThroughItsTypeAtOnePoint) {
   const CurveCase cases[] = {
-      {EaseType::Linear, 0.3f, 0.3f},          {EaseType::InQuad, 0.5f, 0.25f},
-      {EaseType::OutQuad, 0.5f, 0.75f},        {EaseType::InOutQuad, 0.75f, 0.875f},
-      {EaseType::InQuart, 0.5f, 0.0625f},      {EaseType::OutQuart, 0.5f, 0.9375f},
-      {EaseType::InOutQuart, 0.25f, 0.03125f}, {EaseType::InQuint, 0.5f, 0.03125f},
-      {EaseType::OutQuint, 0.5f, 0.96875f},    {EaseType::InOutQuint, 0.75f, 0.984375f},
-      {EaseType::InCubic, 0.5f, 0.125f},       {EaseType::OutCubic, 0.5f, 0.875f},
-      {EaseType::InOutCubic, 0.75f, 0.9375f},  {EaseType::InExpo, 0.5f, 0.03125f},
-      {EaseType::OutExpo, 0.5f, 0.96875f},     {EaseType::InOutExpo, 0.25f, 0.015625f},
-      {EaseType::InCirc, 0.5f, 0.1339746f},    {EaseType::OutCirc, 0.5f, 0.8660254f},
-      {EaseType::InOutCirc, 0.25f, 0.0669873f}, {EaseType::InSine, 0.5f, 0.2928932f},
-      {EaseType::OutSine, 0.5f, 0.7071068f},   {EaseType::InOutSine, 0.25f, 0.1464466f},
-      {EaseType::InElastic, 0.75f, -0.125f},   {EaseType::OutElastic, 0.25f, 1.125f},
-      {EaseType::InOutElastic, 0.375f, -0.0625f}, {EaseType::InBounce, 0.5f, 0.234375f},
-      {EaseType::OutBounce, 0.5f, 0.765625f},  {EaseType::InOutBounce, 0.25f, 0.1171875f},
-      {EaseType::InBack, 0.5f, -0.0876975f},   {EaseType::OutBack, 0.5f, 1.0876975f},
+      {EaseType::Linear, 0.3f, 0.3f},
+      {EaseType::InQuad, 0.5f, 0.25f},
+      {EaseType::OutQuad, 0.5f, 0.75f},
+      {EaseType::InOutQuad, 0.75f, 0.875f},
+      {EaseType::InQuart, 0.5f, 0.0625f},
+      {EaseType::OutQuart, 0.5f, 0.9375f},
+      {EaseType::InOutQuart, 0.25f, 0.03125f},
+      {EaseType::InQuint, 0.5f, 0.03125f},
+      {EaseType::OutQuint, 0.5f, 0.96875f},
+      {EaseType::InOutQuint, 0.75f, 0.984375f},
+      {EaseType::InCubic, 0.5f, 0.125f},
+      {EaseType::OutCubic, 0.5f, 0.875f},
+      {EaseType::InOutCubic, 0.75f, 0.9375f},
+      {EaseType::InExpo, 0.5f, 0.03125f},
+      {EaseType::OutExpo, 0.5f, 0.96875f},
+      {EaseType::InOutExpo, 0.25f, 0.015625f},
+      {EaseType::InCirc, 0.5f, 0.1339746f},
+      {EaseType::OutCirc, 0.5f, 0.8660254f},
+      {EaseType::InOutCirc, 0.25f, 0.0669873f},
+      {EaseType::InSine, 0.5f, 0.2928932f},
+      {EaseType::OutSine, 0.5f, 0.7071068f},
+      {EaseType::InOutSine, 0.25f, 0.1464466f},
+      {EaseType::InElastic, 0.75f, -0.125f},
+      {EaseType::OutElastic, 0.25f, 1.125f},
+      {EaseType::InOutElastic, 0.375f, -0.0625f},
+      {EaseType::InBounce, 0.5f, 0.234375f},
+      {EaseType::OutBounce, 0.5f, 0.765625f},
+      {EaseType::InOutBounce, 0.25f, 0.1171875f},
+      {EaseType::InBack, 0.5f, -0.0876975f},
+      {EaseType::OutBack, 0.5f, 1.0876975f},
       {EaseType::InOutBack, 0.25f, -0.0996818f},
   };
   for (const CurveCase& c : cases) {
@@ -69,11 +84,9 @@ TEST(Easing, VectorRotationAndColourFormsDoNotClampOvershoot) {
   EXPECT_NEAR(v.y, -1.75395f, 1e-5f);
   Color c = Easing::Ease(EaseType::Linear, Color{0, 0, 0, 0}, Color{1, 1, 1, 1}, 0.25f);
   EXPECT_FLOAT_EQ(c.a, 0.25f);
-  Quaternion q = Easing::Ease(EaseType::Linear, Quaternion::identity(),
-                              Quaternion::Euler(0, 90, 0), 0.5f);
+  Quaternion q = Easing::Ease(EaseType::Linear, Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.5f);
   EXPECT_NEAR(Quaternion::Angle(q, Quaternion::Euler(0, 45, 0)), 0.0f, 0.1f);
-  EXPECT_TRUE(Easing::Ease(EaseType::InBack, Vector3{1, 2, 3}, Vector3{}, 0.0f)
-                  .ExactlyEquals(Vector3{1, 2, 3}));
+  EXPECT_TRUE(Easing::Ease(EaseType::InBack, Vector3{1, 2, 3}, Vector3{}, 0.0f).ExactlyEquals(Vector3{1, 2, 3}));
 
   Vector3 a{4, 0, 0}, b{0, 8, 0}, d{0, 0, 12};
   EXPECT_EQ(Easing::Bezier(EaseType::Linear, a, b, d, 0.5f), (Vector3{1, 4, 3}));

@@ -4,8 +4,8 @@
 
 #include "ManagerProbes.h"
 #include "TestWorld.h"
-#include "framework/states/EventStateManager.h"
 #include "framework/events/IEventParamExtensions.h"
+#include "framework/states/EventStateManager.h"
 #include "framework/states/GlobalStateManager.h"
 #include "framework/states/UIStateManager.h"
 
@@ -83,8 +83,8 @@ TEST(GameStateManagerTest, SubStateWalkRereadsTheListAsHandlersChangeIt) {
   };
   GameStateManager::Send("Ping");
   J().react = nullptr;
-  EXPECT_EQ(Take(), (Lines{"GameSubA.Ping", "GameSubA.OnExit", "GameSubB.OnEnter", "GameSubAChild.Ping",
-                           "GameSubB.Ping"}));
+  EXPECT_EQ(Take(),
+            (Lines{"GameSubA.Ping", "GameSubA.OnExit", "GameSubB.OnEnter", "GameSubAChild.Ping", "GameSubB.Ping"}));
 }
 
 TEST(GameStateManagerTest, IsStateTakesSubclassesOfTheMainStateButExactSubStates) {

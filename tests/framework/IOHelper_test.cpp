@@ -15,8 +15,8 @@
 
 namespace {
 
-using Zindle::IOHelper;
 using Zindle::ePathType;
+using Zindle::IOHelper;
 
 enum class Kind : int8_t { None = 0, Kart = 3, Boat = -2 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,8 +55,8 @@ TEST_F(LocalSaveTest, LengthPrefixGrowsBySevenBitGroups) {
     std::size_t length;
     std::string prefix;
   };
-  const Case cases[] = {{0, std::string(1, '\0')}, {127, "\x7F"}, {128, "\x80\x01"}, {300, "\xAC\x02"},
-                        {16384, "\x80\x80\x01"}};
+  const Case cases[] = {
+      {0, std::string(1, '\0')}, {127, "\x7F"}, {128, "\x80\x01"}, {300, "\xAC\x02"}, {16384, "\x80\x80\x01"}};
   for (const Case& c : cases) {
     LocalSave save;
     save.Init("prefix", "", false);
@@ -89,6 +93,40 @@ TEST_F(LocalSaveTest, AShorterSaveOverALongerOneLoadsTheNewJsonExactly) {
   LocalSave again;
   ASSERT_TRUE(again.Open("UserDatas", kVersion, false));
   EXPECT_EQ(again.Load<Record>()->name, "s");
+
+  // Byte for byte what a first save of it writes: nothing of the longer one is left.
+  LocalSave fresh;
+  fresh.Init("Fresh", kVersion, false);
+  ASSERT_TRUE(fresh.Save(Record{2, "s", {}}));
+  EXPECT_EQ(FileBytes("UserDatas"), FileBytes("Fresh"));
+  // And no temporary file stays beside them.
+  std::vector<std::string> names;
+  for (const auto& file : platform::Directory::GetFiles(w.dataDir())) names.push_back(file.filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Fresh", "UserDatas"}));
+}
+
+TEST_F(LocalSaveTest, AReaderOfTheOldSaveReadsItWholeWhileANewOneReplacesIt) {
+  LocalSave save;
+  save.Init("UserDatas", kVersion, false);
+  ASSERT_TRUE(save.Save(Record{1, std::string(64 * 1024, 'o'), {1, 2, 3}}));
+  const std::string before = FileBytes("UserDatas");
+  // A reader part-way through the file when the save comes.
+  int fd = ::open(save.fullPath().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  std::string seen(100, '\0');
+  ASSERT_EQ(::read(fd, seen.data(), seen.size()), 100);
+  ASSERT_TRUE(save.Save(Record{2, std::string(1000, 'n'), {}}));
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) seen.append(chunk, static_cast<std::size_t>(n));
+  ::close(fd);
+  EXPECT_EQ(seen.size(), before.size());
+  EXPECT_TRUE(seen == before) << "the reader saw a mix of two saves";
+  // A reader that opens after it sees the new save whole.
+  LocalSave fresh;
+  fresh.Init("Fresh", kVersion, false);
+  ASSERT_TRUE(fresh.Save(Record{2, std::string(1000, 'n'), {}}));
+  EXPECT_TRUE(FileBytes("UserDatas") == FileBytes("Fresh"));
 }
 
 TEST_F(LocalSaveTest, ReadersStopAfterTheJsonText) {
@@ -121,13 +159,13 @@ TEST_F(LocalSaveTest, AVersionMismatchDeletesTheFile) {
 TEST_F(LocalSaveTest, ACutOrGarbageFileIsThrownAwayByOpen) {
   std::vector<uint8_t> good{0x01, 'v', 0x02, '{', '}'};
   const std::vector<std::vector<uint8_t>> damaged = {
-      {},                                   // empty
-      {0x01, 'v'},                          // no JSON field
-      {0x01, 'v', 0x05, '{', '}'},          // JSON length past the end
-      {0x01, 'v', 0x80},                    // prefix cut
+      {},                                                    // empty
+      {0x01, 'v'},                                           // no JSON field
+      {0x01, 'v', 0x05, '{', '}'},                           // JSON length past the end
+      {0x01, 'v', 0x80},                                     // prefix cut
       {0x01, 'v', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, '{'},  // prefix past 32 bits
-      Bytes("\x01v\x03{\"a"),               // JSON that does not parse
-      {0x09, 'v'},                          // version length past the end
+      Bytes("\x01v\x03{\"a"),                                // JSON that does not parse
+      {0x09, 'v'},                                           // version length past the end
   };
   platform::LogCapture capture;
   for (std::size_t i = 0; i < damaged.size(); ++i) {

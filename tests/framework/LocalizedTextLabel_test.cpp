@@ -6,8 +6,8 @@
 #include "TestWorld.h"
 #include "framework/localisation/LocalizeHook.h"
 #include "framework/localisation/LocalizedTextLabel.h"
-#include "framework/settings/ZindleContext.h"
 #include "framework/localisation/ZindleLocalizationSource.h"
+#include "framework/settings/ZindleContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "framework/events/EventMessage.h"
 #include "framework/states/BaseGameState.h"
 #include "framework/states/BaseGameSubState.h"
 #include "framework/states/BaseMainState.h"
 #include "framework/states/BaseSubState.h"
 #include "framework/states/BaseUIState.h"
 #include "framework/states/BaseUISubState.h"
-#include "framework/events/EventMessage.h"
 #include "platform/core/World.h"
 
 namespace mgrtest {

@@ -69,8 +69,9 @@ TEST_F(SocialManagerTest, LoginAnswersItsOutcomeOnce) {
     platform::SocialLoginOutcome outcome;
     bool success;
   };
-  for (Case c : {Case{platform::SocialLoginOutcome::Success, true}, Case{platform::SocialLoginOutcome::Cancelled, false},
-                 Case{platform::SocialLoginOutcome::Refused, false}}) {
+  for (Case c :
+       {Case{platform::SocialLoginOutcome::Success, true}, Case{platform::SocialLoginOutcome::Cancelled, false},
+        Case{platform::SocialLoginOutcome::Refused, false}}) {
     test::TestWorld world;
     Answers answers;
     Kit().settings.login = c.outcome;
@@ -119,7 +120,8 @@ TEST(AnalyticsServiceManagerTest, ReadyOnceTheDependencyCheckReportsAvailable) {
   w->StepFrames(2);
   analytics->SendEvent("login", {{"method", "guest"}});
   analytics->SendEvent("tutorial");
-  EXPECT_EQ(Kinds(platform::AnalyticsKit::Current().file()), (std::vector<std::string>{"event:login", "event:tutorial"}));
+  EXPECT_EQ(Kinds(platform::AnalyticsKit::Current().file()),
+            (std::vector<std::string>{"event:login", "event:tutorial"}));
 }
 
 TEST(IDFAManagerTest, RequestAuthorizationAnswersBeforeReturning) {

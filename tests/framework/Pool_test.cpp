@@ -145,7 +145,7 @@ TEST_F(PoolTest, DespawnNeverQueuesTwice) {
   EXPECT_TRUE(back.pooledList.empty());
   EXPECT_EQ(back.Spawn<fwpool::SelfReturning>(), self);
   EXPECT_NE(back.Spawn<fwpool::SelfReturning>(), self);  // a second instance
-  self->spawner = nullptr;  // the spawner goes before the world
+  self->spawner = nullptr;                               // the spawner goes before the world
 }
 
 TEST_F(PoolTest, WrongTypeConsumesOneIdleInstance) {

@@ -11,11 +11,11 @@
 #include "TestWorld.h"
 #include "framework/popups/BasePopupParam.h"
 #include "framework/popups/BasePopupState.h"
-#include "framework/states/GlobalStateManager.h"
-#include "framework/sound/SoundHook.h"
 #include "framework/popups/UIBasePopupContextExtention.h"
 #include "framework/popups/UIBasePopupParam.h"
 #include "framework/popups/UIBasePopupState.h"
+#include "framework/sound/SoundHook.h"
+#include "framework/states/GlobalStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "platform/assets/MethodRegistry.h"
 #include "platform/core/Class.h"
@@ -194,9 +194,8 @@ class PopupTemplateTest : public ::testing::Test {
 
 TEST_F(PopupTemplateTest, CloseButtonRunsTheCallersActionThenClosesAndReturnsTheParameters) {
   std::vector<std::string> order;
-  NoticeParam* param = NoticeParam::Create("Hello")->SetPoupRoot(root_)->AddCloseCallback([&] {
-    order.push_back(screen_->IsEmptyPopup() ? "action after close" : "action while open");
-  });
+  NoticeParam* param = NoticeParam::Create("Hello")->SetPoupRoot(root_)->AddCloseCallback(
+      [&] { order.push_back(screen_->IsEmptyPopup() ? "action after close" : "action while open"); });
   UIStateManager::Send("Popup.Notice", param);
 
   auto state = Notice();
@@ -229,9 +228,8 @@ TEST_F(PopupTemplateTest, CloseButtonRunsTheCallersActionThenClosesAndReturnsThe
 
 TEST_F(PopupTemplateTest, ALockedPopupsCloseButtonWaitsForTheLockToLift) {
   int closes = 0;
-  NoticeParam* param = NoticeParam::Create("Locked")->SetPoupRoot(root_)->SetLockClose(true)->AddCloseCallback([&] {
-    ++closes;
-  });
+  NoticeParam* param =
+      NoticeParam::Create("Locked")->SetPoupRoot(root_)->SetLockClose(true)->AddCloseCallback([&] { ++closes; });
   UIStateManager::Send("Popup.Notice", param);
   auto state = Notice();
   platform::Ref<NoticeView> view = state->View;
@@ -262,7 +260,7 @@ TEST_F(PopupTemplateTest, EachOpeningLoadsANewViewAndAMessageWithoutParametersUs
 
   UIStateManager::Send("Popup.Notice", NoticeParam::Create("Second"));
   auto again = Notice();
-  EXPECT_EQ(again, state);  // the state is re-used on this screen visit...
+  EXPECT_EQ(again, state);              // the state is re-used on this screen visit...
   EXPECT_NE(again->View.get(), first);  // ...its view never
   EXPECT_EQ(again->View->shownTitle, "Second");
 }
@@ -293,7 +291,8 @@ TEST_F(PopupTemplateTest, AGlobalPopupsCloseButtonClosesTheGlobalTopOnly) {
   global->SetNextStateImmediately<GlobalScreen>();
   UIStateManager::Send("Popup.Notice", NoticeParam::Create("screen")->SetPoupRoot(root_));
   platform::Transform* globalRoot = MakeCanvas("GlobalCanvas", 10);  // drawn over the screen's canvas
-  auto link = global->GetCurState()->AddPopup<LinkState>(CreateEventParam(LinkParam::Create()->SetPoupRoot(globalRoot)));
+  auto link =
+      global->GetCurState()->AddPopup<LinkState>(CreateEventParam(LinkParam::Create()->SetPoupRoot(globalRoot)));
   ASSERT_NE(link, nullptr);
   ASSERT_NE(link->View.get(), nullptr);
 

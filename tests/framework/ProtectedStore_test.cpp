@@ -30,7 +30,7 @@ TEST(ProtectedStoreTest, SealsWithAnOwnerOnlyKeyAndOpensAgain) {
   EXPECT_EQ(*ProtectedStore::Unprotect(*sealed), "client-secret-24-letters");
   EXPECT_EQ(*ProtectedStore::Unprotect(*ProtectedStore::Protect("")), "");
 
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat(ProtectedStore::KeyPath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(info.st_size, 32);

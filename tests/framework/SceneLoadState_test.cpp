@@ -21,9 +21,7 @@ struct ReadyState : BaseGameState {
   std::shared_ptr<SceneLoadState> loader;
   bool mayActivate = false;
 
-  void OnEnter() override {
-    loader = Owner->AddSubState<SceneLoadState>(CreateEventParam(std::string("TitleScene")));
-  }
+  void OnEnter() override { loader = Owner->AddSubState<SceneLoadState>(CreateEventParam(std::string("TitleScene"))); }
   void OnUpdate() override {
     BaseGameState::OnUpdate();
     if (!loader) return;
@@ -99,7 +97,7 @@ TEST(SceneLoadStateTest, DirectLoadCompletesAtOnceAfterTheClearing) {
 // The clearing waits min(0.5 - elapsed, 0.1) seconds once the unload is done.
 TEST(SceneLoadStateTest, ClearingWaitShrinksWhenTheUnloadTookLong) {
   struct Case {
-    double firstFrame;  // length of the frame in which the unload finishes
+    double firstFrame;   // length of the frame in which the unload finishes
     double startsAfter;  // seconds of the wait that follows
   };
   for (const Case c : {Case{1.0 / 60, 0.1}, Case{0.45, 0.05}}) {

@@ -24,8 +24,7 @@ class SequencerTest : public ::testing::Test {
  protected:
   SequenceObject* Make(const std::string& steps) {
     w.Write("Resources/Fx/Flyer.prefab.json",
-            R"({"components": [{"type": "Zindle.SequenceObject"}, {"type": "Zindle.Sequencer"}, )" + steps +
-                "]}");
+            R"({"components": [{"type": "Zindle.SequenceObject"}, {"type": "Zindle.Sequencer"}, )" + steps + "]}");
     GameObject* go = Util::LoadInstantiate("Fx/Flyer");
     if (go == nullptr) return nullptr;
     sequencer = go->GetComponent<Sequencer>();
@@ -134,10 +133,10 @@ TEST_F(SequencerTest, CurveAndJumpPoints) {
     int draw;
     Vector3 point;
   } cases[] = {
-      {{0, 0, 5}, {4, 1, 5}, false, 0, {2, 2, 0}},   // mostly across: bends up
-      {{0, 0, 0}, {1, 6, 0}, false, 0, {2, 3, 0}},   // mostly up: bends sideways
-      {{0, 0, 0}, {4, 4, 0}, false, 0, {2, 2, 0}},   // a tie counts as across
-      {{0, 0, 0}, {4, 0, 0}, true, 0, {2, -2, 0}},   // a 0 draw flips the side
+      {{0, 0, 5}, {4, 1, 5}, false, 0, {2, 2, 0}},  // mostly across: bends up
+      {{0, 0, 0}, {1, 6, 0}, false, 0, {2, 3, 0}},  // mostly up: bends sideways
+      {{0, 0, 0}, {4, 4, 0}, false, 0, {2, 2, 0}},  // a tie counts as across
+      {{0, 0, 0}, {4, 0, 0}, true, 0, {2, -2, 0}},  // a 0 draw flips the side
       {{0, 0, 0}, {4, 0, 0}, true, 1, {2, 2, 0}},
   };
   for (const auto& c : cases) {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/utilities/EnumCompare.h"
 #include "framework/serialisation/KeyValueList.h"
 #include "framework/serialisation/SerializeDictionary.h"
 #include "framework/serialisation/SerializeList.h"
+#include "framework/utilities/EnumCompare.h"
 #include "platform/core/Json.h"
 
 namespace {

@@ -63,12 +63,10 @@ TEST(SerializeDateTime, OutOfRangeTicksAreErrorsInTheCheckedForms) {
   EXPECT_FALSE(SerializeDateTime(0).Subtract(TimeSpan(1)).ok());
   EXPECT_FALSE(SerializeDateTime::Add(DateTime::MaxValue(), SerializeDateTime(1)).ok());
   // A stored offset can be any number: the sum must not overflow.
-  EXPECT_FALSE(SerializeDateTime::Add(DateTime::MaxValue(),
-                                      SerializeDateTime(std::numeric_limits<std::int64_t>::max()))
-                   .ok());
+  EXPECT_FALSE(
+      SerializeDateTime::Add(DateTime::MaxValue(), SerializeDateTime(std::numeric_limits<std::int64_t>::max())).ok());
   // The operators clamp like the DateTime ones.
-  EXPECT_EQ(DateTime::MaxValue() + SerializeDateTime(std::numeric_limits<std::int64_t>::max()),
-            DateTime::MaxValue());
+  EXPECT_EQ(DateTime::MaxValue() + SerializeDateTime(std::numeric_limits<std::int64_t>::max()), DateTime::MaxValue());
   EXPECT_EQ(static_cast<DateTime>(SerializeDateTime(-5)), DateTime::MinValue());
 }
 

@@ -44,11 +44,10 @@ TEST(SerializeValues, StoredNamesAndRoundTrip) {
   pose.range = RangeInt{3, 7};
 
   const std::string json = ToJson(pose);
-  EXPECT_EQ(json,
-            R"({"v2":{"x":1.0,"y":2.0},"v2i":{"x":-4,"y":5},"v3":{"x":0.5,"y":-1.0,"z":2.0},)"
-            R"("v3i":{"x":1,"y":2,"z":3},"v4":{"x":1.0,"y":2.0,"z":3.0,"w":4.0},)"
-            R"("rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"color":{"r":1.0,"g":0.0,"b":0.0,"a":1.0},)"
-            R"("range":{"start":3,"langth":7}})");
+  EXPECT_EQ(json, R"({"v2":{"x":1.0,"y":2.0},"v2i":{"x":-4,"y":5},"v3":{"x":0.5,"y":-1.0,"z":2.0},)"
+                  R"("v3i":{"x":1,"y":2,"z":3},"v4":{"x":1.0,"y":2.0,"z":3.0,"w":4.0},)"
+                  R"("rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"color":{"r":1.0,"g":0.0,"b":0.0,"a":1.0},)"
+                  R"("range":{"start":3,"langth":7}})");
 
   auto back = FromJson<Pose>(json);
   ASSERT_TRUE(back.ok());

@@ -3,8 +3,8 @@
 // ("X.OnEnter"), and let a test react to a hook (request or remove states
 // from inside it).
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/events/IEventParamExtensions.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "framework/utilities/DateTimeExtensions.h"
 #include "framework/localisation/LocalizeHook.h"
+#include "framework/utilities/DateTimeExtensions.h"
 #include "framework/utilities/TimeSpanExtensions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/TimeSpan.h"
@@ -25,10 +25,11 @@ class TimeTexts : public ::testing::Test {
   test::TestWorld w;
   void SetUp() override {
     Zindle::LocalizeHook::Set([](std::string_view key) -> std::string {
-      static const std::map<std::string, std::string, std::less<>> table = {
-          {TimeSpanExtensions::DayKey, "d"},    {TimeSpanExtensions::HourKey, "h"},
-          {TimeSpanExtensions::MinuteKey, "m"}, {TimeSpanExtensions::SecondKey, "s"},
-          {TimeSpanExtensions::RemainKey, "left"}};
+      static const std::map<std::string, std::string, std::less<>> table = {{TimeSpanExtensions::DayKey, "d"},
+                                                                            {TimeSpanExtensions::HourKey, "h"},
+                                                                            {TimeSpanExtensions::MinuteKey, "m"},
+                                                                            {TimeSpanExtensions::SecondKey, "s"},
+                                                                            {TimeSpanExtensions::RemainKey, "left"}};
       auto it = table.find(key);
       return it == table.end() ? std::string(key) : it->second;
     });
@@ -101,8 +102,7 @@ TEST_F(TimeTexts, DateTimeTwinsReadTheCalendarFields) {
   EXPECT_EQ(DateTimeExtensions::ToStringColon(afternoon, F::All), "7 Day 02:05:06");
   EXPECT_EQ(DateTimeExtensions::ToStringColon(afternoon), "02:05:06");
   EXPECT_EQ(DateTimeExtensions::ToStringColon(DateTime(2021, 9, 7, 0, 5, 6)), "05:06");
-  EXPECT_EQ(DateTimeExtensions::ToStringColon(DateTime(2021, 9, 7, 0, 5, 6), F::Hour | F::Minute),
-            "05:06");
+  EXPECT_EQ(DateTimeExtensions::ToStringColon(DateTime(2021, 9, 7, 0, 5, 6), F::Hour | F::Minute), "05:06");
   EXPECT_EQ(DateTimeExtensions::ToString(afternoon, F::Day | F::Hour, 0), "7 d 14 h");
 }
 

@@ -4,8 +4,8 @@
 
 #include "ManagerProbes.h"
 #include "TestWorld.h"
-#include "framework/states/GlobalStateManager.h"
 #include "framework/events/IEventParamExtensions.h"
+#include "framework/states/GlobalStateManager.h"
 #include "platform/input/Input.h"
 
 using namespace Zindle;

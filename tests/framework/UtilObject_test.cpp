@@ -50,8 +50,8 @@ TEST(UtilObject, SetInstancingObjectRemovesEveryCloneMark) {
   const struct {
     const char* name;
     const char* expected;
-  } cases[] = {{"Coin(Clone)", "Coin"}, {"Coin(Clone)(Clone)", "Coin"}, {"(Clone)Co(Clone)in", "Coin"},
-               {"Coin", "Coin"}};
+  } cases[] = {
+      {"Coin(Clone)", "Coin"}, {"Coin(Clone)(Clone)", "Coin"}, {"(Clone)Co(Clone)in", "Coin"}, {"Coin", "Coin"}};
   test::TestWorld w;
   GameObject* parent = GameObject::Create("Parent");
   parent->transform()->SetPosition({10, 0, 0});

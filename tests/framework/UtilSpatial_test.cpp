@@ -35,7 +35,7 @@ TEST(UtilSpatial, AnglesAndTurns) {
   } cases[] = {
       {{1, 0, 0}, {0, 1, 0}, 90},    {{1, 0, 0}, {0, -1, 0}, 270}, {{1, 0, 0}, {1, 0, 0}, 0},
       {{1, 0, 0}, {-1, 0, 0}, 180},  {{1, 0, 0}, {1, -1, 0}, 315}, {{0, 0, 0}, {0, -1, 0}, 0},
-      {{1, 0, 0}, {0, 0, 1}, 90},    // a turn in a plane holding z keeps the unsigned angle
+      {{1, 0, 0}, {0, 0, 1}, 90},     // a turn in a plane holding z keeps the unsigned angle
       {{0, 1, 0}, {1e-4f, 1, 0}, 0},  // 360 minus a hair wraps back to 0
   };
   for (const auto& c : cases) {
@@ -128,8 +128,7 @@ struct ScriptedRays : Zindle::RayCaster {
   mutable std::vector<Vector3> origins, directions;
   mutable std::vector<float> lengths;
   mutable std::vector<int> masks;
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-               int layerMask) const override {
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask) const override {
     origins.push_back(origin);
     directions.push_back(direction);
     lengths.push_back(maxDistance);

@@ -46,7 +46,12 @@ TEST(UtilWait, WaitFuncTestsOncePerStepUntilItHolds) {
 
   int later = 0;
   bool ready = false;
-  Util::WaitFunc([&] { ++later; return ready; }, [&completes] { ++completes; });
+  Util::WaitFunc(
+      [&] {
+        ++later;
+        return ready;
+      },
+      [&completes] { ++completes; });
   w->StepFrames(2);
   EXPECT_EQ(later, 3);
   EXPECT_EQ(completes, 1);
@@ -65,8 +70,8 @@ TEST(UtilWait, WaitCountEndsExactlyOnItsDestination) {
     test::TestWorld w;
     std::function<void(float)> complete;
     if (withComplete) complete = [&completed](float v) { completed.push_back(v); };
-    TaskHandle h = Timing::Current().Run(
-        Util::WaitCount(0, 10, 1, [&values](float v) { values.push_back(v); }, complete));
+    TaskHandle h = Timing::Current().Run(Util::WaitCount(
+        0, 10, 1, [&values](float v) { values.push_back(v); }, complete));
     for (int i = 0; i < 120 && Timing::Current().IsRunning(h); ++i) w->Step();
     ASSERT_FALSE(Timing::Current().IsRunning(h));
 

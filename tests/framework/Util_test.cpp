@@ -109,9 +109,8 @@ TEST(Util, ProbabilityDivisionSplitsIntoEqualPartsAndNeverDividesByZero) {
     float total, divide;
     std::vector<int> parts;  // sorted
   } cases[] = {
-      {10, 3, {2, 4, 4}}, {9, 3, {3, 3, 3}}, {1, 3, {1}},   {10, 2.5f, {2, 4, 4}},
-      {5, 0, {}},         {5, -2, {}},       {0, 3, {}},    {-4, 3, {}},
-      {nan, 3, {}},       {5, nan, {}},      {3.5f, 2, {1, 2}},
+      {10, 3, {2, 4, 4}}, {9, 3, {3, 3, 3}}, {1, 3, {1}},  {10, 2.5f, {2, 4, 4}}, {5, 0, {}},        {5, -2, {}},
+      {0, 3, {}},         {-4, 3, {}},       {nan, 3, {}}, {5, nan, {}},          {3.5f, 2, {1, 2}},
   };
   std::vector<int>* shared = nullptr;
   for (const auto& c : cases) {
@@ -137,9 +136,14 @@ TEST(Util, GrowthFormulas) {
     float value, increace, rate;
     int expected;
   } cases[] = {
-      {1, 7.9f, 1, 2, 7},      {0, -7.9f, 1, 2, -7},    {3, 100, 10, 2, 123},
-      {2, 2.5f, 0, 1, 2},      {2, 3.5f, 0, 1, 4},      {2, -2.5f, 0, 1, -2},
-      {1, 3e9f, 0, 1, 2147483647}, {40, 0, 0, 10, 2147483647},  // saturated, not undefined
+      {1, 7.9f, 1, 2, 7},
+      {0, -7.9f, 1, 2, -7},
+      {3, 100, 10, 2, 123},
+      {2, 2.5f, 0, 1, 2},
+      {2, 3.5f, 0, 1, 4},
+      {2, -2.5f, 0, 1, -2},
+      {1, 3e9f, 0, 1, 2147483647},
+      {40, 0, 0, 10, 2147483647},  // saturated, not undefined
       {2, std::numeric_limits<float>::quiet_NaN(), 0, 1, 0},
   };
   for (const auto& c : cases) {
@@ -160,9 +164,8 @@ TEST(Util, TextHelpers) {
   const struct {
     int i;
     const char* suffix;
-  } ordinals[] = {{1, "st"},  {2, "nd"},   {3, "rd"},  {4, "th"},  {11, "th"}, {12, "th"},
-                  {13, "th"}, {21, "st"},  {22, "nd"}, {23, "rd"}, {112, "th"}, {101, "st"},
-                  {0, "th"},  {-1, "th"},  {-21, "th"}};
+  } ordinals[] = {{1, "st"},  {2, "nd"},  {3, "rd"},   {4, "th"},   {11, "th"}, {12, "th"}, {13, "th"}, {21, "st"},
+                  {22, "nd"}, {23, "rd"}, {112, "th"}, {101, "st"}, {0, "th"},  {-1, "th"}, {-21, "th"}};
   for (const auto& c : ordinals) EXPECT_STREQ(Util::OrdinalSuffixOf(c.i), c.suffix) << c.i;
 
   EXPECT_EQ(Util::GetCommaThreeDigits(1234567), "1,234,567");

@@ -43,7 +43,8 @@ class ZindleContextTest : public ::testing::Test {
   ClientContext client;  // outlives the world that refers to it
   test::TestWorld w;
   std::map<std::string, Zindle::ZindleLocalizationRow, std::less<>> table{{"Ok", Row("ok")}};
-  struct TableAsset : platform::Object {} tableAsset;
+  struct TableAsset : platform::Object {
+  } tableAsset;
 
   void SetUp() override {
     Zindle::ZindleLocalizationSource::Set({
@@ -68,12 +69,18 @@ TEST_F(ZindleContextTest, TheShippedContextUsesTheFrameworkContext) {
 
 TEST_F(ZindleContextTest, FrameworkTextsComeFromTheColumnOfTheLanguage) {
   const std::pair<SystemLanguage, const char*> cases[] = {
-      {SystemLanguage::Korean, "ok-ko"},     {SystemLanguage::Japanese, "ok-jp"},
-      {SystemLanguage::ChineseTraditional, "ok-tw"}, {SystemLanguage::German, "ok-de"},
-      {SystemLanguage::French, "ok-fr"},     {SystemLanguage::Portuguese, "ok-pt"},
-      {SystemLanguage::Spanish, "ok-es"},    {SystemLanguage::Russian, "ok-ru"},
-      {SystemLanguage::English, "ok-en"},    {SystemLanguage::Chinese, "ok-en"},
-      {SystemLanguage::ChineseSimplified, "ok-en"}, {SystemLanguage::Afrikaans, "ok-en"},
+      {SystemLanguage::Korean, "ok-ko"},
+      {SystemLanguage::Japanese, "ok-jp"},
+      {SystemLanguage::ChineseTraditional, "ok-tw"},
+      {SystemLanguage::German, "ok-de"},
+      {SystemLanguage::French, "ok-fr"},
+      {SystemLanguage::Portuguese, "ok-pt"},
+      {SystemLanguage::Spanish, "ok-es"},
+      {SystemLanguage::Russian, "ok-ru"},
+      {SystemLanguage::English, "ok-en"},
+      {SystemLanguage::Chinese, "ok-en"},
+      {SystemLanguage::ChineseSimplified, "ok-en"},
+      {SystemLanguage::Afrikaans, "ok-en"},
       {SystemLanguage::Unknown, "ok-en"},
   };
   ZindleContext* context = ZindleContext::Instance();
@@ -95,7 +102,7 @@ TEST_F(ZindleContextTest, AMissingKeyGivesTheMarkerText) {
 TEST_F(ZindleContextTest, UserRequestsGoToTheClientAndEverythingElseToCore) {
   ZindleContext* context = ZindleContext::Instance();
   EXPECT_EQ(context->Localize(ZindleUser::User, "Ok"), "");  // no client yet
-  context->OnButtonSound("click");                          // nothing to play it
+  context->OnButtonSound("click");                           // nothing to play it
 
   context->SetUserContextClient(&client);
   EXPECT_EQ(context->GetUserContext(ZindleUser::User), &client);

@@ -87,6 +87,43 @@ TEST_F(ZipHelperTest, RefusesToWriteThroughALinkLeadingOutside) {
   EXPECT_EQ(Read(At("outside/target.txt")), "original");
 }
 
+TEST_F(ZipHelperTest, UnpackingStopsAtTheCapAndRemovesTheEntryItStoppedIn) {
+  MakeArchive(At("in.zip"), {{"a.txt", "small"}, {"big.bin", std::string(1 << 20, '\0')}, {"z.txt", "after"}});
+  auto capped = ZipHelper::UnZip(At("in.zip").string(), At("dst").string(), 100 * 1024);
+  ASSERT_FALSE(capped.ok());
+  EXPECT_NE(capped.message().find("refused big.bin: unpacking would pass 102400 bytes"), std::string::npos)
+      << capped.message();
+  EXPECT_EQ(Read(At("dst/a.txt")), "small");
+  EXPECT_FALSE(fs::exists(At("dst/big.bin")));
+  EXPECT_FALSE(fs::exists(At("dst/z.txt")));
+  // The cap counts what is written, not what the archive claims.
+  EXPECT_TRUE(ZipHelper::UnZip(At("in.zip").string(), At("all").string(), (1 << 20) + 10).ok());
+  EXPECT_EQ(fs::file_size(At("all/big.bin")), 1u << 20);
+}
+
+TEST_F(ZipHelperTest, AnEntryThatFailsItsChecksumIsRemoved) {
+  const std::string text(4096, 'q');
+  {
+    int code = 0;
+    zip_t* archive = zip_open(At("in.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
+    zip_int64_t index = zip_file_add(archive, "stored.txt", source, ZIP_FL_ENC_UTF_8);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+  }
+  std::string bytes = Read(At("in.zip"));
+  size_t at = bytes.find(text);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 2000] = 'x';  // the stored data no longer matches its checksum
+  ASSERT_TRUE(platform::File::WriteAllText(At("in.zip"), bytes));
+  auto result = ZipHelper::UnZip(At("in.zip").string(), At("dst").string());
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.message().find("stored.txt"), std::string::npos) << result.message();
+  EXPECT_FALSE(fs::exists(At("dst/stored.txt")));
+}
+
 TEST_F(ZipHelperTest, ArchiverFailuresReachTheCaller) {
   EXPECT_FALSE(ZipHelper::UnZip(At("missing.zip").string(), At("dst").string()).ok());
   ASSERT_TRUE(platform::File::WriteAllText(At("junk.zip"), "not an archive"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "TestWorld.h"
@@ -28,6 +29,7 @@ struct BoolPreference {
   bool (*get)();
   void (*set)(bool);
 };
+void PrintTo(const BoolPreference& p, std::ostream* out) { *out << p.key; }
 
 class GlobalDataBools : public ::testing::TestWithParam<BoolPreference> {};
 

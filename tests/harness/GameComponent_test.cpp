@@ -76,9 +76,8 @@ TEST(GameComponent, ThreeWorldsShowTheCountdownTheirMasterSends) {
   ASSERT_TRUE(started) << started.message();
   GameHarness& h = **started;
   h.backend().Register<racetest::REQServerState, racetest::RESServerState>(
-      "ServerState", [](platform::FunctionContext&, const racetest::REQServerState&) {
-        return racetest::RESServerState{5};
-      });
+      "ServerState",
+      [](platform::FunctionContext&, const racetest::REQServerState&) { return racetest::RESServerState{5}; });
   std::vector<HarnessWorld*> all{&h.world(0), &h.world(1), &h.world(2)};
   auto every = [&](auto test) {
     return [&all, test] {
@@ -112,8 +111,8 @@ TEST(GameComponent, ThreeWorldsShowTheCountdownTheirMasterSends) {
   // its start value when it is created.
   HarnessWorld& master = h.world(0);
   ASSERT_TRUE(master.Do([&] {
-    return master.room().InstantiateRoomObject("Harness/RaceCountdown", platform::Vector3(), platform::Quaternion::identity()) !=
-           nullptr;
+    return master.room().InstantiateRoomObject("Harness/RaceCountdown", platform::Vector3(),
+                                               platform::Quaternion::identity()) != nullptr;
   }));
   auto shown = h.StepUntil(every([](HarnessWorld& w) {
                              RaceCountdown* c = CountdownIn(w);
@@ -159,7 +158,8 @@ TEST(GameComponent, AReplyForADestroyedCountdownRunsNothing) {
   platform::LoginWithCustomIdRequest login;
   login.CustomId = "device-A";
   login.CreateAccount = true;
-  w.backend().LoginWithCustomId(login, [&](const platform::LoginResult&) { loggedIn = true; }, nullptr);
+  w.backend().LoginWithCustomId(
+      login, [&](const platform::LoginResult&) { loggedIn = true; }, nullptr);
   ASSERT_TRUE(h.StepUntil([&] { return loggedIn; }, 5, "login"));
 
   // Created and destroyed before the reply comes: the reply would write into

@@ -37,7 +37,6 @@ ZCLASS_NAMED(Courier, "HarnessTest.Courier", platform::Component, RPCS(RPC("Pass
 
 }  // namespace harnesstest
 
-
 namespace {
 
 using namespace harness;
@@ -102,8 +101,9 @@ TEST_P(HarnessRoom, ThreeWorldsMeetInOneRoomAndExchangeARemoteCall) {
   ASSERT_TRUE(arrived) << arrived.failure;
 
   // B calls on A's object: every world hears it, from B.
-  ASSERT_TRUE(b.Do(
-      [&] { return courierIn(b)->GetComponent<platform::room::NetworkView>()->RPC(&harnesstest::Courier::OnPass, "hello"); }));
+  ASSERT_TRUE(b.Do([&] {
+    return courierIn(b)->GetComponent<platform::room::NetworkView>()->RPC(&harnesstest::Courier::OnPass, "hello");
+  }));
   auto heard = h->StepUntil(every([&](HarnessWorld& w) { return !courierIn(w)->heard.empty(); }), 10, "the call");
   ASSERT_TRUE(heard) << heard.failure;
   const std::string expected = "hello from " + std::to_string(b.room().LocalPlayer()->actorNumber());

@@ -13,7 +13,7 @@ TEST(AnimationCurve, ThreeFlatKeysPeakAtTheMiddleKeyAndMoveSmoothlyBetween) {
   EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2);
   EXPECT_FLOAT_EQ(curve.Evaluate(0), 0);
   EXPECT_FLOAT_EQ(curve.Evaluate(1), 1);
-  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 1);    // Hermite half-way with flat tangents
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 1);  // Hermite half-way with flat tangents
   EXPECT_FLOAT_EQ(curve.Evaluate(0.75f), 1.5f);
   float previous = curve.Evaluate(0);
   for (float t = 0.01f; t <= 0.5f; t += 0.01f) {
@@ -47,8 +47,8 @@ TEST(AnimationCurve, WrapModesBeforeAndAfterTheKeys) {
     float expected;
   };
   const Case cases[] = {
-      {WrapMode::Clamp, -0.25f, 0},    {WrapMode::Clamp, 1.25f, 1},       {WrapMode::ClampForever, 3, 1},
-      {WrapMode::Loop, -0.25f, 0.75f}, {WrapMode::Loop, 1.25f, 0.25f},    {WrapMode::Loop, 3.5f, 0.5f},
+      {WrapMode::Clamp, -0.25f, 0},       {WrapMode::Clamp, 1.25f, 1},         {WrapMode::ClampForever, 3, 1},
+      {WrapMode::Loop, -0.25f, 0.75f},    {WrapMode::Loop, 1.25f, 0.25f},      {WrapMode::Loop, 3.5f, 0.5f},
       {WrapMode::PingPong, 1.25f, 0.75f}, {WrapMode::PingPong, -0.25f, 0.25f}, {WrapMode::PingPong, 2.25f, 0.25f},
   };
   for (const Case& c : cases) {

@@ -245,7 +245,8 @@ TEST_F(AnimatorTest, ControllersReadFromFilesAndAnimatorsCloneWithTheirFields) {
   auto read = ObjectFields::Read(fromFile, JsonValue::parse(R"({"defaultState": "Show", "states": [
       {"name": "Hide", "length": 0.5},
       {"name": "Show", "length": 0.5, "loop": true, "speed": 2,
-       "events": [{"time": 0.25, "functionName": "OnAnimCall", "intParameter": 3}]}]})"), ctx);
+       "events": [{"time": 0.25, "functionName": "OnAnimCall", "intParameter": 3}]}]})"),
+                                 ctx);
   ASSERT_TRUE(read) << read.error().message;
   GameObject* original = GameObject::Create("Banner");
   original->AddComponent<animtest::SkinReceiver>();

@@ -62,8 +62,8 @@ class AlertView : public BaseView {
   void OnConfirmClick() { ++confirmClicks; }
   void OnToggle(bool on) { lastToggle = on; }
 };
-ZCLASS_NAMED(AlertView, "AssetTest.AlertView", BaseView,
-             FIELDS(title, okButton, body, icon, outside, labels), METHODS(OnConfirmClick, OnToggle))
+ZCLASS_NAMED(AlertView, "AssetTest.AlertView", BaseView, FIELDS(title, okButton, body, icon, outside, labels),
+             METHODS(OnConfirmClick, OnToggle))
 
 // Writes "<hook> <id>" lines into the world's EventLog slot.
 struct EventLog {
@@ -78,7 +78,9 @@ class Recorder : public platform::Component {
   void OnDestroy() override { Log("OnDestroy"); }
 
  private:
-  void Log(const char* hook) { platform::World::Current().Slot<EventLog>().lines.push_back(std::string(hook) + " " + id); }
+  void Log(const char* hook) {
+    platform::World::Current().Slot<EventLog>().lines.push_back(std::string(hook) + " " + id);
+  }
 };
 ZCLASS_NAMED(Recorder, "AssetTest.Recorder", platform::Component, FIELDS(id))
 

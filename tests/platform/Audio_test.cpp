@@ -226,7 +226,8 @@ TEST_F(AudioTest, MixerParametersAndSnapshotTransitions) {
   AudioMixer* master = Resources::Load<AudioMixer>("Sound/Mixers/Master");
   ASSERT_NE(master, nullptr);
   ASSERT_EQ(master->FindMatchingGroups("Master").size(), 1u);
-  for (const char* name : {"Snapshot", "Slow", "Fast", "Paused", "Unpaused"}) EXPECT_NE(master->FindSnapshot(name), nullptr) << name;
+  for (const char* name : {"Snapshot", "Slow", "Fast", "Paused", "Unpaused"})
+    EXPECT_NE(master->FindSnapshot(name), nullptr) << name;
   EXPECT_EQ(master->FindSnapshot("Pause"), nullptr);
   float value = 1;
   ASSERT_TRUE(master->GetFloat("MasterVol", value));

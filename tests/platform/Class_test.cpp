@@ -96,11 +96,11 @@ TEST(Class, FieldsComeBaseFirstUnderTheirSerialisedNames) {
 
 // ZCLASS asserts ClassBase<T, Base>.
 static_assert(ClassBase<Hero, classtest::Stats>);
-static_assert(ClassBase<classtest::Stats, void>);  // a record without a base
+static_assert(ClassBase<classtest::Stats, void>);                     // a record without a base
 static_assert(ClassBase<assettest::AlertView, platform::Component>);  // an engine root, further up
-static_assert(!ClassBase<Hero, classtest::Unrelated>);  // not a base
+static_assert(!ClassBase<Hero, classtest::Unrelated>);                // not a base
 static_assert(!ClassBase<Hero, Hero>);
 static_assert(!ClassBase<classtest::OnUndeclared, classtest::Undeclared>);  // a base without a declaration
-static_assert(ClassBase<classtest::TaggedHero, classtest::HeroTag>);  // declared by its template
+static_assert(ClassBase<classtest::TaggedHero, classtest::HeroTag>);        // declared by its template
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(DateTime, ComponentsAndCalendar) {
   EXPECT_EQ(DateTime::DaysInMonth(2024, 4), 30);
   EXPECT_EQ(DateTime::DaysInMonth(2024, 13), 0);
 
-  for (auto bad : {DateTime::Create(2023, 2, 29), DateTime::Create(0, 1, 1),
-                   DateTime::Create(10000, 1, 1), DateTime::Create(2020, 1, 1, 24, 0, 0),
-                   DateTime::Create(2020, 1, 1, 0, 60, 0), DateTime::Create(2020, 1, 1, 0, 0, 0, 1000)}) {
+  for (auto bad : {DateTime::Create(2023, 2, 29), DateTime::Create(0, 1, 1), DateTime::Create(10000, 1, 1),
+                   DateTime::Create(2020, 1, 1, 24, 0, 0), DateTime::Create(2020, 1, 1, 0, 60, 0),
+                   DateTime::Create(2020, 1, 1, 0, 0, 0, 1000)}) {
     EXPECT_FALSE(bad.ok());
   }
   // The clamping constructor keeps every component in range.
@@ -90,10 +90,40 @@ TEST(DateTime, Arithmetic) {
   EXPECT_LT(DateTime(5), DateTime(6, DateTimeKind::Utc));
 }
 
+TEST(DateTime, UnixMillisecondsDropTheSubMillisecondPartTowardThePast) {
+  // Whole milliseconds of ticks since year 1, less the epoch's: a part of a
+  // millisecond always rounds down, also before 1970.
+  const int64_t epoch = DateTime::UnixEpoch().Ticks();
+  const int64_t moon = DateTime(1969, 7, 20, 20, 17, 40).Ticks();
+  const struct {
+    int64_t ticks;
+    int64_t ms;
+  } cases[] = {
+      {epoch, 0},
+      {epoch + 1, 0},
+      {epoch + 9999, 0},
+      {epoch + 10000, 1},
+      {epoch - 1, -1},
+      {epoch - 5000, -1},
+      {epoch - 9999, -1},
+      {epoch - 10000, -1},
+      {epoch - 10001, -2},
+      {moon, -14182940000},
+      {moon + 1234567, -14182939877},
+      {DateTime::MinValue().Ticks(), -62135596800000},
+      {DateTime::MinValue().Ticks() + 1, -62135596800000},
+      {DateTime::MaxValue().Ticks(), 253402300799999},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToUnixTimeMilliseconds(DateTime(c.ticks, DateTimeKind::Utc)), c.ms) << c.ticks - epoch;
+  }
+}
+
 TEST(DateTime, UnixAndLocalConversions) {
   EXPECT_EQ(*FromUnixTimeMilliseconds(0), DateTime::UnixEpoch());
   EXPECT_EQ(FromUnixTimeMilliseconds(0)->Kind(), DateTimeKind::Utc);
-  for (int64_t ms : {int64_t{0}, int64_t{1700000000123}, int64_t{-62135596800000}, int64_t{253402300799999}, int64_t{-1}}) {
+  for (int64_t ms :
+       {int64_t{0}, int64_t{1700000000123}, int64_t{-62135596800000}, int64_t{253402300799999}, int64_t{-1}}) {
     auto d = FromUnixTimeMilliseconds(ms);
     ASSERT_TRUE(d.ok()) << ms;
     EXPECT_EQ(ToUnixTimeMilliseconds(*d), ms);

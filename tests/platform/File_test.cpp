@@ -18,6 +18,28 @@ TEST(File, WriteAtStartKeepsTheTailWhileWriteAllTruncates) {
   EXPECT_EQ(File::ReadAllText(dir.path() / "fresh").value(), "a");
 }
 
+TEST(File, AReplaceStartsAFreshTemporaryFileAndLeavesNoneBehindEvenWhenItFails) {
+  test::TempDir dir;
+  // A folder in the way: the new bytes are written but cannot be moved there.
+  auto blocked = dir.path() / "blocked";
+  ASSERT_TRUE(Directory::Create(blocked / "inside").ok());
+  EXPECT_FALSE(File::ReplaceAtomically(blocked, {'x'}).ok());
+  EXPECT_TRUE(Directory::Exists(blocked / "inside"));
+  EXPECT_FALSE(File::Exists(dir.path() / "blocked.tmp"));
+  // No folder to write into at all.
+  EXPECT_FALSE(File::ReplaceAtomically(dir.path() / "none" / "save", {'x'}).ok());
+  EXPECT_EQ(Directory::GetFiles(dir.path()).size(), 0u);
+  // A temporary file left by an earlier crash is written over, not into.
+  ASSERT_TRUE(File::WriteAllText(dir.path() / "save.tmp", "stale and long").ok());
+  ASSERT_TRUE(File::ReplaceAtomically(dir.path() / "save", {'x'}).ok());
+  EXPECT_EQ(File::ReadAllText(dir.path() / "save").value(), "x");
+  EXPECT_FALSE(File::Exists(dir.path() / "save.tmp"));
+  // An empty replacement is a real, empty file.
+  ASSERT_TRUE(File::WriteAllText(dir.path() / "save", "old").ok());
+  ASSERT_TRUE(File::ReplaceAtomically(dir.path() / "save", {}).ok());
+  EXPECT_EQ(File::ReadAllText(dir.path() / "save").value(), "");
+}
+
 TEST(File, MissingFilesAnswerErrorsNotThrows) {
   test::TempDir dir;
   EXPECT_FALSE(File::ReadAllBytes(dir.path() / "none").ok());

@@ -18,9 +18,12 @@ struct FrustumFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(FrustumFixture, PlanesFaceInwardInOrder) {
-  const Vector3 inward[6] = {Vector3{1, 0, 1}.normalized(),  Vector3{-1, 0, 1}.normalized(),
-                             Vector3{0, 1, 1}.normalized(),  Vector3{0, -1, 1}.normalized(),
-                             Vector3::forward(), Vector3::back()};
+  const Vector3 inward[6] = {Vector3{1, 0, 1}.normalized(),
+                             Vector3{-1, 0, 1}.normalized(),
+                             Vector3{0, 1, 1}.normalized(),
+                             Vector3{0, -1, 1}.normalized(),
+                             Vector3::forward(),
+                             Vector3::back()};
   for (int i = 0; i < 6; ++i) {
     EXPECT_TRUE(planes[i].normal == inward[i]) << i << ": " << planes[i].normal.ToString();
   }
@@ -33,15 +36,15 @@ TEST_F(FrustumFixture, TestPlanesAABB) {
     Bounds box;
     bool visible;
   } cases[] = {
-      {Bounds({0, 0, 10}, {1, 1, 1}), true},      // inside
-      {Bounds({0, 0, -10}, {1, 1, 1}), false},    // behind the camera
-      {Bounds({0, 0, 0.8f}, {1, 1, 1}), true},    // crosses the near plane
-      {Bounds({0, 0, 0.2f}, {1, 1, 1}), false},   // wholly before the near plane
-      {Bounds({0, 0, 150}, {1, 1, 1}), false},    // beyond far
-      {Bounds({0, 0, 100}, {2, 2, 2}), true},     // crosses far
-      {Bounds({20, 0, 10}, {2, 2, 2}), false},    // off to the right
-      {Bounds({11, 0, 10}, {2.2f, 2, 2}), true},  // straddles the right plane
-      {Bounds({0, -30, 10}, {2, 2, 2}), false},   // below
+      {Bounds({0, 0, 10}, {1, 1, 1}), true},        // inside
+      {Bounds({0, 0, -10}, {1, 1, 1}), false},      // behind the camera
+      {Bounds({0, 0, 0.8f}, {1, 1, 1}), true},      // crosses the near plane
+      {Bounds({0, 0, 0.2f}, {1, 1, 1}), false},     // wholly before the near plane
+      {Bounds({0, 0, 150}, {1, 1, 1}), false},      // beyond far
+      {Bounds({0, 0, 100}, {2, 2, 2}), true},       // crosses far
+      {Bounds({20, 0, 10}, {2, 2, 2}), false},      // off to the right
+      {Bounds({11, 0, 10}, {2.2f, 2, 2}), true},    // straddles the right plane
+      {Bounds({0, -30, 10}, {2, 2, 2}), false},     // below
       {Bounds({0, 0, 50}, {500, 500, 500}), true},  // encloses the whole volume
   };
   for (const auto& c : cases) {

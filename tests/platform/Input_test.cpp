@@ -54,8 +54,8 @@ TEST(Input, KeyCodeNamesFollowTheEngineList) {
   struct Group {
     size_t index;
     const char* first;
-  } groups[] = {{0, "None"},     {22, "Alpha0"},  {32, "Colon"},   {45, "A"},      {71, "Delete"},
-                {89, "UpArrow"}, {98, "F1"},      {113, "Numlock"}, {134, "Mouse0"}, {141, "JoystickButton0"}};
+  } groups[] = {{0, "None"},     {22, "Alpha0"}, {32, "Colon"},    {45, "A"},       {71, "Delete"},
+                {89, "UpArrow"}, {98, "F1"},     {113, "Numlock"}, {134, "Mouse0"}, {141, "JoystickButton0"}};
   for (auto& g : groups) EXPECT_EQ(names.at(g.index), g.first);
   EXPECT_EQ(EnumParse<KeyCode>("backquote", true), KeyCode::BackQuote);
   EXPECT_EQ(static_cast<int>(KeyCode::BackQuote), 96);

@@ -114,8 +114,7 @@ UserMain FilledUser() {
 }
 
 TEST(Json, SmallRecordCompactAndPrettyText) {
-  EXPECT_EQ(ToJson(Small{}),
-            R"({"id":7,"speed":0.1,"name":"Zé","list":[1,2],"sub":{"level":1,"name":""},"none":{}})");
+  EXPECT_EQ(ToJson(Small{}), R"({"id":7,"speed":0.1,"name":"Zé","list":[1,2],"sub":{"level":1,"name":""},"none":{}})");
   EXPECT_EQ(ToJson(Small{}, true), R"({
     "id": 7,
     "speed": 0.1,
@@ -189,9 +188,8 @@ TEST(Json, OverwriteReplacesOnlyPresentFieldsAndKeepsAllOnError) {
 }
 
 TEST(Json, AcceptedEdgeValues) {
-  auto user = FromJson<UserMain>(
-      R"({"level":3.0,"gold":-9223372036854775808,"big":1e3,"nickName":null,"maybe":4,)"
-      R"("subs":null,"sub":null,"speed":null,"pair":[-1,2.0],"s":-32768})");
+  auto user = FromJson<UserMain>(R"({"level":3.0,"gold":-9223372036854775808,"big":1e3,"nickName":null,"maybe":4,)"
+                                 R"("subs":null,"sub":null,"speed":null,"pair":[-1,2.0],"s":-32768})");
   ASSERT_TRUE(user.ok()) << user.message();
   EXPECT_EQ(user->level, 3);
   EXPECT_EQ(user->gold, std::numeric_limits<int64_t>::min());
@@ -218,8 +216,7 @@ TEST(Json, ErrorsNameThePath) {
     const char* message;
   };
   const Row rows[] = {
-      {R"({"subs":[{"level":1},{"level":2},{"level":"x"}]})",
-       "UserMain.subs[2].level: expected Int32, got string"},
+      {R"({"subs":[{"level":1},{"level":2},{"level":"x"}]})", "UserMain.subs[2].level: expected Int32, got string"},
       {R"({"level":3000000000})", "UserMain.level: 3000000000 is out of range for Int32"},
       {R"({"level":-2147483649})", "UserMain.level: -2147483649 is out of range for Int32"},
       {R"({"big":-1})", "UserMain.big: -1 is out of range for UInt64"},
@@ -236,8 +233,7 @@ TEST(Json, ErrorsNameThePath) {
       {R"({"sub":[]})", "UserMain.sub: expected SubRecord, got array"},
       {R"({"counts":{"a":"b"}})", R"(UserMain.counts["a"]: expected Int32, got string)"},
       {R"({"slots":{"x1":"a"}})", R"(UserMain.slots["x1"]: key is not Int32)"},
-      {R"({"byStat":{"1":[{"level":true}]}})",
-       R"(UserMain.byStat["1"][0].level: expected Int32, got boolean)"},
+      {R"({"byStat":{"1":[{"level":true}]}})", R"(UserMain.byStat["1"][0].level: expected Int32, got boolean)"},
       {R"({"pos":{"x":"left"}})", "UserMain.pos.x: expected Single, got string"},
       {R"({"speed":1e39})", "UserMain.speed: 1e+39 is out of range for Single"},
       {R"([1])", "UserMain: expected UserMain, got array"},
@@ -293,8 +289,9 @@ TEST(Json, NestingBeyondTheBoundIsRefusedWhenParsed) {
 TEST(Json, TextIsWrittenAsUtf8WithInvalidSequencesReplaced) {
   SubRecord sub{1, "ok é \xff|\xe2\x82|\xed\xa0\x80|\xf0\x9f\x98\x80|\x01"};
   const std::string text = ToJson(sub);
-  EXPECT_EQ(text, "{\"level\":1,\"name\":\"ok é \xEF\xBF\xBD|\xEF\xBF\xBD|"
-                  "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|\xf0\x9f\x98\x80|\\u0001\"}");
+  EXPECT_EQ(text,
+            "{\"level\":1,\"name\":\"ok é \xEF\xBF\xBD|\xEF\xBF\xBD|"
+            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|\xf0\x9f\x98\x80|\\u0001\"}");
   auto back = FromJson<SubRecord>(text);
   ASSERT_TRUE(back.ok()) << back.message();
 }

@@ -19,9 +19,9 @@ TEST(Mathf, Approximately) {
   };
   const Case cases[] = {
       {0.0f, 0.0f, true},
-      {1.0f, 1.0f + 5e-7f, true},     // within 1e-6 relative
+      {1.0f, 1.0f + 5e-7f, true},  // within 1e-6 relative
       {1.0f, 1.0f + 2e-6f, false},
-      {1000.0f, 1000.0005f, true},    // tolerance grows with magnitude
+      {1000.0f, 1000.0005f, true},  // tolerance grows with magnitude
       {1000.0f, 1000.01f, false},
       {0.0f, Mathf::Epsilon * 4, true},  // near zero the absolute floor applies
       {0.0f, Mathf::Epsilon * 8, false},
@@ -38,8 +38,8 @@ TEST(Mathf, RoundIsHalfToEven) {
   struct Case {
     float in, out;
   };
-  const Case cases[] = {{0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},  {3.5f, 4.0f},
-                        {-0.5f, -0.0f}, {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4999f, 2.0f},
+  const Case cases[] = {{0.5f, 0.0f},    {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f},
+                        {-0.5f, -0.0f},  {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4999f, 2.0f},
                         {2.5001f, 3.0f}, {-2.6f, -3.0f}, {1e9f, 1e9f}};
   for (const Case& c : cases) {
     EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;

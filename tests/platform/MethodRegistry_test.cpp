@@ -19,7 +19,8 @@ TEST(MethodRegistry, FindsMethodsOnTheClassOrItsRegisteredBases) {
   EXPECT_EQ(close, MethodRegistry::Find("BaseView.OnCloseClick"));
   EXPECT_EQ(MethodRegistry::Find("BaseView.OnConfirmClick"), nullptr);  // not upward from a base
 
-  for (const char* bad : {"AlertView.OnNope", "Nope.OnConfirmClick", "OnConfirmClick", ".OnConfirmClick", "AlertView."}) {
+  for (const char* bad :
+       {"AlertView.OnNope", "Nope.OnConfirmClick", "OnConfirmClick", ".OnConfirmClick", "AlertView."}) {
     EXPECT_EQ(MethodRegistry::Find(bad), nullptr) << bad;
   }
 }

@@ -106,8 +106,8 @@ TEST(NumberFormat, ANegativeThatRoundsToZeroTakesTheFirstSectionWithoutItsSign) 
   const RealCase cases[] = {
       {-0.001, "0.00;(0.00)", "0.00"},
       {-0.4, "0;-0", "0"},
-      {-0.004, "0.0;(0.00)", "0.0"},    // zero in the negative section's own rounding
-      {-0.0, "0.00;(0.00)", "0.00"},    // a negative zero is a zero too
+      {-0.004, "0.0;(0.00)", "0.0"},  // zero in the negative section's own rounding
+      {-0.0, "0.00;(0.00)", "0.00"},  // a negative zero is a zero too
       {-0.006, "0.00;(0.00)", "(0.01)"},
       {-0.001, "0.00;(0.00);zero", "zero"},
       // With no negative section (none, or an empty one) the first section keeps the sign.
@@ -135,7 +135,7 @@ TEST(NumberFormat, CustomPatterns) {
       {-5, "0;(0);zero", "(5)"},
       {0, "0;(0);zero", "zero"},
       {-0.001, "0.00;(0.00);zero", "zero"},  // rounds to zero: zero section
-      {-5, "0;", "-5"},                       // empty negative section: first section with sign
+      {-5, "0;", "-5"},                      // empty negative section: first section with sign
       {5, "'#'0\\#", "#5#"},
       {5, "\"n=\"0", "n=5"},
       {1234, "0000000,0", "00,001,234"},

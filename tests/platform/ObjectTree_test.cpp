@@ -141,7 +141,7 @@ TEST(ObjectTree, BadTemplatesAreErrorsNamingFileAndPath) {
     EXPECT_EQ(Resources::Load("Popup/Bad"), nullptr);
     ASSERT_EQ(capture.entries().size(), 1u);
     EXPECT_NE(capture.entries()[0].message.find(c.message), std::string::npos) << capture.entries()[0].message;
-    EXPECT_LE(w->AllGameObjects().size(), objectsBefore + 1);  // at most the template holder
+    EXPECT_LE(w->AllGameObjects().size(), objectsBefore + 1);      // at most the template holder
     EXPECT_EQ(Resources::Load<GameObject>("Popup/Bad"), nullptr);  // not cached: read (and refused) again
   }
 }

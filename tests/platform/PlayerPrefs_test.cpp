@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "TestWorld.h"
@@ -60,4 +62,45 @@ TEST(PlayerPrefs, DamagedFileIsReportedAndReplaced) {
     World::Scope s2(again);
     EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
   }
+}
+
+TEST(PlayerPrefs, NonFiniteFloatsSurviveARestartBesideTheOthers) {
+  test::TempDir dir;
+  {
+    World world(test::OptionsFor(dir.path()));
+    World::Scope s(world);
+    PlayerPrefs::SetFloat("Nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("Up", std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetFloat("Down", -std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetInt("Level", 7);
+    PlayerPrefs::Save();
+  }
+  World world(test::OptionsFor(dir.path()));
+  World::Scope s(world);
+  LogCapture log;
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("Nan", 1)));
+  EXPECT_EQ(PlayerPrefs::GetFloat("Up"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(PlayerPrefs::GetFloat("Down"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 7);
+  EXPECT_EQ(log.Count(LogType::Warning, "damaged"), 0);
+}
+
+TEST(PlayerPrefs, ADamagedEntryLosesOnlyItself) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "prefs.json") << R"({"format":"zindle-prefs/1","values":{
+    "good": {"type":"int","value":3},
+    "null": {"type":"float","value":null},
+    "wide": {"type":"int","value":4294967296},
+    "huge": {"type":"float","value":1e300},
+    "typo": {"type":"double","value":1},
+    "bare": 5,
+    "name": {"type":"string","value":"kept"}}})";
+  World world(test::OptionsFor(dir.path()));
+  World::Scope s(world);
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("good"), 3);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+  for (const char* key : {"null", "wide", "huge", "typo", "bare"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+  EXPECT_EQ(log.Count(LogType::Warning, "damaged entries"), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.damaged"));
 }

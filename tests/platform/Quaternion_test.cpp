@@ -29,8 +29,7 @@ TEST(Quaternion, EulerAxesFollowLeftHandedConvention) {
   ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down());
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
   // Z first, then X, then Y.
-  Quaternion composed = Quaternion::Euler(0, 45, 0) * Quaternion::Euler(30, 0, 0) *
-                        Quaternion::Euler(0, 0, 60);
+  Quaternion composed = Quaternion::Euler(0, 45, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 60);
   ExpectSameRotation(Quaternion::Euler(30, 45, 60), composed);
   ExpectSameRotation(Quaternion::Euler({30, 45, 60}), composed);
 }
@@ -40,12 +39,8 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
     Vector3 in, out;
   };
   const Case cases[] = {
-      {{30, 45, 60}, {30, 45, 60}},
-      {{-30, -45, -60}, {330, 315, 300}},
-      {{0, 0, 0}, {0, 0, 0}},
-      {{10, 370, -370}, {10, 10, 350}},
-      {{80, 200, 170}, {80, 200, 170}},
-      {{0, -0.001f, 0}, {0, 359.999f, 0}},
+      {{30, 45, 60}, {30, 45, 60}},     {{-30, -45, -60}, {330, 315, 300}}, {{0, 0, 0}, {0, 0, 0}},
+      {{10, 370, -370}, {10, 10, 350}}, {{80, 200, 170}, {80, 200, 170}},   {{0, -0.001f, 0}, {0, 359.999f, 0}},
   };
   for (const Case& c : cases) {
     Vector3 e = Quaternion::Euler(c.in).eulerAngles();
@@ -59,7 +54,7 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
 
 TEST(Quaternion, EulerAnglesAlwaysRebuildTheRotation) {
   // Includes pitch beyond 90 and gimbal lock, where the angles differ but the rotation holds.
-  const Vector3 inputs[] = {{90, 30, 0},   {-90, 10, 20}, {120, 0, 0},   {89.99f, 15, 25},
+  const Vector3 inputs[] = {{90, 30, 0},     {-90, 10, 20}, {120, 0, 0},  {89.99f, 15, 25},
                             {179, 181, 359}, {45, 90, 135}, {-270, 0, 0}, {0, 0, -180}};
   for (const Vector3& in : inputs) {
     Quaternion q = Quaternion::Euler(in);
@@ -97,18 +92,16 @@ TEST(Quaternion, LookRotation) {
   ExpectNear(tilted * Vector3::forward(), Vector3::forward());
   ExpectNear(tilted * Vector3::up(), Vector3{1, 1, 0}.normalized());
   // Rolled upside down.
-  ExpectNear(Quaternion::LookRotation(Vector3::forward(), Vector3::down()) * Vector3::up(),
-             Vector3::down());
+  ExpectNear(Quaternion::LookRotation(Vector3::forward(), Vector3::down()) * Vector3::up(), Vector3::down());
   EXPECT_TRUE(Quaternion::LookRotation(Vector3::zero()).ExactlyEquals(Quaternion::identity()));
   // Up parallel to forward still looks the right way.
   ExpectNear(Quaternion::LookRotation(Vector3::up(), Vector3::up()) * Vector3::forward(), Vector3::up());
 }
 
 TEST(Quaternion, FromToRotation) {
-  const std::pair<Vector3, Vector3> cases[] = {
-      {Vector3::forward(), Vector3::right()}, {{1, 2, 3}, {-3, 0.5f, 2}},
-      {Vector3::up(), Vector3::up()},         {Vector3::up(), Vector3::down()},
-      {Vector3::right(), Vector3::left()},    {{1, 1, 0}, {-1, -1, 0}}};
+  const std::pair<Vector3, Vector3> cases[] = {{Vector3::forward(), Vector3::right()}, {{1, 2, 3}, {-3, 0.5f, 2}},
+                                               {Vector3::up(), Vector3::up()},         {Vector3::up(), Vector3::down()},
+                                               {Vector3::right(), Vector3::left()},    {{1, 1, 0}, {-1, -1, 0}}};
   for (const auto& [from, to] : cases) {
     Quaternion q = Quaternion::FromToRotation(from, to);
     ExpectNear(q * from.normalized(), to.normalized());
@@ -145,7 +138,7 @@ TEST(Quaternion, SlerpAndLerp) {
   Quaternion a = Quaternion::identity();
   Quaternion b = Quaternion::Euler(0, 90, 0);
   ExpectSameRotation(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0));
-  ExpectSameRotation(Quaternion::Slerp(a, b, 2.0f), b);           // clamped
+  ExpectSameRotation(Quaternion::Slerp(a, b, 2.0f), b);  // clamped
   ExpectSameRotation(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0, 180, 0));
   ExpectSameRotation(Quaternion::Slerp(a, b, 0.0f), a);
   // Lerp is normalised and follows the same path at the midpoint.
@@ -171,7 +164,6 @@ TEST(Quaternion, RotateTowards) {
 
 TEST(Quaternion, TextAndHash) {
   EXPECT_EQ(Quaternion::identity().ToString(), "(0.00000, 0.00000, 0.00000, 1.00000)");
-  std::unordered_set<Quaternion> set{Quaternion::identity(), Quaternion{-0.0f, 0, 0, 1},
-                                     Quaternion::Euler(0, 90, 0)};
+  std::unordered_set<Quaternion> set{Quaternion::identity(), Quaternion{-0.0f, 0, 0, 1}, Quaternion::Euler(0, 90, 0)};
   EXPECT_EQ(set.size(), 2u);
 }

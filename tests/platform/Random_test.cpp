@@ -52,9 +52,9 @@ TEST(EngineRandom, MappingsReachTheirEnds) {
   struct FloatCase {
     float a, b;
   };
-  for (FloatCase c : {FloatCase{0.1f, 0.7f}, FloatCase{-5.5f, 3.25f}, FloatCase{10.0f, -10.0f},
-                      FloatCase{1e30f, 3e-30f}, FloatCase{-std::numeric_limits<float>::max(),
-                                                           std::numeric_limits<float>::max()}}) {
+  for (FloatCase c :
+       {FloatCase{0.1f, 0.7f}, FloatCase{-5.5f, 3.25f}, FloatCase{10.0f, -10.0f}, FloatCase{1e30f, 3e-30f},
+        FloatCase{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}}) {
     EXPECT_EQ(EngineRandom::MapRange(c.a, c.b, 0.0f), c.a);
     EXPECT_EQ(EngineRandom::MapRange(c.a, c.b, 1.0f), c.b);
     float mid = EngineRandom::MapRange(c.a, c.b, 0.5f);

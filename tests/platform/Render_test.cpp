@@ -55,7 +55,7 @@ TEST(Camera, ViewVolumeTellsWhatIsInSight) {
   Plane planes[6];
   cam->CalculateFrustumPlanes(planes);
   EXPECT_TRUE(TestPlanesAABB(planes, Bounds({0, 0, 10}, {1, 1, 1})));
-  EXPECT_FALSE(TestPlanesAABB(planes, Bounds({0, 0, -10}, {1, 1, 1})));  // behind
+  EXPECT_FALSE(TestPlanesAABB(planes, Bounds({0, 0, -10}, {1, 1, 1})));   // behind
   EXPECT_FALSE(TestPlanesAABB(planes, Bounds({500, 0, 10}, {1, 1, 1})));  // far to the side
 }
 

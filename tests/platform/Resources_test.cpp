@@ -61,8 +61,8 @@ TEST(Resources, TypedLoadTestsTheType) {
   w.Write("Resources/Settings.asset.json", R"({"type": "AssetTest.Settings"})");
 
   EXPECT_NE(dynamic_cast<GameObject*>(Resources::Load("Both")), nullptr);  // templates come first
-  EXPECT_NE(Resources::Load<TextAsset>("Both"), nullptr);                 // the text file of the same path
-  EXPECT_EQ(Resources::Load<assettest::Label>("Both"), nullptr);          // no such component on the root
+  EXPECT_NE(Resources::Load<TextAsset>("Both"), nullptr);                  // the text file of the same path
+  EXPECT_EQ(Resources::Load<assettest::Label>("Both"), nullptr);           // no such component on the root
   EXPECT_EQ(Resources::Load<GameObject>("Settings"), nullptr);
   EXPECT_EQ(Resources::Load<assettest::ContextBase>("Settings"), nullptr);
   EXPECT_NE(Resources::Load<ScriptableObject>("Settings"), nullptr);  // same-or-subclass
@@ -222,7 +222,7 @@ TEST(Resources, UnloadUnusedAssetsFreesWhatNothingHolds) {
   for (int i = 0; i < 3 && !op->isDone(); ++i) w->Step();
   EXPECT_TRUE(op->isDone());
   EXPECT_TRUE(held && settings && clone);
-  EXPECT_EQ(id("Clip"), clipId);  // still referenced by the settings asset
+  EXPECT_EQ(id("Clip"), clipId);    // still referenced by the settings asset
   EXPECT_NE(id("Loose"), looseId);  // freed, so loaded afresh
   EXPECT_NE(id("Pop"), popId);
   EXPECT_NE(clone->GetComponent<assettest::AlertView>()->body.get(), nullptr);

@@ -52,16 +52,66 @@ struct WaitCase {
 
 // At 50 frames per second, with `flag` raised before frame 4.
 const WaitCase kWaitCases[] = {
-    {"next frame", [](bool*, bool* f) -> Routine { co_await NextFrame{}; *f = true; }, 1},
-    {"three frames", [](bool*, bool* f) -> Routine { co_await WaitFrames{3}; *f = true; }, 3},
-    {"zero frames", [](bool*, bool* f) -> Routine { co_await WaitFrames{0}; *f = true; }, -1},
-    {"half a second", [](bool*, bool* f) -> Routine { co_await WaitSeconds{0.5f}; *f = true; }, 25},
-    {"zero seconds", [](bool*, bool* f) -> Routine { co_await WaitSeconds{0}; *f = true; }, 1},
-    {"real seconds", [](bool*, bool* f) -> Routine { co_await WaitRealSeconds{0.1f}; *f = true; }, 5},
-    {"until", [](bool* flag, bool* f) -> Routine { co_await WaitUntil{[flag] { return *flag; }}; *f = true; }, 4},
-    {"while", [](bool* flag, bool* f) -> Routine { co_await WaitWhile{[flag] { return !*flag; }}; *f = true; }, 4},
-    {"until already met", [](bool*, bool* f) -> Routine { co_await WaitUntil{[] { return true; }}; *f = true; }, -1},
-    {"yielded frames", [](bool*, bool* f) -> Routine { co_yield WaitFrames{2}; *f = true; }, 2},
+    {"next frame",
+     [](bool*, bool* f) -> Routine {
+       co_await NextFrame{};
+       *f = true;
+     },
+     1},
+    {"three frames",
+     [](bool*, bool* f) -> Routine {
+       co_await WaitFrames{3};
+       *f = true;
+     },
+     3},
+    {"zero frames",
+     [](bool*, bool* f) -> Routine {
+       co_await WaitFrames{0};
+       *f = true;
+     },
+     -1},
+    {"half a second",
+     [](bool*, bool* f) -> Routine {
+       co_await WaitSeconds{0.5f};
+       *f = true;
+     },
+     25},
+    {"zero seconds",
+     [](bool*, bool* f) -> Routine {
+       co_await WaitSeconds{0};
+       *f = true;
+     },
+     1},
+    {"real seconds",
+     [](bool*, bool* f) -> Routine {
+       co_await WaitRealSeconds{0.1f};
+       *f = true;
+     },
+     5},
+    {"until",
+     [](bool* flag, bool* f) -> Routine {
+       co_await WaitUntil{[flag] { return *flag; }};
+       *f = true;
+     },
+     4},
+    {"while",
+     [](bool* flag, bool* f) -> Routine {
+       co_await WaitWhile{[flag] { return !*flag; }};
+       *f = true;
+     },
+     4},
+    {"until already met",
+     [](bool*, bool* f) -> Routine {
+       co_await WaitUntil{[] { return true; }};
+       *f = true;
+     },
+     -1},
+    {"yielded frames",
+     [](bool*, bool* f) -> Routine {
+       co_yield WaitFrames{2};
+       *f = true;
+     },
+     2},
 };
 
 }  // namespace
@@ -106,8 +156,14 @@ TEST(EngineRoutines, ScaledWaitStallsAtTimeScaleZeroWhileRealTimeWaitFinishes) {
   test::TestWorld w;
   auto* host = GameObject::Create("host")->AddComponent<Host>();
   bool scaledDone = false, realDone = false;
-  StartRoutine(host, [](bool* d) -> Routine { co_await WaitSeconds{1}; *d = true; }(&scaledDone));
-  StartRoutine(host, [](bool* d) -> Routine { co_await WaitRealSeconds{1}; *d = true; }(&realDone));
+  StartRoutine(host, [](bool* d) -> Routine {
+    co_await WaitSeconds{1};
+    *d = true;
+  }(&scaledDone));
+  StartRoutine(host, [](bool* d) -> Routine {
+    co_await WaitRealSeconds{1};
+    *d = true;
+  }(&realDone));
   Time::SetTimeScale(0);
   w->StepSeconds(2);
   EXPECT_TRUE(realDone);
@@ -123,7 +179,10 @@ TEST(EngineRoutines, WaitForAnAsyncOperationByReferenceAndPointer) {
   FakeOperation op;
   auto shared = std::make_shared<FakeOperation>();
   int done = 0;
-  StartRoutine(host, [](FakeOperation* o, int* d) -> Routine { co_await WaitFor(*o); ++*d; }(&op, &done));
+  StartRoutine(host, [](FakeOperation* o, int* d) -> Routine {
+    co_await WaitFor(*o);
+    ++*d;
+  }(&op, &done));
   StartRoutine(host, [](std::shared_ptr<FakeOperation> o, int* d) -> Routine {
     co_await WaitFor(o);
     ++*d;
@@ -189,7 +248,7 @@ TEST(EngineRoutines, ErrorsAreLoggedAndStopOnlyTheirRoutine) {
       *out = e.what();
     }
     try {
-      co_await WaitUntil{[] () -> bool { throw NullReferenceError("no target"); }};
+      co_await WaitUntil{[]() -> bool { throw NullReferenceError("no target"); }};
     } catch (const NullReferenceError& e) {
       *out += std::string(", ") + e.what();
     }
@@ -279,7 +338,10 @@ TEST(EngineRoutines, StartingOnAnInactiveOrMissingComponentIsRefused) {
   auto* host = object->AddComponent<Host>();
   object->SetActive(false);
   bool ran = false;
-  RoutineHandle h = StartRoutine(host, [](bool* r) -> Routine { *r = true; co_return; }(&ran));
+  RoutineHandle h = StartRoutine(host, [](bool* r) -> Routine {
+    *r = true;
+    co_return;
+  }(&ran));
   EXPECT_FALSE(h);
   EXPECT_FALSE(ran);
   EXPECT_EQ(capture.Count(LogType::Error, "'sleeper' is inactive"), 1);

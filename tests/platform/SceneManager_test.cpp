@@ -34,8 +34,8 @@ class Allower : public Component {
 
 TEST(SceneManager, EveryGameSceneLoadsFromContent) {
   test::TestWorld w;
-  for (const char* name : {"GlobalScene", "TitleScene", "LobbyScene_2", "PvPScene_1", "PvPScene_2", "TutorialScene",
-                           "Demo"}) {
+  for (const char* name :
+       {"GlobalScene", "TitleScene", "LobbyScene_2", "PvPScene_1", "PvPScene_2", "TutorialScene", "Demo"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(SceneManager::Exists(name));
     ASSERT_TRUE(SceneManager::LoadScene(name));
@@ -145,6 +145,7 @@ TEST(SceneManager, MissingOrBrokenScenesAreErrorsAtOnce) {
   w.Write("Scenes/Broken.scene.json", R"({"roots": [{"name": "Root", "components": [{"type": "AssetTest.AlertView",
       "fields": {"body": {"$ref": "Root/Missing"}}}]}]})");
   w.Write("Secret.scene.json", R"({"roots": []})");
+  std::filesystem::create_symlink(w.content() / "Secret.scene.json", w.content() / "Scenes/Linked.scene.json");
   GameObject* survivor = GameObject::Create("Survivor");
   Ref<GameObject> survivorRef(survivor);
 
@@ -155,6 +156,7 @@ TEST(SceneManager, MissingOrBrokenScenesAreErrorsAtOnce) {
       {"NoSuchScene", "no scene \"NoSuchScene\""},
       {"../Secret", "refused scene name \"../Secret\""},
       {"", "refused scene name"},
+      {"Linked", "refused scene \"Linked\": Scenes/Linked.scene.json resolves outside the scenes folder"},
       {"Broken", "Scenes/Broken.scene.json: Root:AlertView.body: unresolved reference \"Root/Missing\""},
   };
   for (const Case& c : cases) {

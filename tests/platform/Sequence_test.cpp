@@ -69,7 +69,7 @@ TEST_F(SequenceTest, AppendedJoinedAndLaterPiecesPlayOnTheirTimes) {
   EXPECT_NEAR(a, 0.5f, 1e-5);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(c, 0);
-  c = 0.5f;  // c reads its start when the playhead reaches it
+  c = 0.5f;           // c reads its start when the playhead reaches it
   w->StepFrames(50);  // 1.5 s
   EXPECT_EQ(a, 1);
   EXPECT_EQ(c, 1);

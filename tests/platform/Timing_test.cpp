@@ -134,8 +134,10 @@ TEST(Timing, DelayedCallsBySecondsAndFramesAreCancellable) {
   timing.CallDelayedFrames(0, [&] { calls.push_back("now"); });
   EXPECT_EQ(calls, std::vector<std::string>{"now"});
   timing.CallDelayedFrames(2, [&] { calls.push_back("2 frames"); });
-  timing.CallDelayed(0.1f, [&] { calls.push_back("0.1 s"); }, Segment::Update, "t");
-  timing.CallDelayed(0.1f, [&] { calls.push_back("0.1 real s"); }, Segment::RealtimeUpdate);
+  timing.CallDelayed(
+      0.1f, [&] { calls.push_back("0.1 s"); }, Segment::Update, "t");
+  timing.CallDelayed(
+      0.1f, [&] { calls.push_back("0.1 real s"); }, Segment::RealtimeUpdate);
   TaskHandle cancelled = timing.CallDelayed(0.05f, [&] { calls.push_back("cancelled"); });
   timing.CallDelayed(0, [&] { calls.push_back("next frame"); });
   EXPECT_TRUE(timing.Kill(cancelled));
@@ -156,10 +158,17 @@ TEST(Timing, DelayedCallsOfAFreedOwnerNeverRun) {
     const char* name;
     std::function<TaskHandle(Timing&, OwnerProbe*)> schedule;
   } forms[] = {
-      {"seconds, member function", [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0.1f, p, &OwnerProbe::OnPing); }},
+      {"seconds, member function",
+       [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0.1f, p, &OwnerProbe::OnPing); }},
       {"real seconds, callable",
-       [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0.1f, p, [p] { p->OnPing(); }, Segment::RealtimeUpdate); }},
-      {"braced", [](Timing& t, OwnerProbe* p) { return t.CallDelayed(0, {p, &OwnerProbe::OnPing}); }},
+       [](Timing& t, OwnerProbe* p) {
+         return t.CallDelayed(
+             0.1f, p, [p] { p->OnPing(); }, Segment::RealtimeUpdate);
+       }},
+      {"braced",
+       [](Timing& t, OwnerProbe* p) {
+         return t.CallDelayed(0, {p, &OwnerProbe::OnPing});
+       }},
       {"frames", [](Timing& t, OwnerProbe* p) { return t.CallDelayedFrames(2, p, &OwnerProbe::OnPing); }},
   };
   for (const auto& form : forms) {

@@ -69,7 +69,9 @@ TEST_F(ShortcutTest, TransformShortcutsReachTheirEndValues) {
 
 TEST_F(ShortcutTest, FadeChangesOnlyAlpha) {
   Color color{0.2f, 0.4f, 0.6f, 1};
-  TweenFade(t, [&] { return color; }, [&](Color c) { color = c; }, 0, 0.5f).SetEase(Ease::Linear);
+  TweenFade(
+      t, [&] { return color; }, [&](Color c) { color = c; }, 0, 0.5f)
+      .SetEase(Ease::Linear);
   w->StepFrames(10);
   EXPECT_NEAR(color.a, 0.6f, 1e-5);
   color.r = 1;  // set elsewhere meanwhile: kept

@@ -45,10 +45,10 @@ TEST(Ease, KnownMidpoints) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},        {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InOutSine, 0.25f, 0.1464466f},
-      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InExpo, 0.5f, 0.03125f},   {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::Unset, 0.5f, 0.75f},        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutElastic, 0.075f, 1.0f},
+      {Ease::Linear, 0.5f, 0.5f},        {Ease::InCubic, 0.5f, 0.125f},        {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InExpo, 0.5f, 0.03125f},    {Ease::OutQuad, 0.5f, 0.75f},         {Ease::Unset, 0.5f, 0.75f},
+      {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutElastic, 0.075f, 1.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease);
 }
@@ -90,7 +90,7 @@ TEST_F(ValueTween, OtherValueTypesSnappingAndCurves) {
   Tweens::To([&] { return snapped; }, [&](float v) { snapped = v; }, 10.0f, 1).SetEase(Ease::Linear).SetSnapping();
   // A curve over [0, 2] read across the tween's [0, 1].
   Tweens::To([&] { return curved; }, [&](float v) { curved = v; }, 1.0f, 1).SetEase(AnimationCurve::Linear(0, 0, 2, 2));
-  w->StepFrames(13);  // 0.26 s
+  w->StepFrames(13);    // 0.26 s
   EXPECT_EQ(count, 3);  // 2.6 rounds to 3
   EXPECT_NEAR(v3.y, 1.04f, 1e-5);
   EXPECT_NEAR(v2.x, -0.52f, 1e-5);
@@ -178,7 +178,8 @@ TEST_F(TweenControl, KillWithOrWithoutCompleting) {
   float other = 0;
   int completions = 0;
   Tweener<float> a = ToValue(8, 1).OnComplete([&] { ++completions; });
-  Tweener<float> b = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 8.0f, 1).OnComplete([&] { ++completions; });
+  Tweener<float> b =
+      Tweens::To([&] { return other; }, [&](float v) { other = v; }, 8.0f, 1).OnComplete([&] { ++completions; });
   w->StepFrames(10);
   float before = other;
   b.Kill();
@@ -199,7 +200,9 @@ TEST_F(TweenTargets, KillAllTweensOfATarget) {
   float x = 0, y = 0, z = 0;
   int completions = 0;
   ToValue(1, 1).SetTarget(&targetA).OnComplete([&] { ++completions; });
-  Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1).SetTarget(&targetA).OnComplete([&] { ++completions; });
+  Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1).SetTarget(&targetA).OnComplete([&] {
+    ++completions;
+  });
   Tweens::To([&] { return y; }, [&](float v) { y = v; }, 1.0f, 1).SetTarget(&targetB);
   Tweens::To([&] { return z; }, [&](float v) { z = v; }, 1.0f, 1);
   w->Step();
@@ -221,11 +224,19 @@ TEST_F(TweenTargets, ADestroyedTargetEndsItsTweenWithoutAnyCall) {
   auto* object = GameObject::Create("mover");
   Transform* t = object->transform();
   int updates = 0, completions = 0;
-  Tweens::To([t] { return t->position().x; }, [t](float x) { t->SetPosition({x, 0, 0}); }, 5.0f, 1)
+  Tweens::To([t] { return t->position().x; },
+             [t](float x) {
+               t->SetPosition({x, 0, 0});
+             },
+             5.0f, 1)
       .SetTarget(t)
       .OnUpdate([&] { ++updates; })
       .OnComplete([&] { ++completions; });
-  Tweens::To([t] { return t->position().y; }, [t](float y) { t->SetPosition({0, y, 0}); }, 5.0f, 1)
+  Tweens::To([t] { return t->position().y; },
+             [t](float y) {
+               t->SetPosition({0, y, 0});
+             },
+             5.0f, 1)
       .SetTarget(object)
       .OnComplete([&] { ++completions; });
   w->StepFrames(2);
@@ -241,10 +252,12 @@ TEST_F(TweenTargets, ADestroyedTargetEndsItsTweenWithoutAnyCall) {
 TEST_F(TweenTargets, AThrowingSetterKillsItsTweenAndIsLogged) {
   LogCapture capture;
   int calls = 0;
-  Tweener<float> t = Tweens::To([] { return 0.0f; }, [&](float) {
-    ++calls;
-    throw NullReferenceError("label is gone");
-  }, 1.0f, 1);
+  Tweener<float> t = Tweens::To([] { return 0.0f; },
+                                [&](float) {
+                                  ++calls;
+                                  throw NullReferenceError("label is gone");
+                                },
+                                1.0f, 1);
   w->StepFrames(3);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(t.IsActive());

@@ -92,11 +92,11 @@ TEST(TypeRegistry, CreatesByNameAsTheTypeOrARegisteredBase) {
 }
 
 TEST(TypeRegistry, CreateGivesNullWhenItCannot) {
-  EXPECT_EQ(TypeRegistry::Create<Animal>("Zoo.Horse"), nullptr);          // unknown
-  EXPECT_EQ(TypeRegistry::Create<Dog>("Cat"), nullptr);                   // not a Dog
-  EXPECT_EQ(TypeRegistry::Create<Animal>("Zoo.Animal"), nullptr);         // abstract
-  EXPECT_EQ(TypeRegistry::Create<Animal>("NeedsArgument"), nullptr);      // no default
-  EXPECT_EQ(TypeRegistry::Create<PlainBase>("Plain"), nullptr);           // unsafe delete
+  EXPECT_EQ(TypeRegistry::Create<Animal>("Zoo.Horse"), nullptr);      // unknown
+  EXPECT_EQ(TypeRegistry::Create<Dog>("Cat"), nullptr);               // not a Dog
+  EXPECT_EQ(TypeRegistry::Create<Animal>("Zoo.Animal"), nullptr);     // abstract
+  EXPECT_EQ(TypeRegistry::Create<Animal>("NeedsArgument"), nullptr);  // no default
+  EXPECT_EQ(TypeRegistry::Create<PlainBase>("Plain"), nullptr);       // unsafe delete
   EXPECT_EQ(TypeRegistry::Create<Animal>(std::type_index(typeid(Unregistered))), nullptr);
 }
 
@@ -106,9 +106,12 @@ TEST(TypeRegistry, SameOrSubclassAlongRegisteredBases) {
     bool expected;
   };
   const Row rows[] = {
-      {typeid(Puppy), typeid(Animal), true}, {typeid(Puppy), typeid(Dog), true},
-      {typeid(Dog), typeid(Dog), true},      {typeid(Dog), typeid(Puppy), false},
-      {typeid(Cat), typeid(Tagged), true},   {typeid(Cat), typeid(Dog), false},
+      {typeid(Puppy), typeid(Animal), true},
+      {typeid(Puppy), typeid(Dog), true},
+      {typeid(Dog), typeid(Dog), true},
+      {typeid(Dog), typeid(Puppy), false},
+      {typeid(Cat), typeid(Tagged), true},
+      {typeid(Cat), typeid(Dog), false},
       {typeid(Unregistered), typeid(Unregistered), true},
       {typeid(Unregistered), typeid(Animal), false},
   };

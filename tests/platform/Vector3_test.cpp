@@ -102,8 +102,7 @@ TEST(Vector3, SmoothDampConvergesWithoutOvershoot) {
   }
   // A carried velocity that would pass the target stops on it, with no velocity left.
   velocity = target * 100.0f;
-  EXPECT_TRUE(Vector3::SmoothDamp({0, 0, 0}, target, velocity, 1.0f, Mathf::Infinity, 0.1f)
-                  .ExactlyEquals(target));
+  EXPECT_TRUE(Vector3::SmoothDamp({0, 0, 0}, target, velocity, 1.0f, Mathf::Infinity, 0.1f).ExactlyEquals(target));
   EXPECT_TRUE(velocity.ExactlyEquals(Vector3::zero()));
 }
 

@@ -255,8 +255,10 @@ TEST(World, FrameHooksRunInTheirPhase) {
   std::vector<std::string> journal;  // outlives the world: teardown runs hooks
   test::TestWorld w;
   w->AddFrameHook(FramePhase::EndOfFrame, [&] { journal.push_back("end"); });
-  w->AddFrameHook(FramePhase::AfterUpdate, [&] { journal.push_back("scheduler"); }, 1);
-  w->AddFrameHook(FramePhase::AfterUpdate, [&] { journal.push_back("early-scheduler"); }, -1);
+  w->AddFrameHook(
+      FramePhase::AfterUpdate, [&] { journal.push_back("scheduler"); }, 1);
+  w->AddFrameHook(
+      FramePhase::AfterUpdate, [&] { journal.push_back("early-scheduler"); }, -1);
   auto id = w->AddFrameHook(FramePhase::FrameStart, [&] { journal.push_back("start"); });
   GameObject::Create("o")->AddComponent<Probe>(&journal);
   journal.clear();

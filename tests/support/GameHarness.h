@@ -54,7 +54,7 @@ struct WorldSpec {
 struct HarnessOptions {
   std::vector<WorldSpec> worlds;
   RoomWire wire = RoomWire::InProcess;
-  std::filesystem::path contentDirectory;  // the worlds' content; empty: the world default
+  std::filesystem::path contentDirectory;         // the worlds' content; empty: the world default
   platform::room::RoomServerSettings roomServer;  // a server of this process
   std::string roomHost = "127.0.0.1";             // Remote
   uint16_t roomPort = 0;                          // Remote

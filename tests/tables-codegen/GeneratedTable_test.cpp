@@ -11,6 +11,7 @@
 #include "gen/CodeGenFixturePopupState.h"
 #include "gen/CodeGenFixtureTableAccess.h"
 #include "gen/CodeGenFixtureTableItemKeys.h"
+#include "platform/assets/ObjectFields.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -56,8 +57,8 @@ TEST(GeneratedTable, TheSheetImportsIntoTheGeneratedClassesAndReadsBack) {
   const TableCodeGenFixture* table = Access::GetTableCodeGenFixture();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->sheetName, "CodeGenFixture");
-  EXPECT_EQ(table->GetKeysEnumerator(), (std::vector<std::string>{CodeGenFixtureTableItemKeys::ROW_1,
-                                                                   CodeGenFixtureTableItemKeys::ROW_2}));
+  EXPECT_EQ(table->GetKeysEnumerator(),
+            (std::vector<std::string>{CodeGenFixtureTableItemKeys::ROW_1, CodeGenFixtureTableItemKeys::ROW_2}));
   EXPECT_EQ(Access::GetTableCodeGenFixtureDictionary()->size(), 2u);
 
   const TableCodeGenFixtureData* first = Access::GetTableCodeGenFixtureData("ROW_1");
@@ -85,8 +86,11 @@ TEST(GeneratedTable, TheSheetImportsIntoTheGeneratedClassesAndReadsBack) {
   EXPECT_EQ(first->tags(), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(first->grid().empty());  // two-dimensional lists have no text form
 
+  // The sheet types this key with spaces around it: its constant and its row key are trimmed alike.
+  EXPECT_STREQ(CodeGenFixtureTableItemKeys::ROW_2, "ROW_2");
   const TableCodeGenFixtureData* second = Access::GetTableCodeGenFixtureData(CodeGenFixtureTableItemKeys::ROW_2);
   ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Key(), "ROW_2");
   EXPECT_EQ(second->name(), "Second \"quoted\"");
   EXPECT_EQ(second->count(), -7);
   EXPECT_DOUBLE_EQ(second->ratio(), 1000.0);
@@ -122,7 +126,12 @@ TEST(GeneratedTable, ThePopupAndUserContextSkeletonsAreUsable) {
   UI::CodeGenFixturePopupState state;
   EXPECT_FALSE(state.IsLockClose());
   EXPECT_NE(platform::TypeRegistry::FindByName("Zindle.UI.CodeGenFixturePopupView"), nullptr);
-
+  // Its object codec writes the fields of its framework base.
+  UI::CodeGenFixturePopupView view;
+  platform::JsonValue fields = platform::JsonValue::object();
+  platform::WriteContext ctx;
+  ASSERT_TRUE(platform::ObjectFields::Write(view, fields, ctx));
+  EXPECT_TRUE(fields.contains("openSoundKey")) << fields.dump();
 }
 
 }  // namespace

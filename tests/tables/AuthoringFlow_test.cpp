@@ -76,8 +76,9 @@ struct Flow {
 };
 
 TEST(AuthoringFlow, SignInFetchGenerateAndImportEndToEnd) {
-  Flow f("ZindleLocalization_UICommon_1001\t확인\tOK\tOK\t確定\tOK\tOK\tOK\tAceptar\tОК\n"
-         "ZindleLocalization_Toast_1\t토스트\tToast\tトースト\t吐司\tToast\tToast\tBrinde\tTostada\tТост\n");
+  Flow f(
+      "ZindleLocalization_UICommon_1001\t확인\tOK\tOK\t確定\tOK\tOK\tOK\tAceptar\tОК\n"
+      "ZindleLocalization_Toast_1\t토스트\tToast\tトースト\t吐司\tToast\tToast\tBrinde\tTostada\tТост\n");
   {
     DBOAuth auth(f.service);
     EXPECT_EQ(auth.CLIENT_ID, kClientId);
@@ -95,14 +96,16 @@ TEST(AuthoringFlow, SignInFetchGenerateAndImportEndToEnd) {
 
     // The framework's columns give the framework's committed classes.
     const fs::path scripts = f.manager.scriptFolder.path;
-    for (const char* file : {"BaseTableZindleLocalizationData.h", "BaseTableZindleLocalizationData.cpp",
-                             "TableZindleLocalization.h", "TableZindleLocalization.cpp", "ZindleTableAccess.h",
-                             "ZindleTableAccess_TableZindleLocalization.cpp"}) {
+    for (const char* file :
+         {"BaseTableZindleLocalizationData.h", "BaseTableZindleLocalizationData.cpp", "TableZindleLocalization.h",
+          "TableZindleLocalization.cpp", "ZindleTableAccess.h", "ZindleTableAccess_TableZindleLocalization.cpp"}) {
       EXPECT_EQ(f.Read(scripts / file), f.Read(fs::path(ZINDLE_SOURCE_DIR) / "tables" / file)) << file;
     }
-    EXPECT_NE(f.Read(scripts / "ZindleTableItemKeys.h").find("ZindleLocalization_Toast_1 = \"ZindleLocalization_Toast_1\""),
-              std::string::npos);
-    const TableZindleLocalizationData* toast = ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_Toast_1");
+    EXPECT_NE(
+        f.Read(scripts / "ZindleTableItemKeys.h").find("ZindleLocalization_Toast_1 = \"ZindleLocalization_Toast_1\""),
+        std::string::npos);
+    const TableZindleLocalizationData* toast =
+        ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_Toast_1");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->pt(), "Brinde");
     EXPECT_FALSE(f.Leaked(auth));
@@ -123,8 +126,9 @@ TEST(AuthoringFlow, SignInFetchGenerateAndImportEndToEnd) {
 }
 
 TEST(AuthoringFlow, ARepeatedKeyStopsTheFlowBeforeAnythingIsWritten) {
-  Flow f("ZindleLocalization_UICommon_1001\t확인\n"
-         "ZindleLocalization_UICommon_1001\t중복\n");
+  Flow f(
+      "ZindleLocalization_UICommon_1001\t확인\n"
+      "ZindleLocalization_UICommon_1001\t중복\n");
   DBOAuth auth(f.service);
   TableAuthoring flow(auth, f.manager, f.options);
   ASSERT_TRUE(flow.SignIn(*f.service.Approve(auth.GetAuthURL())));

@@ -10,7 +10,7 @@
 #include "framework/save/IOHelper.h"
 #include "platform/core/File.h"
 #include "platform/core/Log.h"
-#include "tables/TableManager.h"
+#include "tables/authoring/TableManager.h"
 #include "tables/authoring/ZindlePreference.h"
 
 namespace Zindle {
@@ -70,8 +70,8 @@ TEST(ZindlePreference, AClearSecretInAnOlderFileIsReadAndRewrittenSealed) {
   const fs::path file = runs.data.path() / "ZindleSetting" / "ZindleSetting.asset";
   runs.Run([&] {
     fs::create_directories(file.parent_path());
-    ASSERT_TRUE(IOHelper::SaveFile(file.string(), std::string(R"({"isInitialize":true,"dbClientID":"id","dbSecret":")") +
-                                                      kSecret + "\"}"));
+    ASSERT_TRUE(IOHelper::SaveFile(
+        file.string(), std::string(R"({"isInitialize":true,"dbClientID":"id","dbSecret":")") + kSecret + "\"}"));
     ASSERT_NE(Bytes(file).find(kSecret), std::string::npos);
     EXPECT_EQ(ZindlePreference::DB_SECRET(), kSecret);
     EXPECT_EQ(ZindlePreference::DB_CLIENT_ID(), "id");

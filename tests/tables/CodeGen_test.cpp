@@ -3,6 +3,7 @@
 // framework's committed classes equal a fresh generation from their sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ TEST(CodeGen, TheRowBaseOfAKeyANameAFloatListAndASkippedColumn) {
 #include <utility>
 #include <vector>
 
+#include "platform/core/Class.h"
 #include "tables/ITableData.h"
 
 namespace Zindle::Table {
@@ -96,17 +98,12 @@ class BaseTableSampleData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_name", _name);
-    v("_values", _values);
-  }
-
  private:
+  ZCLASS_FRIEND;
   std::string _name;
   std::vector<float> _values;
 };
+ZCLASS(BaseTableSampleData, ITableData, FIELDS(_name, _values))
 
 }  // namespace Zindle::Table
 )");
@@ -127,6 +124,30 @@ void BaseTableSampleData::SetData(const CellList& cells) {
 
 }  // namespace Zindle::Table
 )");
+}
+
+TEST(CodeGen, ALongFieldListWrapsWithinTheColumnLimitAndKeepsEveryField) {
+  std::vector<FieldInfo> fields = {Column("key", BasicFieldType::String)};
+  std::string listed;
+  for (int i = 0; i < 30; ++i) {
+    fields.push_back(Column("column" + std::to_string(i), BasicFieldType::Int));
+    listed += (listed.empty() ? "_column" : ", _column") + std::to_string(i);
+  }
+  auto files = CodeGen::CodeGenBaseDBData("BaseTableWideData", fields);
+  ASSERT_TRUE(files) << files.message();
+  const std::string& header = (*files)[0].text;
+  const std::size_t at = header.find("ZCLASS(BaseTableWideData, ITableData,\n");
+  ASSERT_NE(at, std::string::npos) << header;
+  const std::string declaration = header.substr(at, header.find("))\n", at) + 3 - at);
+  std::string joined;
+  std::size_t start = 0;
+  for (std::size_t end; (end = declaration.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = declaration.substr(start, end - start);
+    EXPECT_LE(line.size(), 120u) << line;
+    joined += (joined.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+  }
+  EXPECT_GT(std::count(declaration.begin(), declaration.end(), '\n'), 2);
+  EXPECT_EQ(joined, "ZCLASS(BaseTableWideData, ITableData, FIELDS(" + listed + "))");
 }
 
 TEST(CodeGen, EachKindOfColumnGetsItsFieldTypeAndParser) {

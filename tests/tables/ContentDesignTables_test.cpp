@@ -37,15 +37,34 @@ struct DesignTable {
 };
 
 const std::map<std::string, DesignTable>& DesignTables() {
-#define ZINDLE_DESIGN_TABLE(N) {#N, {&Matches<Table##N##Data>, [] { return static_cast<const ITable<>*>(TableAccess::GetTable##N()); }}}
+#define ZINDLE_DESIGN_TABLE(N)                                                                          \
+  {                                                                                                     \
+#N, {                                                                                               \
+      &Matches<Table##N##Data>, [] { return static_cast<const ITable<>*>(TableAccess::GetTable##N()); } \
+    }                                                                                                   \
+  }
   static const std::map<std::string, DesignTable> tables = {
-      ZINDLE_DESIGN_TABLE(Ability),    ZINDLE_DESIGN_TABLE(AbilityIncrace), ZINDLE_DESIGN_TABLE(Abnormal),
-      ZINDLE_DESIGN_TABLE(Action),     ZINDLE_DESIGN_TABLE(AIControl),      ZINDLE_DESIGN_TABLE(Attendance),
-      ZINDLE_DESIGN_TABLE(DefineNameList), ZINDLE_DESIGN_TABLE(DefineValue), ZINDLE_DESIGN_TABLE(DefineValueList),
-      ZINDLE_DESIGN_TABLE(Emoji),      ZINDLE_DESIGN_TABLE(InApp),          ZINDLE_DESIGN_TABLE(Localize),
-      ZINDLE_DESIGN_TABLE(Log),        ZINDLE_DESIGN_TABLE(LogParameter),   ZINDLE_DESIGN_TABLE(NickName),
-      ZINDLE_DESIGN_TABLE(Projectile), ZINDLE_DESIGN_TABLE(Reward),         ZINDLE_DESIGN_TABLE(Shop),
-      ZINDLE_DESIGN_TABLE(Sound),      ZINDLE_DESIGN_TABLE(Tutorial),       ZINDLE_DESIGN_TABLE(Unit),
+      ZINDLE_DESIGN_TABLE(Ability),
+      ZINDLE_DESIGN_TABLE(AbilityIncrace),
+      ZINDLE_DESIGN_TABLE(Abnormal),
+      ZINDLE_DESIGN_TABLE(Action),
+      ZINDLE_DESIGN_TABLE(AIControl),
+      ZINDLE_DESIGN_TABLE(Attendance),
+      ZINDLE_DESIGN_TABLE(DefineNameList),
+      ZINDLE_DESIGN_TABLE(DefineValue),
+      ZINDLE_DESIGN_TABLE(DefineValueList),
+      ZINDLE_DESIGN_TABLE(Emoji),
+      ZINDLE_DESIGN_TABLE(InApp),
+      ZINDLE_DESIGN_TABLE(Localize),
+      ZINDLE_DESIGN_TABLE(Log),
+      ZINDLE_DESIGN_TABLE(LogParameter),
+      ZINDLE_DESIGN_TABLE(NickName),
+      ZINDLE_DESIGN_TABLE(Projectile),
+      ZINDLE_DESIGN_TABLE(Reward),
+      ZINDLE_DESIGN_TABLE(Shop),
+      ZINDLE_DESIGN_TABLE(Sound),
+      ZINDLE_DESIGN_TABLE(Tutorial),
+      ZINDLE_DESIGN_TABLE(Unit),
       ZINDLE_DESIGN_TABLE(UnitLevel),
   };
 #undef ZINDLE_DESIGN_TABLE
@@ -195,8 +214,8 @@ TEST(ContentDesignTables, EveryReferenceOfEveryRowResolves) {
     refs.Expect(key, TableAccess::DefineValueListFitsReaders(key, row.list().size()), "what its readers index");
   }
   for (const auto& [key, text] : *texts) {
-    for (const std::string* language : {&text.ko(), &text.en(), &text.jp(), &text.tw(), &text.pt(), &text.fr(),
-                                        &text.es(), &text.de()}) {
+    for (const std::string* language :
+         {&text.ko(), &text.en(), &text.jp(), &text.tw(), &text.pt(), &text.fr(), &text.es(), &text.de()}) {
       refs.Expect(key, !language->empty(), "a text in every language");
     }
   }

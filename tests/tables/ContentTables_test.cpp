@@ -37,36 +37,36 @@ TEST(ContentTables, EveryFrameworkKeyHasATextInEveryLanguage) {
   test::TestWorld w;
   using K = ZindleTableItemKeys;
   const std::vector<std::string> keys = {
-      K::ZindleLocalization_Language_1001,      K::ZindleLocalization_Language_1002,
-      K::ZindleLocalization_Language_1003,      K::ZindleLocalization_Language_1004,
-      K::ZindleLocalization_Language_1005,      K::ZindleLocalization_Language_1006,
-      K::ZindleLocalization_Language_1007,      K::ZindleLocalization_Language_1008,
-      K::ZindleLocalization_UICommon_1001,      K::ZindleLocalization_UICommon_1002,
-      K::ZindleLocalization_UICommon_1003,      K::ZindleLocalization_UICommon_1004,
-      K::ZindleLocalization_UICommon_1005,      K::ZindleLocalization_UICommon_1006,
-      K::ZindleLocalization_UICommon_1007,      K::ZindleLocalization_UICommon_1008,
-      K::ZindleLocalization_UICommon_1009,      K::ZindleLocalization_UICommon_1010,
-      K::ZindleLocalization_Attendance_1001,    K::ZindleLocalization_Terms_1001,
-      K::ZindleLocalization_Terms_1002,         K::ZindleLocalization_Terms_1003,
-      K::ZindleLocalization_Terms_1004,         K::ZindleLocalization_Alert_1001,
-      K::ZindleLocalization_Review_1001,        K::ZindleLocalization_Review_1002,
-      K::ZindleLocalization_Review_1003,        K::ZindleLocalization_Review_1004,
-      K::ZindleLocalization_IDFA_1001,          K::ZindleLocalization_IDFA_1002,
-      K::ZindleLocalization_IDFA_1003,          K::ZindleLocalization_IDFA_1004,
-      K::ZindleLocalization_IDFA_1005,          K::ZindleLocalization_Setting_1001,
-      K::ZindleLocalization_Setting_1002,       K::ZindleLocalization_Setting_1003,
-      K::ZindleLocalization_Setting_1004,       K::ZindleLocalization_Setting_1005,
-      K::ZindleLocalization_Setting_1006,       K::ZindleLocalization_Setting_1007,
-      K::ZindleLocalization_Setting_1008,       K::ZindleLocalization_Setting_1009,
-      K::ZindleLocalization_Setting_1010,       K::ZindleLocalization_Setting_1011,
-      K::ZindleLocalization_Setting_1012,       K::ZindleLocalization_Setting_1013,
-      K::ZindleLocalization_Setting_1014,       K::ZindleLocalization_Setting_1015,
-      K::ZindleLocalization_Setting_1016,       K::ZindleLocalization_Setting_1017,
-      K::ZindleLocalization_SaveLoad_1001,      K::ZindleLocalization_SaveLoad_1002,
-      K::ZindleLocalization_SaveLoad_1003,      K::ZindleLocalization_SaveLoad_1004,
-      K::ZindleLocalization_SaveLoad_1005,      K::ZindleLocalization_LanguagePopup_1001,
-      K::ZindleLocalization_Toast_1,            K::ZindleLocalization_Toast_2,
-      K::ZindleLocalization_Toast_3,            K::ZindleLocalization_Toast_4,
+      K::ZindleLocalization_Language_1001,   K::ZindleLocalization_Language_1002,
+      K::ZindleLocalization_Language_1003,   K::ZindleLocalization_Language_1004,
+      K::ZindleLocalization_Language_1005,   K::ZindleLocalization_Language_1006,
+      K::ZindleLocalization_Language_1007,   K::ZindleLocalization_Language_1008,
+      K::ZindleLocalization_UICommon_1001,   K::ZindleLocalization_UICommon_1002,
+      K::ZindleLocalization_UICommon_1003,   K::ZindleLocalization_UICommon_1004,
+      K::ZindleLocalization_UICommon_1005,   K::ZindleLocalization_UICommon_1006,
+      K::ZindleLocalization_UICommon_1007,   K::ZindleLocalization_UICommon_1008,
+      K::ZindleLocalization_UICommon_1009,   K::ZindleLocalization_UICommon_1010,
+      K::ZindleLocalization_Attendance_1001, K::ZindleLocalization_Terms_1001,
+      K::ZindleLocalization_Terms_1002,      K::ZindleLocalization_Terms_1003,
+      K::ZindleLocalization_Terms_1004,      K::ZindleLocalization_Alert_1001,
+      K::ZindleLocalization_Review_1001,     K::ZindleLocalization_Review_1002,
+      K::ZindleLocalization_Review_1003,     K::ZindleLocalization_Review_1004,
+      K::ZindleLocalization_IDFA_1001,       K::ZindleLocalization_IDFA_1002,
+      K::ZindleLocalization_IDFA_1003,       K::ZindleLocalization_IDFA_1004,
+      K::ZindleLocalization_IDFA_1005,       K::ZindleLocalization_Setting_1001,
+      K::ZindleLocalization_Setting_1002,    K::ZindleLocalization_Setting_1003,
+      K::ZindleLocalization_Setting_1004,    K::ZindleLocalization_Setting_1005,
+      K::ZindleLocalization_Setting_1006,    K::ZindleLocalization_Setting_1007,
+      K::ZindleLocalization_Setting_1008,    K::ZindleLocalization_Setting_1009,
+      K::ZindleLocalization_Setting_1010,    K::ZindleLocalization_Setting_1011,
+      K::ZindleLocalization_Setting_1012,    K::ZindleLocalization_Setting_1013,
+      K::ZindleLocalization_Setting_1014,    K::ZindleLocalization_Setting_1015,
+      K::ZindleLocalization_Setting_1016,    K::ZindleLocalization_Setting_1017,
+      K::ZindleLocalization_SaveLoad_1001,   K::ZindleLocalization_SaveLoad_1002,
+      K::ZindleLocalization_SaveLoad_1003,   K::ZindleLocalization_SaveLoad_1004,
+      K::ZindleLocalization_SaveLoad_1005,   K::ZindleLocalization_LanguagePopup_1001,
+      K::ZindleLocalization_Toast_1,         K::ZindleLocalization_Toast_2,
+      K::ZindleLocalization_Toast_3,         K::ZindleLocalization_Toast_4,
   };
   const TableZindleLocalization* table = ZindleTableAccess::GetTableZindleLocalization();
   ASSERT_NE(table, nullptr);
@@ -75,8 +75,8 @@ TEST(ContentTables, EveryFrameworkKeyHasATextInEveryLanguage) {
     SCOPED_TRACE(key);
     const TableZindleLocalizationData* row = ZindleTableAccess::GetTableZindleLocalizationData(key);
     ASSERT_NE(row, nullptr);
-    for (const std::string* text : {&row->ko(), &row->en(), &row->jp(), &row->tw(), &row->de(), &row->fr(),
-                                    &row->pt(), &row->es(), &row->ru()}) {
+    for (const std::string* text :
+         {&row->ko(), &row->en(), &row->jp(), &row->tw(), &row->de(), &row->fr(), &row->pt(), &row->es(), &row->ru()}) {
       EXPECT_FALSE(text->empty());
       EXPECT_EQ(text->find("ZindleLocalization"), std::string::npos);
     }

@@ -34,9 +34,8 @@ TEST(DBHelperParsers, IntegersParseTextAndKeepTheDefaultOnlyForNonText) {
     int32_t expected;
   };
   const Case cases[] = {
-      {Text("12"), 12},    {Text(" -7 "), -7},     {Text("+3"), 3},  {Text("12abc"), 0},
-      {Text(""), 0},       {Text("1.5"), 0},       {Text("2147483648"), 0},
-      {kNumber, 99},       {kMissing, 99},         {std::any(), 99},
+      {Text("12"), 12}, {Text(" -7 "), -7},      {Text("+3"), 3}, {Text("12abc"), 0}, {Text(""), 0},
+      {Text("1.5"), 0}, {Text("2147483648"), 0}, {kNumber, 99},   {kMissing, 99},     {std::any(), 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(DBHelper::GetString(c.cell, "<not text>"));
@@ -66,9 +65,8 @@ TEST(DBHelperParsers, BoolsTakeIntegersThenTheWords) {
     bool expected;
   };
   const Case cases[] = {
-      {Text("2"), true},     {Text("0"), false},  {Text("-1"), true},   {Text("TRUE"), true},
-      {Text("false"), false}, {Text("yes"), false}, {Text(""), false}, {kNumber, true},
-      {kMissing, true},
+      {Text("2"), true},    {Text("0"), false}, {Text("-1"), true}, {Text("TRUE"), true}, {Text("false"), false},
+      {Text("yes"), false}, {Text(""), false},  {kNumber, true},    {kMissing, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(DBHelper::GetString(c.cell, "<not text>"));
@@ -169,8 +167,7 @@ TEST(DBHelperParsers, VectorsTakeTheFirstGroupAndZeroForMissingItems) {
   EXPECT_EQ(DBHelper::GetVector2(Text("(0.5,-1)"), {}), Vector2(0.5f, -1));
   EXPECT_EQ(DBHelper::GetVector4(Text("(1,2,3,4)"), {}), Vector4(1, 2, 3, 4));
 
-  EXPECT_EQ(DBHelper::GetVector2List(Text("(1,2)(3,4)(5,6)"), {}),
-            (std::vector<Vector2>{{1, 2}, {3, 4}, {5, 6}}));
+  EXPECT_EQ(DBHelper::GetVector2List(Text("(1,2)(3,4)(5,6)"), {}), (std::vector<Vector2>{{1, 2}, {3, 4}, {5, 6}}));
   EXPECT_EQ(DBHelper::GetVector3List(Text("(1,1,1)"), {Vector3(9, 9, 9)}),
             (std::vector<Vector3>{{9, 9, 9}, {1, 1, 1}}));
   EXPECT_EQ(DBHelper::GetVector4List(kNumber, {Vector4(1, 1, 1, 1)}), std::vector<Vector4>{Vector4(1, 1, 1, 1)});
@@ -188,8 +185,7 @@ TEST(DBHelperParsers, TwoDimensionalListsTakeOnlyNestedLists) {
 
   // The mirror forms convert; anything else gives the default.
   const DBHelper::TwoD<SerializeColor> mirrors{{SerializeColor(1, 0, 0, 1)}, {}};
-  EXPECT_EQ(DBHelper::GetColorTwoDList(std::any(mirrors), {}),
-            (DBHelper::TwoD<Color>{{Color(1, 0, 0, 1)}, {}}));
+  EXPECT_EQ(DBHelper::GetColorTwoDList(std::any(mirrors), {}), (DBHelper::TwoD<Color>{{Color(1, 0, 0, 1)}, {}}));
   const DBHelper::TwoD<Color> fallback{{Color::blue()}};
   EXPECT_EQ(DBHelper::GetColorTwoDList(Text("(1,2,3)"), fallback), fallback);
   const DBHelper::TwoD<SerializeVector3> vectors{{SerializeVector3(Vector3(1, 2, 3))}};
@@ -234,7 +230,8 @@ TEST(DBHelperParsers, AssetCellsLoadFromTheResourcesFolderAndNeverOutsideIt) {
   }
   EXPECT_EQ(capture.Count(platform::LogType::Error, "refused"), 3);
 
-  EXPECT_EQ(DBHelper::GetAudioClipList(Text("Sound/Hit,Sound/Miss"), {}), (std::vector<AssetRef<AudioClip>>{hit, none}));
+  EXPECT_EQ(DBHelper::GetAudioClipList(Text("Sound/Hit,Sound/Miss"), {}),
+            (std::vector<AssetRef<AudioClip>>{hit, none}));
   const DBHelper::TwoD<std::string> paths{{"Sound/Hit", ""}};
   EXPECT_EQ(DBHelper::GetAudioClipTwoDList(std::any(paths), {}), (DBHelper::TwoD<AssetRef<AudioClip>>{{hit, none}}));
   const DBHelper::TwoD<AssetRef<AudioClip>> fallbacks{{fallback}};

@@ -23,12 +23,12 @@ SheetGrid Grid(const std::vector<std::vector<std::string>>& rows) {
 
 TEST(DBHelperSchema, MarkerRowsNameTypeAndSkipColumns) {
   const SheetGrid grid = Grid({
-      {"notes", "", "DB_IGNORE", "", ""},            // a column-ignore row above the markers
-      {"DB_IGNORE", "DB_IGNORE", "", "", ""},        // passed over as a whole
+      {"notes", "", "DB_IGNORE", "", ""},      // a column-ignore row above the markers
+      {"DB_IGNORE", "DB_IGNORE", "", "", ""},  // passed over as a whole
       {"DB_FIELD_NAMES", "count", "old", "", "tag"},
-      {"between", "DB_IGNORE", "", "", ""},          // not looked at
+      {"between", "DB_IGNORE", "", "", ""},  // not looked at
       {"DB_FIELD_TYPES", "int", "float", "string", ""},
-      {"k1", "DB_IGNORE", "1", "x", "y"},            // data: no effect on the schema
+      {"k1", "DB_IGNORE", "1", "x", "y"},  // data: no effect on the schema
   });
   const FieldInfoMap map = DBHelper::CreateFieldInfos(grid);
   ASSERT_EQ(map.size(), 5u);
@@ -108,16 +108,22 @@ TEST(DBHelperSchema, TypeWordsAndDefaultTexts) {
     bool asset;
   };
   const Case cases[] = {
-      {BasicFieldType::Undefined, "Undefined", "0", false}, {BasicFieldType::Bool, "bool", "0", false},
-      {BasicFieldType::Int, "int", "0", false},             {BasicFieldType::Float, "float", "0", false},
-      {BasicFieldType::Double, "double", "0", false},       {BasicFieldType::Long, "long", "0", false},
-      {BasicFieldType::String, "string", "", false},        {BasicFieldType::ULong, "ulong", "", false},
-      {BasicFieldType::Enum, "enum", "", false},            {BasicFieldType::Vector2, "Vector2", "(0,0)", false},
+      {BasicFieldType::Undefined, "Undefined", "0", false},
+      {BasicFieldType::Bool, "bool", "0", false},
+      {BasicFieldType::Int, "int", "0", false},
+      {BasicFieldType::Float, "float", "0", false},
+      {BasicFieldType::Double, "double", "0", false},
+      {BasicFieldType::Long, "long", "0", false},
+      {BasicFieldType::String, "string", "", false},
+      {BasicFieldType::ULong, "ulong", "", false},
+      {BasicFieldType::Enum, "enum", "", false},
+      {BasicFieldType::Vector2, "Vector2", "(0,0)", false},
       {BasicFieldType::Vector3, "Vector3", "(0,0,0)", false},
       {BasicFieldType::Vector4, "Vector4", "(0,0,0,0)", false},
       {BasicFieldType::Color, "Color", "(0,0,0,0)", false},
       {BasicFieldType::SceneObject, "SceneObject", "", true},
-      {BasicFieldType::Texture2D, "Texture2D", "", true},   {BasicFieldType::Material, "Material", "", true},
+      {BasicFieldType::Texture2D, "Texture2D", "", true},
+      {BasicFieldType::Material, "Material", "", true},
       {BasicFieldType::AudioClip, "AudioClip", "", true},
   };
   for (const Case& c : cases) {
@@ -145,9 +151,9 @@ TEST(DBHelperSchema, TypeWordsAndDefaultTexts) {
 
 TEST(DBHelperSchema, ScriptCheckFollowsTheRowClassFields) {
   using Columns = std::vector<std::pair<std::string, std::string>>;
-  const Columns fixture = {{"count", "int"},         {"rate", "float"},        {"enabled", "bool"},
-                           {"kind", "enum_FixtureKind"}, {"tags", "list_string"}, {"values", "list_float"},
-                           {"tint", "Color"},         {"clip", "AudioClip"}};
+  const Columns fixture = {
+      {"count", "int"},        {"rate", "float"},        {"enabled", "bool"}, {"kind", "enum_FixtureKind"},
+      {"tags", "list_string"}, {"values", "list_float"}, {"tint", "Color"},   {"clip", "AudioClip"}};
   const auto check = [](const Columns& columns) {
     std::vector<std::string> names = {"DB_FIELD_NAMES"};
     std::vector<std::string> types = {"DB_FIELD_TYPES"};
@@ -163,11 +169,11 @@ TEST(DBHelperSchema, ScriptCheckFollowsTheRowClassFields) {
     return columns;
   };
   EXPECT_TRUE(check(fixture));
-  EXPECT_FALSE(check(with(1, "rate", "int")));          // Single is not Int32
-  EXPECT_FALSE(check(with(1, "speed", "float")));       // no field of that name
-  EXPECT_FALSE(check(with(0, "count", "list_int")));    // the field is not a list
-  EXPECT_FALSE(check(with(3, "kind", "enum_Other")));   // another enum
-  EXPECT_TRUE(check(with(4, "tags", "string")));        // only list columns need a list field
+  EXPECT_FALSE(check(with(1, "rate", "int")));         // Single is not Int32
+  EXPECT_FALSE(check(with(1, "speed", "float")));      // no field of that name
+  EXPECT_FALSE(check(with(0, "count", "list_int")));   // the field is not a list
+  EXPECT_FALSE(check(with(3, "kind", "enum_Other")));  // another enum
+  EXPECT_TRUE(check(with(4, "tags", "string")));       // only list columns need a list field
   Columns extra = fixture;
   extra.push_back({"more", "int"});
   EXPECT_FALSE(check(extra));

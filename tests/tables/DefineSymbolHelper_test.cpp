@@ -16,14 +16,9 @@ TEST(DefineSymbolHelper, AddAndRemoveTakeWholeSymbols) {
     const char* removed;
   };
   const Case cases[] = {
-      {"A;;B", "C", "A;B;C", "A;B"},
-      {"AB", "A", "AB;A", "AB"},  // "A" is not part of "AB"
-      {"AB;A", "A", "AB;A", "AB"},
-      {"A;AB;A", "A", "A;AB;A", "AB"},
-      {"A;B;C", "B", "A;B;C", "A;C"},
-      {"A;B", "B", "A;B", "A"},
-      {"BAB", "A", "BAB;A", "BAB"},
-      {"", "A", "A", ""},
+      {"A;;B", "C", "A;B;C", "A;B"}, {"AB", "A", "AB;A", "AB"},  // "A" is not part of "AB"
+      {"AB;A", "A", "AB;A", "AB"},   {"A;AB;A", "A", "A;AB;A", "AB"}, {"A;B;C", "B", "A;B;C", "A;C"},
+      {"A;B", "B", "A;B", "A"},      {"BAB", "A", "BAB;A", "BAB"},    {"", "A", "A", ""},
       {"A;", "", "A", "A"},
   };
   for (const Case& c : cases) {

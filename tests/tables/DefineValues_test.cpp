@@ -17,9 +17,9 @@ TEST(DefineValues, AKeyWithoutARowReadsAsZeroOrNoList) {
   EXPECT_EQ(TableAccess::GetDefineValue("DV_GAME_ROUND"), 0.0f);
   EXPECT_EQ(TableAccess::GetDefineValueList("DVL_TEAM_SCORE_LIST"), nullptr);
   EXPECT_EQ(TableAccess::GetDefineNameList("DNL_PVPSCENE_NAMES"), nullptr);
-  ASSERT_TRUE(test::ImportSheets(w, {test::DefineValues({{"DV_GAME_ROUND", "3"}}),
-                                     test::DefineValueLists({{"DVL_TEAM_SCORE_LIST", "10,8"}}),
-                                     test::DefineNameLists({{"DNL_PVPSCENE_NAMES", "PvPScene_1,PvPScene_2"}})}));
+  ASSERT_TRUE(test::ImportSheets(
+      w, {test::DefineValues({{"DV_GAME_ROUND", "3"}}), test::DefineValueLists({{"DVL_TEAM_SCORE_LIST", "10,8"}}),
+          test::DefineNameLists({{"DNL_PVPSCENE_NAMES", "PvPScene_1,PvPScene_2"}})}));
   EXPECT_EQ(TableAccess::GetDefineValue("DV_GAME_ROUND"), 3.0f);
   EXPECT_EQ(TableAccess::GetDefineValue("DV_NO_SUCH"), 0.0f);
   EXPECT_EQ(TableAccess::GetDefineValue("dv_game_round"), 0.0f);  // keys are case-sensitive
@@ -47,12 +47,17 @@ TEST(DefineValues, DifficultyIsTheFirstThresholdNotBelowTheLevelAndAtMostHard) {
     DifficultyType expected;
   };
   const Case cases[] = {
-      {"5,10", 3, DifficultyType::Easy},     {"5,10", 7, DifficultyType::Normal},
-      {"5,10", 12, DifficultyType::Hard},    {"5,15", 5, DifficultyType::Easy},
-      {"5,15", 6, DifficultyType::Normal},   {"5,15", 15, DifficultyType::Normal},
-      {"5,15", 16, DifficultyType::Hard},    {"", 1, DifficultyType::Hard},
+      {"5,10", 3, DifficultyType::Easy},
+      {"5,10", 7, DifficultyType::Normal},
+      {"5,10", 12, DifficultyType::Hard},
+      {"5,15", 5, DifficultyType::Easy},
+      {"5,15", 6, DifficultyType::Normal},
+      {"5,15", 15, DifficultyType::Normal},
+      {"5,15", 16, DifficultyType::Hard},
+      {"", 1, DifficultyType::Hard},
       // More thresholds than difficulties: the index stops at Hard.
-      {"5,10,15,20", 14, DifficultyType::Hard}, {"5,10,15,20", 18, DifficultyType::Hard},
+      {"5,10,15,20", 14, DifficultyType::Hard},
+      {"5,10,15,20", 18, DifficultyType::Hard},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.levels) + " at level " + std::to_string(c.level));
@@ -104,14 +109,19 @@ TEST(DefineValues, AListFitsItsReadersWhenItHoldsWhatTheyIndex) {
     bool fits;
   };
   const Case cases[] = {
-      {"DVL_GAME_PERSONAL_GOLD_LIST", 8, true},   {"DVL_GAME_PERSONAL_GOLD_LIST", 7, false},
-      {"DVL_GAME_PERSONAL_TROPHY_LIST", 7, false}, {"DVL_TEAM_SCORE_LIST", 8, true},
-      {"DVL_DIFFICULTY_MOVESPEED_RATE", 3, true}, {"DVL_DIFFICULTY_MOVESPEED_RATE", 2, false},
-      {"DVL_AI_MATCH_LEVEL_RANGE", 2, true},      {"DVL_AI_MATCH_INTERVAL_RANGE", 1, false},
+      {"DVL_GAME_PERSONAL_GOLD_LIST", 8, true},
+      {"DVL_GAME_PERSONAL_GOLD_LIST", 7, false},
+      {"DVL_GAME_PERSONAL_TROPHY_LIST", 7, false},
+      {"DVL_TEAM_SCORE_LIST", 8, true},
+      {"DVL_DIFFICULTY_MOVESPEED_RATE", 3, true},
+      {"DVL_DIFFICULTY_MOVESPEED_RATE", 2, false},
+      {"DVL_AI_MATCH_LEVEL_RANGE", 2, true},
+      {"DVL_AI_MATCH_INTERVAL_RANGE", 1, false},
       {"DVL_DIFFICULTY_EASY_ACTION_SECOND_RANGE", 0, true},  // empty: the readers' 2 to 5 seconds
       {"DVL_DIFFICULTY_HARD_ACTION_SECOND_RANGE", 1, false},
       {"DV_TOWN_AIUNIT_IDLE_RANGE_SECOND", 0, true},  // its readers draw nothing then
-      {"DVL_DIFFICULTY_LEVELS", 0, true},             {"DVL_BM_BOOSTER_ADD_MINUTE", 0, true},
+      {"DVL_DIFFICULTY_LEVELS", 0, true},
+      {"DVL_BM_BOOSTER_ADD_MINUTE", 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TableAccess::DefineValueListFitsReaders(c.key, c.count), c.fits) << c.key << " of " << c.count;

@@ -1,7 +1,6 @@
 #include "FixtureTable.h"
 
 #include "tables/DBHelper.h"
-#include "platform/assets/ObjectFields.h"
 
 namespace Zindle::Table {
 
@@ -21,7 +20,5 @@ void TableFixtureData::Initialize() {
   BaseTableFixtureData::Initialize();
   ++FixtureInitCount::calls;
 }
-
-ZREGISTER_OBJECT_TYPE(TableFixture, "Zindle.Table.TableFixture", ITable<>)
 
 }  // namespace Zindle::Table

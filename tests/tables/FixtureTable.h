@@ -9,8 +9,9 @@
 #include "framework/serialisation/SerializeColor.h"
 #include "framework/serialisation/SerializeDictionary.h"
 #include "platform/assets/AudioClip.h"
-#include "tables/AssetRef.h"
+#include "platform/core/Class.h"
 #include "platform/core/Enum.h"
+#include "tables/AssetRef.h"
 #include "tables/ITable.h"
 
 namespace Zindle::Table {
@@ -37,20 +38,8 @@ class BaseTableFixtureData : public ITableData {
   void SetData(const CellList& cells) override;
   virtual void Initialize() {}
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_count", _count);
-    v("_rate", _rate);
-    v("_enabled", _enabled);
-    v("_kind", _kind);
-    v("_tags", _tags);
-    v("_values", _values);
-    v("_tint", _tint);
-    v("_clip", _clip);
-  }
-
  private:
+  ZCLASS_FRIEND;
   int32_t _count = 0;
   float _rate = 0.0f;
   bool _enabled = false;
@@ -60,6 +49,7 @@ class BaseTableFixtureData : public ITableData {
   SerializeColor _tint;
   AssetRef<platform::AudioClip> _clip;
 };
+ZCLASS(BaseTableFixtureData, ITableData, FIELDS(_count, _rate, _enabled, _kind, _tags, _values, _tint, _clip))
 
 class TableFixtureData : public BaseTableFixtureData {
  public:
@@ -67,20 +57,17 @@ class TableFixtureData : public BaseTableFixtureData {
   using BaseTableFixtureData::BaseTableFixtureData;
   void Initialize() override;
 };
+ZCLASS(TableFixtureData, BaseTableFixtureData)
 
 class TableFixture : public ITable<TableFixtureData> {
  public:
   Rows& tableDatas() override { return _tableDatas; }
   const Rows& tableDatas() const override { return _tableDatas; }
 
-  template <class V>
-  void VisitFields(V& v) {
-    ITable<>::VisitFields(v);
-    v("_tableDatas", _tableDatas);
-  }
-
  private:
+  ZCLASS_FRIEND;
   SerializeDictionaryString<TableFixtureData> _tableDatas;
 };
+ZCLASS(TableFixture, ITable<>, FIELDS(_tableDatas))
 
 }  // namespace Zindle::Table

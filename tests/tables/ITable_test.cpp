@@ -9,8 +9,8 @@
 #include "TestWorld.h"
 #include "platform/core/Log.h"
 #include "tables/DBHelper.h"
-#include "tables/TableManager.h"
 #include "tables/TableZindleLocalization.h"
+#include "tables/authoring/TableManager.h"
 
 namespace Zindle::Table {
 namespace {
@@ -25,22 +25,19 @@ class BaseTableDefaultsData : public ITableData {
     _level = DBHelper::GetInt(CellAt(cells, 1), _level);
     _label = DBHelper::GetString(CellAt(cells, 2), _label);
   }
-  template <class V>
-  void VisitFields(V& v) {
-    ITableData::VisitFields(v);
-    v("_level", _level);
-    v("_label", _label);
-  }
 
  private:
+  ZCLASS_FRIEND;
   int32_t _level = 5;
   std::string _label = "none";
 };
+ZCLASS(BaseTableDefaultsData, ITableData, FIELDS(_level, _label))
 
 class TableDefaultsData : public BaseTableDefaultsData {
  public:
   using RowBase = BaseTableDefaultsData;
 };
+ZCLASS(TableDefaultsData, BaseTableDefaultsData)
 
 class TableDefaults : public ITable<TableDefaultsData> {
  public:
@@ -55,6 +52,7 @@ class TableKeyOnlyData : public ITableData {
  public:
   void SetData(const CellList& cells) override { _key = DBHelper::GetString(CellAt(cells, 0), _key); }
 };
+ZCLASS(TableKeyOnlyData, ITableData)
 
 SerializeTableSchema Schema(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows) {
   SerializeTableSchema schema;
@@ -111,6 +109,24 @@ TEST(ITable, ARepeatedKeyKeepsTheFirstRowAndWarnsNamingBothRows) {
   EXPECT_EQ(capture.Count(platform::LogType::Warning, "row 4 repeats row 3"), 1);
 }
 
+TEST(ITable, AKeyTypedWithSurroundingSpacesIsStoredTrimmed) {
+  TableZindleLocalization table;
+  ImportReport report;
+  EXPECT_TRUE(
+      table.Import(Schema({"key", "ko"}, {{" A", "a"}, {"B \t", "b"}, {"  C D  ", "cd"}, {"B", "again"}}), &report));
+  ASSERT_EQ(table.GetKeysEnumerator(), (std::vector<std::string>{"A", "B", "C D"}));
+  ASSERT_NE(table.GetData("A"), nullptr);
+  EXPECT_EQ(table.GetData("A")->Key(), "A");
+  EXPECT_EQ(table.GetData("B")->ko(), "b");
+  EXPECT_EQ(table.GetData("C D")->ko(), "cd");
+  EXPECT_EQ(table.GetData(" A"), nullptr);
+  // The trimmed key is the one that repeats.
+  ASSERT_EQ(report.warnings.size(), 1u);
+  EXPECT_EQ(report.warnings[0].key, "B");
+  EXPECT_EQ(report.warnings[0].row, 6);
+  EXPECT_EQ(report.warnings[0].firstRow, 4);
+}
+
 TEST(ITable, AFailingRowLeavesTheTableAsItWasAndNamesRowAndColumn) {
   TableZindleLocalization table;
   ASSERT_TRUE(table.Import(Schema({"key", "ko"}, {{"OLD", "old"}})));
@@ -139,8 +155,8 @@ TEST(ITable, AFailingRowLeavesTheTableAsItWasAndNamesRowAndColumn) {
 TEST(ITable, AShortRowReadsDefaultsForItsMissingCells) {
   TableDefaults table;
   // The sheet order puts the label first; the short rows stop before the level.
-  ASSERT_TRUE(table.Import(Schema({"key", "label", "level"},
-                                  {{"onlyKey"}, {"labelled", "named"}, {"full", "x", "7"}, {"empty", "", ""}})));
+  ASSERT_TRUE(table.Import(
+      Schema({"key", "label", "level"}, {{"onlyKey"}, {"labelled", "named"}, {"full", "x", "7"}, {"empty", "", ""}})));
   EXPECT_EQ(table.GetData("onlyKey")->level(), 5);
   EXPECT_EQ(table.GetData("onlyKey")->label(), "none");
   EXPECT_EQ(table.GetData("labelled")->level(), 5);

@@ -14,10 +14,25 @@ using test::FixtureSheet;
 
 FixtureSheet Abilities(std::vector<std::vector<std::string>> rows) {
   std::vector<std::string> columns;
-  for (const char* name : {"MoveSpeed", "Mass", "Radius", "AtkRange", "AtkDuration", "AtkDotDuration",
-                           "NormalRunSpeedRate", "NormalRunDuration", "NormarBoosterSpeedRate", "NormalBoosterDuration",
-                           "NormalInvincibleSpeedRate", "NormalInvincibleDuration", "NormalScaleRate", "NormalDuration",
-                           "AbnormalMoveSpeedRate", "AbnormalDuration", "JumpPower", "KnockbackPower", "BouncePower",
+  for (const char* name : {"MoveSpeed",
+                           "Mass",
+                           "Radius",
+                           "AtkRange",
+                           "AtkDuration",
+                           "AtkDotDuration",
+                           "NormalRunSpeedRate",
+                           "NormalRunDuration",
+                           "NormarBoosterSpeedRate",
+                           "NormalBoosterDuration",
+                           "NormalInvincibleSpeedRate",
+                           "NormalInvincibleDuration",
+                           "NormalScaleRate",
+                           "NormalDuration",
+                           "AbnormalMoveSpeedRate",
+                           "AbnormalDuration",
+                           "JumpPower",
+                           "KnockbackPower",
+                           "BouncePower",
                            "ReactionMoveDuration"}) {
     columns.push_back(std::string(name) + ":float");
   }
@@ -27,8 +42,8 @@ FixtureSheet Abilities(std::vector<std::vector<std::string>> rows) {
 TEST(RowBehaviour, AbilityStatsAreTheNonZeroColumnsUnderTheirStatByName) {
   ContentWorld w;
   // Columns 9 to 14 hold stats 11, 12, 13, 14, 9, 10.
-  ASSERT_TRUE(test::ImportSheets(w, {Abilities({{"ABL_1", "0", "1", "0.5", "0", "0", "0", "0", "0", "2.5", "1.5", "3",
-                                                 "4", "1.2", "6", "0", "0", "0", "0", "0", "0.25"}})}));
+  ASSERT_TRUE(test::ImportSheets(w, {Abilities({{"ABL_1", "0", "1",   "0.5", "0", "0", "0", "0", "0", "2.5", "1.5",
+                                                 "3",     "4", "1.2", "6",   "0", "0", "0", "0", "0", "0.25"}})}));
   const TableAbilityData* stored = TableAccess::GetTableAbilityData("ABL_1");
   ASSERT_NE(stored, nullptr);
   TableAbilityData own = *stored;  // the table's rows are read-only; the racers change a copy
@@ -62,9 +77,10 @@ TEST(RowBehaviour, AbilityStatsAreTheNonZeroColumnsUnderTheirStatByName) {
 
 TEST(RowBehaviour, AbilityIncraceGrowsItsOneStatZeroIncluded) {
   ContentWorld w;
-  ASSERT_TRUE(test::ImportSheets(w, {{"AbilityIncrace",
-                                      {"type1:enum_StatType", "value1:float"},
-                                      {{"ABLI_1", "MoveSpeed", "0.2"}, {"ABLI_2", "None", "5"}, {"ABLI_3", "Mass", "0"}}}}));
+  ASSERT_TRUE(
+      test::ImportSheets(w, {{"AbilityIncrace",
+                              {"type1:enum_StatType", "value1:float"},
+                              {{"ABLI_1", "MoveSpeed", "0.2"}, {"ABLI_2", "None", "5"}, {"ABLI_3", "Mass", "0"}}}}));
   EXPECT_EQ(TableAccess::GetTableAbilityIncraceData("ABLI_1")->GetValue(StatType::MoveSpeed), 0.2f);
   EXPECT_EQ(TableAccess::GetTableAbilityIncraceData("ABLI_1")->GetValue(StatType::Mass), 0.0f);
   EXPECT_TRUE(TableAccess::GetTableAbilityIncraceData("ABLI_2")->statDic.empty());
@@ -77,8 +93,7 @@ TEST(RowBehaviour, TheRewardDrawWalksTheRunningSumOfItsProbabilities) {
   ASSERT_TRUE(test::ImportSheets(
       w, {{"Reward",
            {"rewardTypeList:list_enum_RewardType", "rewardProbabilityList:list_float", "rewardItemKeyList:list_string"},
-           {{"RWD_Two", "Gold,Trophy", "0.2,0.3", "gold,trophy"},
-            {"RWD_Short", "Gold", "0.5,0.5", "gold"}}}}));
+           {{"RWD_Two", "Gold,Trophy", "0.2,0.3", "gold,trophy"}, {"RWD_Short", "Gold", "0.5,0.5", "gold"}}}}));
   ASSERT_NE(TableAccess::GetTableRewardData("RWD_Two"), nullptr);
   TableRewardData drawn = *TableAccess::GetTableRewardData("RWD_Two");  // a draw changes its own copy
   TableRewardData* two = &drawn;
@@ -108,9 +123,9 @@ TEST(RowBehaviour, TheRewardDrawWalksTheRunningSumOfItsProbabilities) {
 
 TEST(RowBehaviour, AShopRowExposesItsFirstReward) {
   ContentWorld w;
-  ASSERT_TRUE(test::ImportSheets(
-      w, {test::SheetOf<TableShopData>("Shop", {{"Shop_1", "", "Ads", "", "", "", "", "", "", "", "RWD_Gold,RWD_Trophy", "500,3"},
-                                               {"Shop_2", "", "Gold"}})}));
+  ASSERT_TRUE(test::ImportSheets(w, {test::SheetOf<TableShopData>("Shop", {{"Shop_1", "", "Ads", "", "", "", "", "", "",
+                                                                            "", "RWD_Gold,RWD_Trophy", "500,3"},
+                                                                           {"Shop_2", "", "Gold"}})}));
   const TableShopData* first = TableAccess::GetTableShopData("Shop_1");
   EXPECT_EQ(first->priceType(), PriceType::Ads);
   EXPECT_EQ(first->rewardKey(), "RWD_Gold");
@@ -123,9 +138,8 @@ TEST(RowBehaviour, AUnitLinksToTheRowsItNames) {
   ContentWorld w;
   ASSERT_TRUE(test::ImportSheets(
       w, {test::SheetOf<TableUnitData>("Unit", {{"UNIT_1", "", "", "Mid", "", "", "ABL_1", "", "AC_1,AC_2", "PRJ_1"},
-                                               {"UNIT_2", "", "", "Mid", "", "", "ABL_9", "", "AC_2"}}),
-          Abilities({{"ABL_1", "4"}}),
-          test::SheetOf<TableActionData>("Action", {{"AC_1", "2"}, {"AC_2", "1"}}),
+                                                {"UNIT_2", "", "", "Mid", "", "", "ABL_9", "", "AC_2"}}),
+          Abilities({{"ABL_1", "4"}}), test::SheetOf<TableActionData>("Action", {{"AC_1", "2"}, {"AC_2", "1"}}),
           test::SheetOf<TableProjectileData>("Projectile", {{"PRJ_1", "Bullet", "AC_1"}})}));
   const TableUnitData* one = TableAccess::GetTableUnitData("UNIT_1");
   EXPECT_EQ(one->TableAbilityData(), TableAccess::GetTableAbilityData("ABL_1"));
@@ -138,7 +152,7 @@ TEST(RowBehaviour, AUnitLinksToTheRowsItNames) {
   const TableUnitData* two = TableAccess::GetTableUnitData("UNIT_2");
   EXPECT_EQ(two->TableAbilityData(), nullptr);  // no such row
   EXPECT_EQ(two->TableActionData1()->targetMask(), 1);
-  EXPECT_EQ(two->TableActionData2(), nullptr);  // one action key
+  EXPECT_EQ(two->TableActionData2(), nullptr);     // one action key
   EXPECT_EQ(two->TableProjectileData(), nullptr);  // empty key
 }
 

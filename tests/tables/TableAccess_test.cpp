@@ -65,8 +65,9 @@ TEST(TableAccess, EachWorldReadsTheSetOfItsContentFolder) {
 TEST(TableAccess, AnUnreadableAssetIsAnErrorAndNull) {
   test::ContentWorld w;
   ASSERT_TRUE(platform::Directory::Create(w.resources()).ok());
-  ASSERT_TRUE(platform::File::WriteAllText(w.resources() / "TableZindleLocalization.asset.json",
-                                           R"({"type": "Zindle.Table.TableZindleLocalization", "fields": {"_tableDatas": {"m_keys": 3}}})")
+  ASSERT_TRUE(platform::File::WriteAllText(
+                  w.resources() / "TableZindleLocalization.asset.json",
+                  R"({"type": "Zindle.Table.TableZindleLocalization", "fields": {"_tableDatas": {"m_keys": 3}}})")
                   .ok());
   platform::LogCapture capture;
   EXPECT_EQ(ZindleTableAccess::GetTableZindleLocalization(), nullptr);

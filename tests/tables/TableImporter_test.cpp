@@ -37,20 +37,21 @@ TEST(TableImporter, AWorkbookWithMarkerRowsAnIgnoredSheetAndARepeatedKeyImports)
   EXPECT_EQ(outcome.written, 2);
   EXPECT_EQ(LinesWith(outcome, "warning: "), 2);
   EXPECT_EQ(LinesWith(outcome, "Sheet \"Fixture\": the key \"UNIT_1\" of row 8 repeats row 4"), 1);
-  EXPECT_EQ(LinesWith(outcome, "Sheet \"ZindleLocalization\": the key \"ZindleLocalization_UICommon_1001\" of row 5 "
-                               "repeats row 3"),
+  EXPECT_EQ(LinesWith(outcome,
+                      "Sheet \"ZindleLocalization\": the key \"ZindleLocalization_UICommon_1001\" of row 5 "
+                      "repeats row 3"),
             1);
   EXPECT_FALSE(platform::File::Exists(w.resources() / "TableFixture&Old.asset.json"));
 
   // The localisation table, through its access class.
-  const TableZindleLocalizationData* ok = ZindleTableAccess::GetTableZindleLocalizationData(
-      "ZindleLocalization_UICommon_1001");
+  const TableZindleLocalizationData* ok =
+      ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_UICommon_1001");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->ko(), "확인");  // the first of the two rows
   EXPECT_EQ(ok->tw(), "確定");
   EXPECT_EQ(ok->ru(), "ОК");
-  const TableZindleLocalizationData* toast = ZindleTableAccess::GetTableZindleLocalizationData(
-      "ZindleLocalization_Toast_1");
+  const TableZindleLocalizationData* toast =
+      ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_Toast_1");
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->ko(), "두 줄\n텍스트");
   EXPECT_EQ(toast->en(), "Tab\there");

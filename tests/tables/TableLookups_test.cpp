@@ -50,8 +50,9 @@ TEST(TableLookups, EveryTableLoadsOnFirstUseAndAMissingAssetGivesNull) {
 
 TEST(TableLookups, UnitLevelByLevelTakesTheFirstRowInTableOrder) {
   ContentWorld w;
-  ASSERT_TRUE(test::ImportSheets(
-      w, {{"UnitLevel", {"level:int", "costGold:int"}, {{"UL_2", "2", "200"}, {"UL_1", "1", "100"}, {"UL_9", "2", "999"}}}}));
+  ASSERT_TRUE(test::ImportSheets(w, {{"UnitLevel",
+                                      {"level:int", "costGold:int"},
+                                      {{"UL_2", "2", "200"}, {"UL_1", "1", "100"}, {"UL_9", "2", "999"}}}}));
   ASSERT_NE(TableAccess::GetTableUnitLevelData(2), nullptr);
   EXPECT_EQ(TableAccess::GetTableUnitLevelData(2)->Key(), "UL_2");
   EXPECT_EQ(TableAccess::GetTableUnitLevelData(1)->costGold(), 100);

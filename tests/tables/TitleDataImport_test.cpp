@@ -99,8 +99,8 @@ TEST_F(TitleDataImport, AMalformedElementIsSkippedWithAWarningAndTheOldRowStays)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element);
-    const platform::JsonValue json = Json(std::string("[") + c.element +
-                                          R"(, {"_key": "Shop_10101", "_logName": "after", "_priceType": 2}])");
+    const platform::JsonValue json =
+        Json(std::string("[") + c.element + R"(, {"_key": "Shop_10101", "_logName": "after", "_priceType": 2}])");
     TableAccess::ImportTableShop(&json);  // the good element after the bad one still counts
     EXPECT_EQ(TableAccess::GetTableShopData("Shop_10101")->logName(), "after");
   }
@@ -133,7 +133,8 @@ TEST_F(TitleDataImport, AListShorterThanItsReadersIndexIsRefused) {
 }
 
 TEST_F(TitleDataImport, AttendanceRowsAreReplacedToo) {
-  const platform::JsonValue json = Json(R"([{"_key": "ATD_1", "_day": 1, "_rewardKey": "RWD_Trophy", "_rewardAmount": 2.5}])");
+  const platform::JsonValue json =
+      Json(R"([{"_key": "ATD_1", "_day": 1, "_rewardKey": "RWD_Trophy", "_rewardAmount": 2.5}])");
   TableAccess::ImportTableAttendance(&json);
   EXPECT_EQ(TableAccess::GetTableAttendanceData("ATD_1")->rewardKey(), "RWD_Trophy");
   EXPECT_EQ(TableAccess::GetTableAttendanceData("ATD_1")->rewardAmount(), 2.5f);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HostileWorkbooks.h"
 #include "TestWorld.h"
 #include "XlsxFixture.h"
 #include "platform/core/File.h"
@@ -99,9 +100,10 @@ TEST(XlsxReader, ADateShowsTheSameWhetherStoredAsASerialOrAsIsoText) {
   EXPECT_EQ(text->sheets.at(0).rows, sheet.rows);
 
   // A workbook in the 1904 system counts its serials from 1904-01-01.
-  ASSERT_TRUE(test::WriteXlsx(dir.path() / "1904.xlsx",
-                              {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
-                              /*date1904=*/true));
+  ASSERT_TRUE(
+      test::WriteXlsx(dir.path() / "1904.xlsx",
+                      {{"Dates", {{IsoDate("2023-03-15T12:00:00"), Num("43538.5", 3)}, {IsoDate("1904-01-01")}}}},
+                      /*date1904=*/true));
   platform::Result<Workbook> mac = XlsxReader::Read(dir.path() / "1904.xlsx");
   ASSERT_TRUE(mac.ok()) << mac.message();
   EXPECT_EQ(mac->sheets.at(0).rows, (Rows{{"43538.5", "43538.5"}, {"0", ""}}));
@@ -127,9 +129,8 @@ TEST(XlsxReader, ADateTextThatIsNoDateOfTheWorkbookIsAnErrorNamingTheCell) {
 TEST(XlsxReader, TheUsedRangeStartsAtA1AndEndsAtTheLastNonEmptyCell) {
   test::TempDir dir;
   const auto file = dir.path() / "book.xlsx";
-  ASSERT_TRUE(test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}},
-                                     {"Second&Old", {{"a"}}},
-                                     {"Empty", {}}}));
+  ASSERT_TRUE(
+      test::WriteXlsx(file, {{"First", {{}, {"", "", "B"}, {"", "x"}}}, {"Second&Old", {{"a"}}}, {"Empty", {}}}));
   platform::Result<Workbook> book = XlsxReader::Read(file);
   ASSERT_TRUE(book.ok()) << book.message();
   ASSERT_EQ(book->sheets.size(), 3u);
@@ -149,6 +150,41 @@ TEST(XlsxReader, ABrokenFileIsAnErrorNamingIt) {
   EXPECT_FALSE(XlsxReader::Read(dir.path() / "missing.xlsx").ok());
 }
 
+TEST(XlsxReader, DeclaredSizesPastTheLimitsAreErrorsNamingTheFile) {
+  test::TempDir dir;
+  const auto forged = dir.path() / "forged.xlsx";
+  ASSERT_TRUE(test::WriteForgedSizeWorkbook(forged));
+  platform::Result<Workbook> book = XlsxReader::Read(forged);
+  ASSERT_FALSE(book.ok());
+  EXPECT_EQ(book.message(), forged.string() + ": xl/worksheets/sheet1.xml declares 4294967280 bytes, more than the " +
+                                std::to_string(WorkbookLimits{}.maxPartBytes) + " a part may have");
+
+  const auto huge = dir.path() / "huge.xlsx";
+  ASSERT_TRUE(test::WriteHugeDimensionWorkbook(huge));
+  book = XlsxReader::Read(huge);
+  ASSERT_FALSE(book.ok());
+  EXPECT_EQ(book.message(),
+            huge.string() +
+                ": xl/worksheets/sheet1.xml: the sheet \"Unit\": its used range of 1048576 rows and 16384 "
+                "columns is more than the 1048576 cells a sheet may have");
+
+  // Sheets that fit one by one may still not fit together.
+  const auto two = dir.path() / "two.xlsx";
+  ASSERT_TRUE(test::WriteXlsx(two, {{"A", {{"a", "b", "c"}, {"d"}}}, {"B", {{"e", "f"}, {"g"}}}}));
+  WorkbookLimits limits;
+  limits.maxSheetCells = 6;
+  limits.maxWorkbookCells = 10;
+  EXPECT_TRUE(XlsxReader::Read(two, limits).ok());
+  limits.maxSheetCells = 5;
+  EXPECT_FALSE(XlsxReader::Read(two, limits).ok());
+  limits.maxSheetCells = 6;
+  limits.maxWorkbookCells = 9;
+  book = XlsxReader::Read(two, limits);
+  ASSERT_FALSE(book.ok());
+  EXPECT_NE(book.message().find("the sheet \"B\": with its 4 cells the workbook passes the 9 cells"), std::string::npos)
+      << book.message();
+}
+
 TEST(SheetText, EscapesRoundTripAndTrailingCellsMayBeLeftOut) {
   Worksheet sheet;
   sheet.name = "Texts";
@@ -160,7 +196,9 @@ TEST(SheetText, EscapesRoundTripAndTrailingCellsMayBeLeftOut) {
   EXPECT_EQ(back->rows, sheet.rows);
 
   // CRLF line ends, a byte-order mark, no final line end and trailing empty rows.
-  platform::Result<Worksheet> loose = SheetText::Parse("Loose", "\xEF\xBB\xBF" "a\tb\r\nc\n\n\n");
+  platform::Result<Worksheet> loose = SheetText::Parse("Loose",
+                                                       "\xEF\xBB\xBF"
+                                                       "a\tb\r\nc\n\n\n");
   ASSERT_TRUE(loose.ok());
   EXPECT_EQ(loose->rows, (Rows{{"a", "b"}, {"c", ""}}));
   EXPECT_EQ(SheetText::Parse("Last", "a\tb")->rows, (Rows{{"a", "b"}}));
@@ -171,6 +209,36 @@ TEST(SheetText, AnUnknownEscapeNamesLineAndCell) {
   ASSERT_FALSE(bad.ok());
   EXPECT_EQ(bad.message(), "Bad.tsv: line 2, cell 2: unknown escape after a backslash");
   EXPECT_FALSE(SheetText::Parse("End", "trailing\\").ok());
+}
+
+TEST(SheetText, TextThatIsNotUtf8NamesLineAndCell) {
+  EXPECT_EQ(SheetText::Parse("Fine", "caf\xC3\xA9\t\xE2\x82\xAC\t\xF0\x9F\x8F\x81\n")->rows,
+            (Rows{{"caf\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x8F\x81"}}));
+  for (const char* bad : {"\x80", "\xC3", "\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                          "\xF8\x88\x80\x80\x80", "\xFF"}) {
+    platform::Result<Worksheet> sheet = SheetText::Parse("Bad", std::string("ok\nkey\tx") + bad + "y\n");
+    ASSERT_FALSE(sheet.ok()) << bad;
+    EXPECT_EQ(sheet.message(), "Bad.tsv: line 2, cell 2: the text is not UTF-8");
+  }
+}
+
+TEST(SheetText, RowWidthAndUsedRangeAreHeldToTheLimitsAsTheyAreRead) {
+  platform::Result<Worksheet> wide = SheetText::Parse("Wide", "a" + std::string(100000, '\t') + "z\n");
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(wide.message(), "Wide.tsv: line 1 has more than the 16384 cells a row may have");
+  EXPECT_TRUE(SheetText::Parse("Widest", "a" + std::string(kMaxColumns - 1, '\t') + "z\n").ok());
+
+  WorkbookLimits limits;
+  limits.maxSheetCells = 12;
+  EXPECT_TRUE(SheetText::Parse("Fits", "a\t\t\tb\nc\nd\n", limits).ok());
+  // A file of separators alone, and a used range wider and longer than it holds.
+  platform::Result<Worksheet> empty = SheetText::Parse("Empty", std::string(20, '\n'), limits);
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.message(), "Empty.tsv: line 12 is past the 12 cells a sheet may have");
+  platform::Result<Worksheet> range = SheetText::Parse("Range", "a\t\t\t\t\tb\nc\nd\n", limits);
+  ASSERT_FALSE(range.ok());
+  EXPECT_EQ(range.message(),
+            "Range.tsv: its used range of 3 rows and 6 columns is more than the 12 cells a sheet may have");
 }
 
 TEST(SheetText, AFolderIsAWorkbookWithItsSheetsInFileNameOrder) {
@@ -196,13 +264,12 @@ TEST(SheetText, AFolderIsAWorkbookWithItsSheetsInFileNameOrder) {
 TEST(DBExcelDataHelper, SheetsGridsAndMarkerRows) {
   test::TempDir dir;
   const auto file = dir.path() / "book.xlsx";
-  ASSERT_TRUE(test::WriteXlsx(file, {{"Unit",
-                                      {{"comment", "", "x"},
-                                       {"  db_field_names ", "name"},
-                                       {"DB_FIELD_TYPES", "string"},
-                                       {"UNIT_1", "Runner"}}},
-                                     {"Unit&Old", {{"DB_FIELD_NAMES"}}},
-                                     {"Notes", {{"", "free text"}}}}));
+  ASSERT_TRUE(test::WriteXlsx(
+      file,
+      {{"Unit",
+        {{"comment", "", "x"}, {"  db_field_names ", "name"}, {"DB_FIELD_TYPES", "string"}, {"UNIT_1", "Runner"}}},
+       {"Unit&Old", {{"DB_FIELD_NAMES"}}},
+       {"Notes", {{"", "free text"}}}}));
   DBExcelDataHelper helper(file);
   ASSERT_TRUE(helper.IsOpen()) << helper.openError();
   EXPECT_EQ(helper.GetSheetNames(), (std::vector<std::string>{"Unit", "Notes"}));

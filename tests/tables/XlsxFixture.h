@@ -123,21 +123,11 @@ inline bool WriteXlsx(const std::filesystem::path& file, const std::vector<XShee
           case XCell::Formula:
             xml += "<c r=\"" + ref + "\" t=\"str\"><f>UPPER(\"x\")</f><v>" + XmlEscape(cell.text) + "</v></c>";
             break;
-          case XCell::Number:
-            xml += "<c r=\"" + ref + "\"" + style + "><v>" + cell.text + "</v></c>";
-            break;
-          case XCell::Bool:
-            xml += "<c r=\"" + ref + "\" t=\"b\"><v>" + cell.text + "</v></c>";
-            break;
-          case XCell::Error:
-            xml += "<c r=\"" + ref + "\" t=\"e\"><v>" + cell.text + "</v></c>";
-            break;
-          case XCell::Date:
-            xml += "<c r=\"" + ref + "\"" + style + " t=\"d\"><v>" + cell.text + "</v></c>";
-            break;
-          case XCell::Empty:
-            xml += "<c r=\"" + ref + "\"" + style + "/>";
-            break;
+          case XCell::Number: xml += "<c r=\"" + ref + "\"" + style + "><v>" + cell.text + "</v></c>"; break;
+          case XCell::Bool: xml += "<c r=\"" + ref + "\" t=\"b\"><v>" + cell.text + "</v></c>"; break;
+          case XCell::Error: xml += "<c r=\"" + ref + "\" t=\"e\"><v>" + cell.text + "</v></c>"; break;
+          case XCell::Date: xml += "<c r=\"" + ref + "\"" + style + " t=\"d\"><v>" + cell.text + "</v></c>"; break;
+          case XCell::Empty: xml += "<c r=\"" + ref + "\"" + style + "/>"; break;
         }
       }
       xml += "</row>";
@@ -169,15 +159,18 @@ inline bool WriteXlsx(const std::filesystem::path& file, const std::vector<XShee
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
       "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"0.0\"/></numFmts>"
-      "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"2\"/><xf numFmtId=\"164\"/><xf numFmtId=\"14\"/></cellXfs>"
+      "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"2\"/><xf numFmtId=\"164\"/><xf "
+      "numFmtId=\"14\"/></cellXfs>"
       "</styleSheet>";
 
   add("[Content_Types].xml", std::move(types));
   add("_rels/.rels",
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-      "<Relationship Id=\"rId1\" Type=\"" + relType + "officeDocument\" Target=\"xl/workbook.xml\"/>"
-      "</Relationships>");
+      "<Relationship Id=\"rId1\" Type=\"" +
+          relType +
+          "officeDocument\" Target=\"xl/workbook.xml\"/>"
+          "</Relationships>");
   add("xl/workbook.xml", std::move(book));
   add("xl/_rels/workbook.xml.rels", std::move(bookRels));
   add("xl/sharedStrings.xml", std::move(strings));

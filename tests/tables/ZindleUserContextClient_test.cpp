@@ -45,8 +45,9 @@ TEST(ZindleUserContextClient, TextsComeFromTheGamesTableInKoreanOrEnglish) {
     platform::SystemLanguage language;
     const std::string& text;
   };
-  for (const Case& c : {Case{platform::SystemLanguage::Korean, row->ko()}, Case{platform::SystemLanguage::English, row->en()},
-                        Case{platform::SystemLanguage::French, row->en()}, Case{platform::SystemLanguage::Japanese, row->en()}}) {
+  for (const Case& c :
+       {Case{platform::SystemLanguage::Korean, row->ko()}, Case{platform::SystemLanguage::English, row->en()},
+        Case{platform::SystemLanguage::French, row->en()}, Case{platform::SystemLanguage::Japanese, row->en()}}) {
     ZindleContext::SetSystemLanguage(c.language);
     EXPECT_EQ(context->Localize(ZindleUser::User, "LOC_Common_1"), c.text) << platform::EnumName(c.language);
   }

@@ -13,7 +13,8 @@ void InProcessTransport::Open(std::shared_ptr<TransportInbox> inbox) {
         auto link = weak.lock();
         if (!link || frame.size() < 4) return;
         std::lock_guard lock(link->mutex);
-        if (link->inbox) link->inbox->Push({TransportEvent::Kind::Frame, Bytes(frame.begin() + 4, frame.end()), {}, false});
+        if (link->inbox)
+          link->inbox->Push({TransportEvent::Kind::Frame, Bytes(frame.begin() + 4, frame.end()), {}, false});
       },
       [weak] {
         auto link = weak.lock();

@@ -5,8 +5,8 @@
 // pumps it. The server must outlive every transport connected to it.
 #include <memory>
 
-#include "platform/room/server/RoomServer.h"
 #include "platform/room/RoomTransport.h"
+#include "platform/room/server/RoomServer.h"
 
 namespace platform::room {
 

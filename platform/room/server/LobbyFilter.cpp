@@ -64,10 +64,14 @@ class LobbyFilterParser {
       size_t start = pos_;
       while (pos_ < text_.size() && IsNameChar(text_[pos_])) ++pos_;
       tok_.text = std::string(text_.substr(start, pos_ - start));
-      if (KeywordIs(tok_.text, "AND")) tok_.kind = Tok::And;
-      else if (KeywordIs(tok_.text, "OR")) tok_.kind = Tok::Or;
-      else if (KeywordIs(tok_.text, "NOT")) tok_.kind = Tok::Not;
-      else tok_.kind = Tok::Name;
+      if (KeywordIs(tok_.text, "AND"))
+        tok_.kind = Tok::And;
+      else if (KeywordIs(tok_.text, "OR"))
+        tok_.kind = Tok::Or;
+      else if (KeywordIs(tok_.text, "NOT"))
+        tok_.kind = Tok::Not;
+      else
+        tok_.kind = Tok::Name;
       return;
     }
     if (c == '\'') {
@@ -124,20 +128,36 @@ class LobbyFilterParser {
     };
     char d = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
     switch (c) {
-      case '(': tok_.kind = Tok::LParen; tok_.text = "("; ++pos_; return;
-      case ')': tok_.kind = Tok::RParen; tok_.text = ")"; ++pos_; return;
+      case '(':
+        tok_.kind = Tok::LParen;
+        tok_.text = "(";
+        ++pos_;
+        return;
+      case ')':
+        tok_.kind = Tok::RParen;
+        tok_.text = ")";
+        ++pos_;
+        return;
       case '=': op(LobbyFilter::Cmp::Eq, 1); return;
       case '!':
-        if (d == '=') { op(LobbyFilter::Cmp::Ne, 2); return; }
+        if (d == '=') {
+          op(LobbyFilter::Cmp::Ne, 2);
+          return;
+        }
         break;
       case '<':
-        if (d == '>') op(LobbyFilter::Cmp::Ne, 2);
-        else if (d == '=') op(LobbyFilter::Cmp::Le, 2);
-        else op(LobbyFilter::Cmp::Lt, 1);
+        if (d == '>')
+          op(LobbyFilter::Cmp::Ne, 2);
+        else if (d == '=')
+          op(LobbyFilter::Cmp::Le, 2);
+        else
+          op(LobbyFilter::Cmp::Lt, 1);
         return;
       case '>':
-        if (d == '=') op(LobbyFilter::Cmp::Ge, 2);
-        else op(LobbyFilter::Cmp::Gt, 1);
+        if (d == '=')
+          op(LobbyFilter::Cmp::Ge, 2);
+        else
+          op(LobbyFilter::Cmp::Gt, 1);
         return;
       default: break;
     }
@@ -229,9 +249,18 @@ class LobbyFilterParser {
     if (!error_.empty()) return std::nullopt;
     Operand o;
     switch (tok_.kind) {
-      case Tok::Name: o.kind = Operand::Kind::Name; o.text = tok_.text; break;
-      case Tok::Text: o.kind = Operand::Kind::Text; o.text = tok_.text; break;
-      case Tok::Integer: o.kind = Operand::Kind::Integer; o.integer = tok_.integer; break;
+      case Tok::Name:
+        o.kind = Operand::Kind::Name;
+        o.text = tok_.text;
+        break;
+      case Tok::Text:
+        o.kind = Operand::Kind::Text;
+        o.text = tok_.text;
+        break;
+      case Tok::Integer:
+        o.kind = Operand::Kind::Integer;
+        o.integer = tok_.integer;
+        break;
       default:
         Fail("expected a property name or a literal at " + std::to_string(tok_.pos) + ", found " + Describe());
         return std::nullopt;

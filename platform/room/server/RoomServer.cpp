@@ -16,6 +16,51 @@ double SteadySeconds() {
 
 constexpr int32_t kMaxActor = 2'000'000;  // keeps actor * 1000 + 999 inside int32
 constexpr int32_t kViewsPerActor = 1000;
+// What a join adds to the room state and one message: its header, flags and counts.
+constexpr size_t kJoinOverheadBytes = 64;
+
+// Encoded sizes, as the wire writes them, for the room and player state limits.
+size_t ValueBytes(const Value& v) {
+  switch (v.type()) {
+    case ValueType::Null: return 1;
+    case ValueType::Bool:
+    case ValueType::Byte: return 2;
+    case ValueType::Int32:
+    case ValueType::Float: return 5;
+    case ValueType::Int64:
+    case ValueType::Double: return 9;
+    case ValueType::String: return 5 + v.Get<std::string>()->size();
+    case ValueType::Vector3: return 13;
+    case ValueType::Quaternion: return 17;
+  }
+  return 1;
+}
+size_t EntryBytes(const std::string& key, const Value& v) { return 4 + key.size() + ValueBytes(v); }
+size_t TableBytes(const PropertyTable& table) {
+  size_t n = 4;
+  for (const auto& [key, v] : table) n += EntryBytes(key, v);
+  return n;
+}
+// A member as a join lists it.
+size_t InfoBytes(const std::string& nickName, const std::string& userId, const PropertyTable& props) {
+  return 4 + 4 + nickName.size() + 4 + userId.size() + TableBytes(props);
+}
+// A live object as a join replays it (InstantiatedMsg).
+size_t ViewBytes(const InstantiateMsg& m) {
+  size_t n = 4 + 8 + 4 + 4 + m.path.size() + 12 + 16 + 1 + 4 + 1;
+  for (const Value& v : m.data) n += ValueBytes(v);
+  return n;
+}
+// How much merging `changes` into `current` grows (or shrinks) its encoding.
+int64_t MergeGrowth(const PropertyTable& current, const PropertyTable& changes) {
+  int64_t growth = 0;
+  for (const auto& [key, value] : changes) {
+    auto it = current.find(key);
+    if (it != current.end()) growth -= static_cast<int64_t>(EntryBytes(key, it->second));
+    if (!value.IsNull()) growth += static_cast<int64_t>(EntryBytes(key, value));
+  }
+  return growth;
+}
 
 }  // namespace
 
@@ -23,6 +68,7 @@ struct RoomServer::View {
   int32_t owner = 0;  // creator; 0 for room-owned views
   uint64_t seq = 0;
   InstantiatedMsg created;
+  size_t bytes = 0;  // counted in the room state
 };
 
 struct RoomServer::Room {
@@ -36,6 +82,10 @@ struct RoomServer::Room {
   int32_t master = 0;
   std::map<int32_t, View> views;
   uint64_t seq = 0;
+  // Encoded size of props, and of everything a join carries: props, every
+  // member's entry and every live object's instantiation.
+  size_t propsBytes = 4;
+  size_t stateBytes = 4;
 };
 
 struct RoomServer::Peer {
@@ -54,7 +104,10 @@ struct RoomServer::Peer {
   std::optional<TypedLobby> lobby;
   std::string room;  // empty: not in a room
   int32_t actor = 0;
-  PropertyTable props;  // player properties while in a room
+  PropertyTable props;   // player properties while in a room
+  size_t infoBytes = 0;  // its entry in the room state while in a room
+  double connectedAt = 0, lastHeard = 0;
+  bool framed = false;  // a whole message arrived
 };
 
 RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {
@@ -69,6 +122,18 @@ RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settin
       std::fprintf(stderr, "[room server] %s: %s\n", level == ServerLogLevel::Error ? "Error" : "Warning",
                    line.c_str());
     };
+  }
+  // Whatever the server sends must fit the clients' frame limit: a relay is
+  // one message and a little, a join the room state and one message.
+  const size_t frame = kMaxServerFrameBytes - kJoinOverheadBytes;
+  if (settings_.maxMessageBytes > frame / 2) {
+    Log(ServerLogLevel::Warning, "largest message lowered to " + std::to_string(frame / 2) + " bytes");
+    settings_.maxMessageBytes = frame / 2;
+  }
+  if (settings_.maxRoomStateBytes > frame - settings_.maxMessageBytes) {
+    settings_.maxRoomStateBytes = frame - settings_.maxMessageBytes;
+    Log(ServerLogLevel::Warning,
+        "room state limit lowered to " + std::to_string(settings_.maxRoomStateBytes) + " bytes");
   }
 }
 
@@ -86,12 +151,20 @@ std::string RoomServer::Who(const Peer& peer) const {
 
 RoomServer::PeerId RoomServer::Connect(Sink sink, CloseFn close) {
   std::lock_guard lock(mutex_);
+  if (peers_.size() >= settings_.maxConnections) {
+    Log(ServerLogLevel::Warning, "refused a connection: " + std::to_string(peers_.size()) + " are open already");
+    ++stats_.framesSent;
+    if (sink) sink(EncodeServer(KickedMsg{"the server is full"}));
+    if (close) close();
+    return 0;
+  }
   auto peer = std::make_unique<Peer>(settings_.maxMessageBytes);
   peer->id = nextPeer_++;
   peer->sink = std::move(sink);
   peer->close = std::move(close);
   peer->tokens = settings_.burstMessages;
   peer->lastRefill = Now();
+  peer->connectedAt = peer->lastHeard = peer->lastRefill;
   PeerId id = peer->id;
   peers_.emplace(id, std::move(peer));
   return id;
@@ -121,6 +194,29 @@ void RoomServer::Disconnect(PeerId id) {
   AfterMessage();
 }
 
+void RoomServer::Sweep() {
+  std::lock_guard lock(mutex_);
+  const double now = Now();
+  std::vector<std::pair<PeerId, std::string>> expired;
+  for (auto& [id, peer] : peers_) {
+    if (peer->closing) continue;
+    if (!peer->framed && settings_.helloTimeoutSeconds > 0 && now - peer->connectedAt > settings_.helloTimeoutSeconds)
+      expired.emplace_back(id, "no whole message within " + std::to_string(settings_.helloTimeoutSeconds) + " s");
+    else if (settings_.idleTimeoutSeconds > 0 && now - peer->lastHeard > settings_.idleTimeoutSeconds)
+      expired.emplace_back(id, "silent for " + std::to_string(settings_.idleTimeoutSeconds) + " s");
+  }
+  for (auto& [id, why] : expired) {
+    Peer& peer = *peers_.at(id);
+    Log(ServerLogLevel::Warning, "closing " + Who(peer) + ": " + why);
+    Send(peer, KickedMsg{"timed out"});
+    peer.closing = true;
+    ++stats_.connectionsClosed;
+    if (peer.close) peer.close();
+    RemovePeer(id);
+  }
+  if (!expired.empty()) AfterMessage();
+}
+
 void RoomServer::RemovePeer(PeerId id) {
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
@@ -144,7 +240,10 @@ void RoomServer::Strike(Peer& peer, const std::string& why) {
 void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
   // Rate first, so a flood costs no decoding.
   double now = Now();
-  peer.tokens = std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
+  peer.framed = true;
+  peer.lastHeard = now;
+  peer.tokens =
+      std::min(settings_.burstMessages, peer.tokens + (now - peer.lastRefill) * settings_.maxMessagesPerSecond);
   peer.lastRefill = now;
   if (peer.tokens < 1) {
     Strike(peer, "over the message rate");
@@ -217,8 +316,10 @@ bool RoomServer::CheckExpected(const PropertyTable& current, const PropertyTable
 
 void RoomServer::Merge(PropertyTable& into, const PropertyTable& changes) {
   for (const auto& [key, value] : changes) {
-    if (value.IsNull()) into.erase(key);
-    else into[key] = value;
+    if (value.IsNull())
+      into.erase(key);
+    else
+      into[key] = value;
   }
 }
 
@@ -265,8 +366,15 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           peer.appVersion = m.appVersion;
           peer.nickName = m.nickName;
           peer.userId = m.userId;
-          Send(peer, WelcomeMsg{Now()});
+          Send(peer, WelcomeMsg{Now(), settings_.idleTimeoutSeconds > 0 ? settings_.idleTimeoutSeconds / 4 : 0});
         } else if constexpr (std::is_same_v<M, SetNickNameMsg>) {
+          if (room) {
+            size_t info = InfoBytes(m.nickName, peer.userId, peer.props);
+            if (auto problem = StateProblem(*room, peer.infoBytes, info); !problem.empty())
+              return Fail(peer, op, ErrorCode::InvalidOperation, problem);
+            room->stateBytes = room->stateBytes - peer.infoBytes + info;
+            peer.infoBytes = info;
+          }
           peer.nickName = m.nickName;
           if (room) Broadcast(*room, PlayerNickChangedMsg{peer.actor, m.nickName}, peer.actor);
         } else if constexpr (std::is_same_v<M, JoinLobbyMsg>) {
@@ -315,7 +423,14 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           if (m.props.empty()) return;
           if (!CheckExpected(room->props, m.expected))
             return Fail(peer, op, ErrorCode::PropertiesCheckFailed, "expected room properties did not hold");
+          const int64_t growth = MergeGrowth(room->props, m.props);
+          if (growth > 0 && room->stateBytes + static_cast<size_t>(growth) > settings_.maxRoomStateBytes)
+            return Fail(
+                peer, op, ErrorCode::InvalidOperation,
+                "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) + " bytes");
           Merge(room->props, m.props);
+          room->propsBytes = static_cast<size_t>(static_cast<int64_t>(room->propsBytes) + growth);
+          room->stateBytes = static_cast<size_t>(static_cast<int64_t>(room->stateBytes) + growth);
           bool listed = false;
           for (const auto& [key, v] : m.props)
             if (std::find(room->options.customRoomPropertiesForLobby.begin(),
@@ -333,7 +448,13 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           Peer& owner = *peers_.at(target->second);
           if (!CheckExpected(owner.props, m.expected))
             return Fail(peer, op, ErrorCode::PropertiesCheckFailed, "expected player properties did not hold");
+          const size_t info =
+              static_cast<size_t>(static_cast<int64_t>(owner.infoBytes) + MergeGrowth(owner.props, m.props));
+          if (auto problem = StateProblem(*room, owner.infoBytes, info); !problem.empty())
+            return Fail(peer, op, ErrorCode::InvalidOperation, problem);
           Merge(owner.props, m.props);
+          room->stateBytes = room->stateBytes - owner.infoBytes + info;
+          owner.infoBytes = info;
           Broadcast(*room, PlayerPropertiesChangedMsg{peer.actor, m.actor, m.props});
         } else if constexpr (std::is_same_v<M, SetRoomFlagsMsg>) {
           if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
@@ -349,13 +470,21 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
           std::string problem;
           int32_t base = m.roomOwned ? 0 : peer.actor * kViewsPerActor;
-          if (m.roomOwned && room->master != peer.actor) problem = "only the master client creates room objects";
-          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor) problem = "view id outside the sender's range";
-          else if (room->views.count(m.viewId)) problem = "view id in use";
-          else if (m.path.empty()) problem = "empty template path";
+          if (m.roomOwned && room->master != peer.actor)
+            problem = "only the master client creates room objects";
+          else if (m.viewId <= base || m.viewId >= base + kViewsPerActor)
+            problem = "view id outside the sender's range";
+          else if (room->views.count(m.viewId))
+            problem = "view id in use";
+          else if (m.path.empty())
+            problem = "empty template path";
+          const size_t bytes = ViewBytes(m);
+          if (problem.empty() && room->stateBytes + bytes > settings_.maxRoomStateBytes)
+            problem =
+                "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) + " bytes";
           if (!problem.empty()) {
-            Log(ServerLogLevel::Warning, "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) +
-                                             " refused: " + problem);
+            Log(ServerLogLevel::Warning,
+                "instantiation of view " + std::to_string(m.viewId) + " by " + Who(peer) + " refused: " + problem);
             // The sender made its copy already; tell it to drop it.
             if (!room->views.count(m.viewId)) Send(peer, DestroyedMsg{m.viewId});
             return;
@@ -364,6 +493,8 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           view.owner = m.roomOwned ? 0 : peer.actor;
           view.seq = nextViewSeq_++;
           view.created = InstantiatedMsg{peer.actor, Now(), m};
+          view.bytes = bytes;
+          room->stateBytes += bytes;
           Broadcast(*room, view.created, peer.actor);
           room->views.emplace(m.viewId, std::move(view));
         } else if constexpr (std::is_same_v<M, DestroyMsg>) {
@@ -376,6 +507,7 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
                 "destroy of view " + std::to_string(m.viewId) + " by " + Who(peer) + " refused: not its owner");
             return;
           }
+          room->stateBytes -= it->second.bytes;
           room->views.erase(it);
           Broadcast(*room, DestroyedMsg{m.viewId}, peer.actor);
         } else if constexpr (std::is_same_v<M, RpcMsg>) {
@@ -400,6 +532,8 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
             relay.entries.push_back(std::move(entry));
           }
           if (!relay.entries.empty()) Broadcast(*room, relay, peer.actor);
+        } else if constexpr (std::is_same_v<M, KeepAliveMsg>) {
+          // Heard from: nothing else to do.
         }
       },
       message);
@@ -435,10 +569,28 @@ void RoomServer::OnCreate(Peer& peer, ClientOp op, std::string name, const RoomO
   room->options = options;
   room->props = options.customRoomProperties;
   room->options.customRoomProperties.clear();
+  room->propsBytes = room->stateBytes = TableBytes(room->props);
+  if (auto problem = JoinProblem(peer, *room, playerProps); !problem.empty())
+    return Fail(peer, op, ErrorCode::InvalidOperation, problem);
   room->seq = nextRoomSeq_++;
   Room& r = *room;
   rooms_.emplace(name, std::move(room));
   EnterRoom(peer, r, true, playerProps);
+}
+
+std::string RoomServer::StateProblem(const Room& room, size_t oldBytes, size_t newBytes) const {
+  if (newBytes <= oldBytes) return {};
+  if (newBytes > settings_.maxPlayerStateBytes)
+    return "the player state would pass its limit of " + std::to_string(settings_.maxPlayerStateBytes) + " bytes";
+  if (room.stateBytes - oldBytes + newBytes > settings_.maxRoomStateBytes)
+    return "the room state would pass its limit of " + std::to_string(settings_.maxRoomStateBytes) + " bytes";
+  return {};
+}
+
+std::string RoomServer::JoinProblem(const Peer& peer, const Room& room, const PropertyTable& playerProps) const {
+  PropertyTable props;
+  Merge(props, playerProps);
+  return StateProblem(room, 0, InfoBytes(peer.nickName, peer.userId, props));
 }
 
 void RoomServer::OnJoin(Peer& peer, ClientOp op, Room& room, const PropertyTable& playerProps) {
@@ -446,6 +598,8 @@ void RoomServer::OnJoin(Peer& peer, ClientOp op, Room& room, const PropertyTable
   if (room.options.maxPlayers > 0 && static_cast<int32_t>(room.actors.size()) >= room.options.maxPlayers)
     return Fail(peer, op, ErrorCode::GameFull, "room '" + room.name + "' is full");
   if (room.nextActor > kMaxActor) return Fail(peer, op, ErrorCode::GameFull, "room '" + room.name + "' is used up");
+  if (auto problem = JoinProblem(peer, room, playerProps); !problem.empty())
+    return Fail(peer, op, ErrorCode::GameFull, problem);
   EnterRoom(peer, room, false, playerProps);
 }
 
@@ -465,6 +619,7 @@ void RoomServer::OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m) {
     if (!r->options.isOpen || !r->options.isVisible) continue;
     if (r->options.maxPlayers > 0 && static_cast<int32_t>(r->actors.size()) >= r->options.maxPlayers) continue;
     if (r->nextActor > kMaxActor) continue;
+    if (!JoinProblem(peer, *r, m.playerProps).empty()) continue;
     if (m.expectedMaxPlayers > 0 && r->options.maxPlayers != m.expectedMaxPlayers) continue;
     PropertyTable visible = LobbyProps(*r);
     if (!CheckExpected(visible, m.expected)) continue;
@@ -482,6 +637,8 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, bool created, const PropertyT
   peer.actor = room.nextActor++;
   peer.props.clear();
   Merge(peer.props, playerProps);
+  peer.infoBytes = InfoBytes(peer.nickName, peer.userId, peer.props);
+  room.stateBytes += peer.infoBytes;
   room.actors.emplace(peer.actor, peer.id);
   if (room.master == 0) room.master = peer.actor;
 
@@ -517,9 +674,11 @@ void RoomServer::LeaveRoom(Peer& peer) {
   if (!room) return;
   int32_t actor = peer.actor;
   room->actors.erase(actor);
+  room->stateBytes -= peer.infoBytes;
   peer.room.clear();
   peer.actor = 0;
   peer.props.clear();
+  peer.infoBytes = 0;
   MarkListed(*room);
   if (room->actors.empty()) {
     rooms_.erase(room->name);
@@ -529,6 +688,7 @@ void RoomServer::LeaveRoom(Peer& peer) {
     for (auto it = room->views.begin(); it != room->views.end();) {
       if (it->second.owner == actor) {
         Broadcast(*room, DestroyedMsg{it->first});
+        room->stateBytes -= it->second.bytes;
         it = room->views.erase(it);
       } else {
         ++it;
@@ -558,8 +718,10 @@ void RoomServer::AfterMessage() {
   AppStatsMsg now{0, 0, static_cast<int32_t>(rooms_.size())};
   for (auto& [id, peer] : peers_) {
     if (!peer->hello || peer->closing) continue;
-    if (peer->room.empty()) ++now.playersOnMaster;
-    else ++now.playersInRooms;
+    if (peer->room.empty())
+      ++now.playersOnMaster;
+    else
+      ++now.playersInRooms;
   }
   if (now.playersOnMaster != lastStats_.playersOnMaster || now.playersInRooms != lastStats_.playersInRooms ||
       now.rooms != lastStats_.rooms) {

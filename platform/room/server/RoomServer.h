@@ -7,7 +7,9 @@
 // a connection is never trusted: malformed, oversized, out-of-order or
 // over-rate messages are dropped and logged, and repeated abuse closes the
 // connection. The server stamps every relayed message with the sender's
-// actor number and enforces ownership and membership itself.
+// actor number and enforces ownership and membership itself. What one
+// client can make it hold is bounded: connections, time without a message,
+// unread output (the transport's part) and room and player state.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,6 +32,16 @@ struct RoomServerSettings {
   double burstMessages = 1200;         // messages allowed in one burst
   int maxStrikes = 16;                 // dropped bad messages before the connection is closed
   size_t maxFilterLength = 2048;
+  size_t maxConnections = 1024;             // a connection past it is refused at once
+  double helloTimeoutSeconds = 10;          // for a connection's first complete message (0: none)
+  double idleTimeoutSeconds = 60;           // silence that ends a connection (0: none)
+  size_t maxQueuedBytes = 8 * 1024 * 1024;  // output waiting for a client that does not read
+  // Encoded bytes a room holds (its properties, its members' names and
+  // properties, its live objects' instantiations) and one member may hold.
+  // A join carries the whole room, so room state plus one message stays
+  // below the clients' frame limit.
+  size_t maxRoomStateBytes = 4 * 1024 * 1024;
+  size_t maxPlayerStateBytes = 64 * 1024;
   // Server clock in seconds (network time). Default: a steady clock from
   // construction. Tests pass a clock they advance themselves.
   std::function<double()> clock;
@@ -54,7 +66,7 @@ struct RoomServerStats {
   uint64_t messagesReceived = 0;  // decoded and accepted for handling
   uint64_t messagesDropped = 0;   // malformed, oversized, out of order, over rate
   uint64_t framesSent = 0;
-  uint64_t relayed = 0;           // remote calls and stream messages delivered to a member
+  uint64_t relayed = 0;            // remote calls and stream messages delivered to a member
   uint64_t connectionsClosed = 0;  // for abuse
 };
 
@@ -70,12 +82,16 @@ class RoomServer {
   RoomServer& operator=(const RoomServer&) = delete;
 
   // A new connection. `close` is how the server drops it (for abuse); after
-  // calling it the server forgets the peer by itself.
+  // calling it the server forgets the peer by itself. Past the connection
+  // cap the reason goes to `sink`, `close` is called and the answer is 0.
   PeerId Connect(Sink sink, CloseFn close);
   // Bytes from the connection, in any chunking.
   void Receive(PeerId peer, const uint8_t* data, size_t size);
   // The connection is gone: the peer leaves its room.
   void Disconnect(PeerId peer);
+  // Closes the connections that sent no first message, or nothing at all,
+  // within their time-outs. A transport calls it now and then.
+  void Sweep();
 
   double Now() const;
   const RoomServerSettings& settings() const { return settings_; }
@@ -113,6 +129,9 @@ class RoomServer {
   PropertyTable LobbyProps(const Room& room) const;
   RoomInfo InfoOf(const Room& room) const;
   std::string OptionsProblem(const RoomOptions& options) const;
+  // Why a member's entry may not grow from `oldBytes` to `newBytes` (empty: it may).
+  std::string StateProblem(const Room& room, size_t oldBytes, size_t newBytes) const;
+  std::string JoinProblem(const Peer& peer, const Room& room, const PropertyTable& playerProps) const;
   void MarkListed(const Room& room);
   void AfterMessage();  // pushes lobby lists and app stats that changed
   void RemovePeer(PeerId id);

@@ -2,7 +2,9 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <thread>
@@ -33,13 +35,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Read();
   }
 
-  // Ends the connection and tells the room server.
+  // Ends the connection and tells the room server. What waits to be written
+  // goes at once, but for the frame being written, which its handler drops.
   void Close() {
     if (closed_) return;
     closed_ = true;
     asio::error_code ec;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     socket_.close(ec);
+    std::deque<Bytes> kept;
+    if (writing_ && !queue_.empty()) kept.push_back(std::move(queue_.front()));
+    queue_.swap(kept);
+    queued_ = queue_.empty() ? 0 : queue_.front().size();
     server_.Disconnect(peer_);
   }
 
@@ -57,7 +64,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void Write(Bytes frame) {
     if (closed_) return;
+    queued_ += frame.size();
     queue_.push_back(std::move(frame));
+    // A client that does not read must not hold the server's memory.
+    if (queued_ > server_.settings().maxQueuedBytes) {
+      server_.settings().log(ServerLogLevel::Warning, "closing connection " + std::to_string(peer_) + ": " +
+                                                          std::to_string(queued_) + " bytes wait for it to read");
+      return Close();
+    }
     if (!writing_) WriteNext();
   }
 
@@ -70,6 +84,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     writing_ = true;
     auto self = shared_from_this();
     asio::async_write(socket_, asio::buffer(queue_.front()), [self](asio::error_code ec, size_t) {
+      self->queued_ -= self->queue_.front().size();
       self->queue_.pop_front();
       if (ec) return self->Close();
       self->WriteNext();
@@ -87,6 +102,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   RoomServer::PeerId peer_ = 0;
   std::array<uint8_t, 16 * 1024> buffer_{};
   std::deque<Bytes> queue_;
+  size_t queued_ = 0;  // bytes in queue_
   bool writing_ = false;
   bool closeWhenDrained_ = false;
   bool closed_ = false;
@@ -95,10 +111,59 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 struct TcpRoomServer::Impl {
+  explicit Impl(RoomServer& s) : server(s) {}
+
+  RoomServer& server;
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor{io};
+  asio::steady_timer acceptPause{io};
+  asio::steady_timer sweepTimer{io};
   std::thread thread;
   std::vector<std::weak_ptr<Connection>> connections;
+  bool acceptFailing = false;
+
+  void Accept() {
+    acceptor.async_accept([this](asio::error_code error, asio::ip::tcp::socket socket) {
+      if (error == asio::error::operation_aborted || !acceptor.is_open()) return;  // the listener was closed
+      if (error) {
+        // Out of descriptors (or another passing failure): the listener
+        // stays, and tries again once a pause has let connections close.
+        if (!acceptFailing)
+          server.settings().log(ServerLogLevel::Warning, "cannot accept a connection: " + error.message());
+        acceptFailing = true;
+        acceptPause.expires_after(std::chrono::milliseconds(50));
+        acceptPause.async_wait([this](asio::error_code ec) {
+          if (!ec) Accept();
+        });
+        return;
+      }
+      acceptFailing = false;
+      asio::error_code ignored;
+      socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+      auto connection = std::make_shared<Connection>(std::move(socket), server);
+      std::erase_if(connections, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
+      connections.push_back(connection);
+      connection->Start();
+      Accept();
+    });
+  }
+
+  // Time-outs are checked a few times within the shorter one.
+  void ScheduleSweep() {
+    const RoomServerSettings& s = server.settings();
+    double shortest = 0;
+    for (double t : {s.helloTimeoutSeconds, s.idleTimeoutSeconds})
+      if (t > 0 && (shortest == 0 || t < shortest)) shortest = t;
+    if (shortest == 0) return;
+    const double every = std::clamp(shortest / 4, 0.01, 1.0);
+    sweepTimer.expires_after(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(every)));
+    sweepTimer.async_wait([this](asio::error_code ec) {
+      if (ec) return;
+      server.Sweep();
+      ScheduleSweep();
+    });
+  }
 };
 
 TcpRoomServer::TcpRoomServer(RoomServer& server) : server_(server) {}
@@ -112,7 +177,7 @@ Result<uint16_t> TcpRoomServer::Start(const std::string& bindAddress, uint16_t p
   if (ec) return Error{"bad bind address '" + bindAddress + "'"};
   if (!address.is_loopback())
     return Error{"refusing to listen on '" + bindAddress + "': the room service has no authentication, loopback only"};
-  auto impl = std::make_unique<Impl>();
+  auto impl = std::make_unique<Impl>(server_);
   asio::ip::tcp::endpoint endpoint(address, port);
   impl->acceptor.open(endpoint.protocol(), ec);
   if (!ec) impl->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
@@ -122,25 +187,11 @@ Result<uint16_t> TcpRoomServer::Start(const std::string& bindAddress, uint16_t p
   port_ = impl->acceptor.local_endpoint().port();
 
   Impl* raw = impl.get();
-  RoomServer& server = server_;
-  auto accept = std::make_shared<std::function<void()>>();
-  *accept = [raw, &server, accept] {
-    raw->acceptor.async_accept([raw, &server, accept](asio::error_code error, asio::ip::tcp::socket socket) {
-      if (error) return;  // the listener was closed
-      asio::error_code ignored;
-      socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-      auto connection = std::make_shared<Connection>(std::move(socket), server);
-      std::erase_if(raw->connections, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
-      raw->connections.push_back(connection);
-      connection->Start();
-      (*accept)();
-    });
-  };
-  asio::post(impl->io, [accept] { (*accept)(); });
-  impl->thread = std::thread([raw, accept]() mutable {
-    raw->io.run();
-    *accept = nullptr;  // breaks the handler's cycle once the loop is done
+  asio::post(impl->io, [raw] {
+    raw->Accept();
+    raw->ScheduleSweep();
   });
+  impl->thread = std::thread([raw] { raw->io.run(); });
   impl_ = std::move(impl);
   return port_;
 }
@@ -151,6 +202,8 @@ void TcpRoomServer::Stop() {
   asio::post(raw->io, [raw] {
     asio::error_code ec;
     raw->acceptor.close(ec);
+    raw->acceptPause.cancel();
+    raw->sweepTimer.cancel();
     for (auto& weak : raw->connections)
       if (auto c = weak.lock()) c->Close();
     raw->connections.clear();

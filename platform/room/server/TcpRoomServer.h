@@ -2,6 +2,9 @@
 // The room server over loopback TCP: accepts connections on its own I/O
 // thread and hands their bytes to a RoomServer, which must outlive it. The
 // service has no authentication, so it only listens on loopback addresses.
+// A failed accept (out of descriptors) pauses the listener briefly, never
+// ends it; the server's time-outs are swept on the same thread, and a client
+// whose unread output passes the server's maxQueuedBytes is closed.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -57,7 +57,8 @@ TEST(NavMeshAgent, ReachesItsDestinationThroughTheDoor) {
     ASSERT_FALSE(test::Blocked(last, now, rooms.wallMask)) << "frame " << frames;
     travelled += Vector3::Distance(last, now);
     fastest = std::max(fastest, agent->velocity().magnitude());
-    if (agent->velocity().magnitude() > 0.5f) heading = Vector3{agent->velocity().x, 0, agent->velocity().z}.normalized();
+    if (agent->velocity().magnitude() > 0.5f)
+      heading = Vector3{agent->velocity().x, 0, agent->velocity().z}.normalized();
     last = now;
   }
   EXPECT_LT(frames, 60 * 20);

@@ -77,7 +77,7 @@ TEST(NavMesh, SamplePositionFindsTheNearestPointWithinRange) {
       {{-6, 1.5f, 2}, 2.0f, NavMesh::AllAreas, true, {-6, 0, 2}, 0.1f},
       {{-6, 1.5f, 2}, 1.0f, NavMesh::AllAreas, false, {}, 0},
       {{-6, 0.2f, 2}, 1.0f, 1 << 0, true, {-6, 0, 2}, 0.1f},
-      {{-6, 0.2f, 2}, 1.0f, 1 << 3, false, {}, 0},      // no polygon of area 3
+      {{-6, 0.2f, 2}, 1.0f, 1 << 3, false, {}, 0},        // no polygon of area 3
       {{5, 0, 0}, 2.0f, NavMesh::AllAreas, true, {}, 0},  // inside the obstacle: beside it
       {{30, 0, 0}, 5.0f, NavMesh::AllAreas, false, {}, 0},
   };

@@ -38,8 +38,10 @@ TEST(Triggers, EnterAndExitReachBothObjectsWithTheOtherCollider) {
   auto s = FlyThrough(&lines);
   w->StepSeconds(2.0);
   const std::vector<std::string> expected = {
-      "zone TriggerEnter ball", "ball TriggerEnter zone",  // lower instance id first
-      "zone TriggerExit ball",  "ball TriggerExit zone",
+      "zone TriggerEnter ball",
+      "ball TriggerEnter zone",  // lower instance id first
+      "zone TriggerExit ball",
+      "ball TriggerExit zone",
   };
   EXPECT_EQ(lines, expected);
   // Stays every step while inside: ~3 units of overlap at 4 m/s, 0.02 s steps.
@@ -56,9 +58,7 @@ TEST(Triggers, RespectTheCollisionMatrix) {
     bool reported;
   };
   const Case cases[] = {
-      {"Default", "Default", false, true},
-      {"Wall", "Ally", false, true},
-      {"Wall", "Ally", true, false},
+      {"Default", "Default", false, true}, {"Wall", "Ally", false, true}, {"Wall", "Ally", true, false},
       {"UnitGoast", "Ally", false, false},  // ignored by the project's layer settings
       {"UnitGoast", "Wall", false, true},
   };
@@ -105,7 +105,10 @@ TEST(Triggers, LeavingTheSimulationEndsContactsAtOnce) {
       case Leave::DisableCollider: s.ball->GetComponent<SphereCollider>()->SetEnabled(false); break;
       case Leave::Deactivate: s.ball->SetActive(false); break;
       case Leave::DestroyImmediate: DestroyImmediate(s.ball); break;
-      case Leave::Destroy: Destroy(s.ball); w->Step(); break;
+      case Leave::Destroy:
+        Destroy(s.ball);
+        w->Step();
+        break;
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerEnter ball", "ball TriggerEnter zone",
                                                "zone TriggerExit ball", "ball TriggerExit zone"}))
@@ -168,8 +171,8 @@ TEST(Triggers, AHandlerDestroyingTheOtherSideStopsItsDelivery) {
   s.zone->AddComponent<Eater>();  // after the journal: the journal hears the enter first
   w->StepSeconds(2.0);
   // The ball's own enter never comes (it is gone); its removal ends the contact.
-  EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerEnter ball", "zone TriggerExit ball",
-                                             "ball TriggerExit zone"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"zone TriggerEnter ball", "zone TriggerExit ball", "ball TriggerExit zone"}));
 }
 
 TEST(Collisions, EnterAndExitCarryTheContact) {
@@ -220,7 +223,7 @@ TEST(Collisions, IgnoreCollisionIsPerPair) {
   ball->GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});
   ball2->GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});
   w->StepSeconds(1.5);
-  EXPECT_GT(ball->transform()->position().x, 1.0f);   // through its ignored wall
+  EXPECT_GT(ball->transform()->position().x, 1.0f);    // through its ignored wall
   EXPECT_LT(ball2->transform()->position().x, -0.9f);  // stopped by the other one
   (void)other;
 }
@@ -242,14 +245,14 @@ TEST(Triggers, ReachTheBodysObjectAndDisabledComponents) {
   part->AddComponent<test::ContactJournal>(&lines);
   rb->SetVelocity({4, 0, 0});
   w->StepSeconds(0.8);
-  EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerEnter part", "part TriggerEnter zone",
-                                             "body TriggerEnter zone"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"zone TriggerEnter part", "part TriggerEnter zone", "body TriggerEnter zone"}));
   // The body goes first when its object is switched off; the exits still
   // reach all three.
   lines.clear();
   body->SetActive(false);
-  EXPECT_EQ(lines, (std::vector<std::string>{"zone TriggerExit part", "part TriggerExit zone",
-                                             "body TriggerExit zone"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"zone TriggerExit part", "part TriggerExit zone", "body TriggerExit zone"}));
 }
 
 TEST(Collisions, ALayerChangeTakesEffectAtTheNextStep) {

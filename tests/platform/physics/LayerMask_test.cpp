@@ -16,8 +16,9 @@ using namespace platform;
 
 TEST(LayerMask, TheGamesLayersExistBelow32WithTheBuiltIns) {
   test::TestWorld w;
-  const char* game[] = {"Ignore Raycast", "UI",        "Minimap", "Unit",   "Ally",    "Opponent", "AIAlly",
-                        "EntityAlly",     "EntityOpponent", "UnitGoast", "Wall", "Entity", "Peacock",  "Ground"};
+  const char* game[] = {"Ignore Raycast", "UI",     "Minimap",    "Unit",           "Ally",
+                        "Opponent",       "AIAlly", "EntityAlly", "EntityOpponent", "UnitGoast",
+                        "Wall",           "Entity", "Peacock",    "Ground"};
   std::set<int> seen;
   for (const char* name : game) {
     int layer = LayerMask::NameToLayer(name);

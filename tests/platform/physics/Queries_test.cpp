@@ -46,19 +46,54 @@ TEST(Raycast, FiltersAndLimits) {
     const char* expected;  // nullptr: no hit
   };
   const Case cases[] = {
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "trigger"},
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "wall"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       Physics::DefaultRaycastLayers,
+       QueryTriggerInteraction::UseGlobal,
+       "trigger"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       Physics::DefaultRaycastLayers,
+       QueryTriggerInteraction::Ignore,
+       "wall"},
       {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::Ignore, "ignored"},
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Ground"), QueryTriggerInteraction::Collide, "ground"},
-      {{0, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall", "Ground"), QueryTriggerInteraction::UseGlobal, "wall"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask("Ground"),
+       QueryTriggerInteraction::Collide,
+       "ground"},
+      {{0, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall", "Ground"),
+       QueryTriggerInteraction::UseGlobal,
+       "wall"},
       {{0, 0, 0}, {1, 0, 0}, 2.4f, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, nullptr},
       {{0, 0, 0}, {1, 0, 0}, 2.6f, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, "wall"},
       {{0, 0, 0}, {-1, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
       {{0, 0, 0}, {0, 0, 0}, Physics::kInfinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
       {{0, 0, 0}, {1, 0, 0}, -1.0f, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, nullptr},
-      {{3, 0, 0}, {1, 0, 0}, Physics::kInfinity, LayerMask::GetMask("Wall", "Ground"), QueryTriggerInteraction::UseGlobal, "ground"},  // starts inside the wall
-      {{0, 0, 1000}, {0, 0, -1}, Physics::kInfinity, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, nullptr},
-      {{3, 0, 1000}, {0, 0, -1}, Physics::kInfinity, LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, "wall"},
+      {{3, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall", "Ground"),
+       QueryTriggerInteraction::UseGlobal,
+       "ground"},  // starts inside the wall
+      {{0, 0, 1000},
+       {0, 0, -1},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall"),
+       QueryTriggerInteraction::UseGlobal,
+       nullptr},
+      {{3, 0, 1000},
+       {0, 0, -1},
+       Physics::kInfinity,
+       LayerMask::GetMask("Wall"),
+       QueryTriggerInteraction::UseGlobal,
+       "wall"},
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -110,7 +145,8 @@ TEST(Raycast, GroundCheckUnderAUnit) {
   unit->AddComponent<Rigidbody>();
   for (float feet : {0.0f, 0.3f, 0.5f}) {
     unit->transform()->SetPosition({0, feet, 0});
-    bool grounded = Physics::Raycast(unit->transform()->position() + Vector3{0, 0.05f, 0}, Vector3::down(), 0.4f, groundMask);
+    bool grounded =
+        Physics::Raycast(unit->transform()->position() + Vector3{0, 0.05f, 0}, Vector3::down(), 0.4f, groundMask);
     EXPECT_EQ(grounded, feet < 0.35f) << feet;
   }
 }

@@ -99,8 +99,8 @@ TEST(Rigidbody, ConstraintBitsFreezeAxes) {
 TEST(Rigidbody, ForceModes) {
   struct Case {
     ForceMode mode;
-    Vector3 afterCall;   // velocity right after AddForce
-    Vector3 afterStep;   // after one fixed step
+    Vector3 afterCall;  // velocity right after AddForce
+    Vector3 afterStep;  // after one fixed step
   };
   // Mass 2, push (4, 0, 0), step 0.02 s.
   const Case cases[] = {
@@ -193,8 +193,7 @@ TEST(Rigidbody, SameInputsGiveTheSameResults) {
     test::TestWorld w;
     test::MakeBox("ground", {0, -0.5f, 0}, {20, 1, 20});
     std::vector<GameObject*> balls;
-    for (int i = 0; i < 8; ++i)
-      balls.push_back(test::MakeBall("b", {0.3f * i, 1.0f + 1.1f * i, 0.1f * i}, 0.5f, true));
+    for (int i = 0; i < 8; ++i) balls.push_back(test::MakeBall("b", {0.3f * i, 1.0f + 1.1f * i, 0.1f * i}, 0.5f, true));
     w->StepSeconds(3.0);
     std::vector<Vector3> out;
     for (auto* b : balls) out.push_back(b->transform()->position());

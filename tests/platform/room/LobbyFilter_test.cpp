@@ -11,7 +11,7 @@ using platform::room::PropertyTable;
 using platform::room::Value;
 
 const PropertyTable kRoom = {{"C0", Value("Personal")}, {"C1", Value("Match")}, {"C2", Value(int32_t(5))},
-                             {"C3", Value(uint8_t(2))}, {"C4", Value(true)}, {"Q", Value("it's")}};
+                             {"C3", Value(uint8_t(2))}, {"C4", Value(true)},    {"Q", Value("it's")}};
 
 struct Case {
   const char* filter;
@@ -30,17 +30,17 @@ TEST(LobbyFilter, EvaluatesAgainstLobbyProperties) {
       {"C0 != 'Personal'", false},
       {"C2 > 4 AND C2 >= 5 AND C2 <= 5 AND C2 < 6", true},
       {"C2 = -5", false},
-      {"C3 = 2", true},           // bytes are integers
-      {"'Match' = C1", true},     // a literal on the left
-      {"C0 < 'Q'", true},         // text compares in byte order
-      {"Q = 'it''s'", true},      // a doubled quote inside text
-      {"C9 = 'x'", false},        // a missing property is unknown ...
-      {"NOT C9 = 'x'", false},    // ... and NOT unknown stays unknown
+      {"C3 = 2", true},         // bytes are integers
+      {"'Match' = C1", true},   // a literal on the left
+      {"C0 < 'Q'", true},       // text compares in byte order
+      {"Q = 'it''s'", true},    // a doubled quote inside text
+      {"C9 = 'x'", false},      // a missing property is unknown ...
+      {"NOT C9 = 'x'", false},  // ... and NOT unknown stays unknown
       {"C9 = 'x' OR C0 = 'Personal'", true},
-      {"C2 = '5'", false},        // no conversions between text and integers
-      {"C4 = 1", false},          // bools take no part
+      {"C2 = '5'", false},  // no conversions between text and integers
+      {"C4 = 1", false},    // bools take no part
       {"1 = 1", true},
-      {"   ", true},              // blank: every room
+      {"   ", true},  // blank: every room
       {"", true},
       {"((C0 = 'Personal'))", true},
       {"C0 = 'Personal' AND C1 = 'Match' OR C2 = 0", true},  // AND binds tighter
@@ -108,9 +108,35 @@ TEST(LobbyFilter, BoundsNestingAndLength) {
 
 TEST(LobbyFilter, RandomAndMutatedTextNeverCrashes) {
   std::mt19937 rng(1234);
-  const std::vector<std::string> pieces = {"C0", "C1", "C2", "Q", "AND", "OR", "NOT", "and", "(", ")", "=", "<>",
-                                           "!=", "<", ">", "<=", ">=", "'Personal'", "'x''y'", "'", "5", "-7",
-                                           "99999999999999999999", " ", "  ", "!", "-", "_a", "\t"};
+  const std::vector<std::string> pieces = {"C0",
+                                           "C1",
+                                           "C2",
+                                           "Q",
+                                           "AND",
+                                           "OR",
+                                           "NOT",
+                                           "and",
+                                           "(",
+                                           ")",
+                                           "=",
+                                           "<>",
+                                           "!=",
+                                           "<",
+                                           ">",
+                                           "<=",
+                                           ">=",
+                                           "'Personal'",
+                                           "'x''y'",
+                                           "'",
+                                           "5",
+                                           "-7",
+                                           "99999999999999999999",
+                                           " ",
+                                           "  ",
+                                           "!",
+                                           "-",
+                                           "_a",
+                                           "\t"};
   int parsed = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string text;

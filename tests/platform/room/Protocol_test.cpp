@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "platform/room/Value.h"
@@ -37,7 +39,8 @@ std::vector<ClientMessage> ClientCorpus() {
       SetRoomPropertiesMsg{{{"rcd", Value(12.5)}, {"gone", Value()}}, {{"rcd", Value(-1.0)}}},
       SetPlayerPropertiesMsg{2, {{"lps", Value(true)}}, {}},
       SetRoomFlagsMsg{SetRoomFlagsMsg::Open | SetRoomFlagsMsg::MaxPlayers, false, true, 8},
-      InstantiateMsg{1001, "Unit/PlayerUnit", Vector3(1, 2, 3), Quaternion(0, 0, 0, 1), 0, {Value(int32_t(1001))}, false},
+      InstantiateMsg{
+          1001, "Unit/PlayerUnit", Vector3(1, 2, 3), Quaternion(0, 0, 0, 1), 0, {Value(int32_t(1001))}, false},
       DestroyMsg{1001},
       RpcMsg{1001, "R5", {Value(Vector3(1, 0, 0)), Value(Quaternion::identity()), Value(1.5f), Value("s")}},
       SerializeMsg{{StreamEntry{1001, {Value(Vector3(1, 2, 3))}}, StreamEntry{1, {}}}},
@@ -115,6 +118,34 @@ TEST(RoomProtocol, TruncatedExtendedAndForeignBodiesAreErrors) {
   Bytes flag = Body(EncodeClient(1, LeaveRoomMsg{true}));
   flag.back() = 2;
   EXPECT_FALSE(DecodeClient(flag.data(), flag.size()).ok());
+}
+
+TEST(RoomProtocol, ATableWithAKeyTwiceIsAnError) {
+  // Encoded in key order: "a" then "b". Writing "a" over "b" repeats the key.
+  const auto Repeated = [](Bytes body) {
+    const uint8_t second[] = {1, 0, 0, 0, 'b'};
+    auto at = std::search(body.begin(), body.end(), std::begin(second), std::end(second));
+    EXPECT_NE(at, body.end());
+    if (at != body.end()) at[4] = 'a';
+    return body;
+  };
+  const PropertyTable table = {{"a", Value(int32_t(7))}, {"b", Value(int32_t(9))}};
+  Bytes client = Body(EncodeClient(1, SetRoomPropertiesMsg{table, {}}));
+  ASSERT_TRUE(DecodeClient(client.data(), client.size()).ok());
+  Bytes twice = Repeated(client);
+  EXPECT_FALSE(DecodeClient(twice.data(), twice.size()).ok());
+  // The same in a server message and in a list of player tables.
+  Bytes server = Body(EncodeServer(RoomPropertiesChangedMsg{1, table}));
+  ASSERT_TRUE(DecodeServer(server.data(), server.size()).ok());
+  twice = Repeated(server);
+  EXPECT_FALSE(DecodeServer(twice.data(), twice.size()).ok());
+  JoinedRoomMsg joined;
+  joined.name = "r";
+  joined.players = {PlayerInfo{1, "n", "u", table}};
+  Bytes list = Body(EncodeServer(joined));
+  ASSERT_TRUE(DecodeServer(list.data(), list.size()).ok());
+  twice = Repeated(list);
+  EXPECT_FALSE(DecodeServer(twice.data(), twice.size()).ok());
 }
 
 TEST(RoomProtocol, RandomAndMutatedBodiesNeverCrash) {

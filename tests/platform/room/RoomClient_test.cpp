@@ -41,20 +41,20 @@ TEST_F(RoomClientTest, RequestsThatCannotBeSentAreRefusedAtOnce) {
   GameClient& b = Add("B");
   b.Do([&](RoomClient& rc) {
     LogCapture capture;
-    EXPECT_FALSE(rc.ConnectUsingSettings());                 // connected already
-    EXPECT_FALSE(rc.GetCustomRoomList({}, "C0 = 'x'"));      // lists by filter need an SQL lobby
+    EXPECT_FALSE(rc.ConnectUsingSettings());             // connected already
+    EXPECT_FALSE(rc.GetCustomRoomList({}, "C0 = 'x'"));  // lists by filter need an SQL lobby
     EXPECT_FALSE(rc.GetCustomRoomList(Sql(), ""));
-    EXPECT_FALSE(rc.SetOfflineMode(true));                   // not while connected
+    EXPECT_FALSE(rc.SetOfflineMode(true));  // not while connected
     EXPECT_TRUE(rc.CreateRoom("R"));
-    EXPECT_FALSE(rc.JoinRoom("R"));                          // one request at a time
+    EXPECT_FALSE(rc.JoinRoom("R"));  // one request at a time
     return 0;
   });
   ASSERT_TRUE(Settle([&] { return b.client().InRoom(); }));
   b.Do([&](RoomClient& rc) {
     LogCapture capture;
-    EXPECT_FALSE(rc.CreateRoom("S"));                        // in a room
+    EXPECT_FALSE(rc.CreateRoom("S"));                                                       // in a room
     EXPECT_EQ(rc.InstantiateRoomObject("x", {}, Quaternion::identity()) != nullptr, true);  // master may
-    EXPECT_FALSE(rc.CurrentRoom()->SetCustomProperties({}));  // nothing to send
+    EXPECT_FALSE(rc.CurrentRoom()->SetCustomProperties({}));                                // nothing to send
     return 0;
   });
 }
@@ -126,7 +126,8 @@ TEST_F(RoomClientTest, RoomListsShowMatchingVisibleRoomsWithLobbyPropertiesOnly)
   h3.Do([&](RoomClient& rc) { return rc.CreateRoom("789", hidden, Sql()); });
   ASSERT_TRUE(Settle([&] { return h1.client().InRoom() && h2.client().InRoom() && h3.client().InRoom(); }));
 
-  ASSERT_TRUE(guest.Do([&](RoomClient& rc) { return rc.GetCustomRoomList(Sql(), "C0 = 'Personal' AND C1 = 'Friend'"); }));
+  ASSERT_TRUE(
+      guest.Do([&](RoomClient& rc) { return rc.GetCustomRoomList(Sql(), "C0 = 'Personal' AND C1 = 'Friend'"); }));
   ASSERT_TRUE(Settle([&] { return guest.rec().Has("roomlist:1"); }));
   const RoomInfo& info = guest.rec().lastList.at(0);
   EXPECT_EQ(info.name, "123");
@@ -384,7 +385,8 @@ TEST_F(RoomClientTest, ConnectingToNoServerFailsWithACause) {
   ASSERT_TRUE(a.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
   World::Scope scope(a.world());
   LogCapture capture;
-  ASSERT_TRUE(StepUntil({&a}, [&] { return a.rec().Has("disconnected:ExceptionOnConnect"); }, true));
+  ASSERT_TRUE(StepUntil(
+      {&a}, [&] { return a.rec().Has("disconnected:ExceptionOnConnect"); }, true));
   EXPECT_EQ(a.client().NetworkClientState(), ClientState::Disconnected);
 }
 
@@ -455,7 +457,7 @@ TEST_F(RoomClientTest, RemoteCallsWithWrongArgumentsOrNamesRunNothing) {
   a.Do([&](RoomClient& rc) {
     NetworkView* view = rc.Instantiate("Unit/PlayerUnit", {}, Quaternion::identity())->GetComponent<NetworkView>();
     LogCapture capture;
-    EXPECT_TRUE(view->RpcWithArgs("R5", {Value(1), Value(2)}));   // sent, but "R5" takes (Vector3, Quaternion)
+    EXPECT_TRUE(view->RpcWithArgs("R5", {Value(1), Value(2)}));       // sent, but "R5" takes (Vector3, Quaternion)
     EXPECT_TRUE(view->RpcWithArgs("R5", {Value(Vector3(1, 1, 1))}));  // too few
     EXPECT_TRUE(view->RpcWithArgs("R99", {}));
     EXPECT_EQ(view->GetComponent<TestUnit>()->r5Calls, 0);

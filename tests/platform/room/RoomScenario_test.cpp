@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RoomTestSupport.h"
-#include "platform/room/server/TcpRoomServer.h"
 #include "platform/room/TcpTransport.h"
+#include "platform/room/server/TcpRoomServer.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
   // Three "Personal" players meet in one room; the "Team" player gets its own.
   for (GameClient* g : {&a, &b, &c, &d}) {
     std::string code = g == &d ? "Team" : "Personal";
-    ASSERT_TRUE(g->Do([&](RoomClient& rc) { return rc.JoinRandomOrCreateRoom(MatchParams(code), "", MatchOptions(code)); }));
+    ASSERT_TRUE(
+        g->Do([&](RoomClient& rc) { return rc.JoinRandomOrCreateRoom(MatchParams(code), "", MatchOptions(code)); }));
     if (tcp()) {  // a fixed join order
       ASSERT_TRUE(Until([&] { return g->client().InRoom(); }));
     }
@@ -97,7 +98,9 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
 
   // A room property written by B reaches all three, B included, each cache
   // already holding it when its callback runs; a player property likewise.
-  ASSERT_TRUE(b.Do([](RoomClient& rc) { return rc.CurrentRoom()->SetCustomProperties({{"rsn", Value("PvPScene_2")}}); }));
+  ASSERT_TRUE(b.Do([](RoomClient& rc) {
+    return rc.CurrentRoom()->SetCustomProperties({{"rsn", Value("PvPScene_2")}});
+  }));
   ASSERT_TRUE(c.Do([](RoomClient& rc) { return rc.LocalPlayer()->SetCustomProperties({{"lv", Value("3")}}); }));
   ASSERT_TRUE(Until([&] {
     for (GameClient* g : {&a, &b, &c})
@@ -114,7 +117,8 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
   // B's object appears everywhere under one view id; A's room object too.
   int unitId = 0, aiId = 0;
   b.Do([&](RoomClient& rc) {
-    GameObject* go = rc.Instantiate("Unit/PlayerUnit", Vector3(1, 2, 3), Quaternion::identity(), 0, {Value(int32_t(7))});
+    GameObject* go =
+        rc.Instantiate("Unit/PlayerUnit", Vector3(1, 2, 3), Quaternion::identity(), 0, {Value(int32_t(7))});
     ASSERT_NE(go, nullptr);
     unitId = go->GetComponent<NetworkView>()->viewID();
     EXPECT_TRUE(go->GetComponent<TestUnit>()->instantiated);  // inside the call
@@ -163,9 +167,8 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
 
   // B's stream reaches the copies.
   b.Do([&](RoomClient& rc) { rc.GetView(unitId)->transform()->SetPosition(Vector3(9, 9, 9)); });
-  ASSERT_TRUE(Until([&] {
-    return a.Unit(unitId)->streamed == Vector3(9, 9, 9) && c.Unit(unitId)->streamed == Vector3(9, 9, 9);
-  }));
+  ASSERT_TRUE(Until(
+      [&] { return a.Unit(unitId)->streamed == Vector3(9, 9, 9) && c.Unit(unitId)->streamed == Vector3(9, 9, 9); }));
   EXPECT_EQ(b.Unit(unitId)->streamReads, 0);  // the owner only writes
 
   // The master leaves: the others are told who took over, and the room
@@ -186,9 +189,8 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
   GameClient& e = Add("E");
   ASSERT_TRUE(e.Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
   ASSERT_TRUE(Until([&] { return e.client().IsConnectedAndReady(); }));
-  ASSERT_TRUE(e.Do([](RoomClient& rc) {
-    return rc.JoinRandomOrCreateRoom(MatchParams("Personal"), "", MatchOptions("Personal"));
-  }));
+  ASSERT_TRUE(e.Do(
+      [](RoomClient& rc) { return rc.JoinRandomOrCreateRoom(MatchParams("Personal"), "", MatchOptions("Personal")); }));
   ASSERT_TRUE(Until([&] { return e.Unit(unitId) && e.Unit(aiId); }));
   EXPECT_EQ(e.client().CurrentRoom()->name(), roomName);
   EXPECT_FALSE(e.rec().Has("created"));

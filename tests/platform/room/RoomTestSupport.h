@@ -14,10 +14,10 @@
 
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
-#include "platform/room/server/InProcessTransport.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RemoteCall.h"
 #include "platform/room/RoomClient.h"
+#include "platform/room/server/InProcessTransport.h"
 
 namespace roomtest {
 
@@ -26,7 +26,10 @@ using namespace platform::room;
 
 // A networked object's component: streams its pose, takes "R5", records
 // its creation and pre-destroy notices.
-class TestUnit : public Component, public INetworkObservable, public INetworkInstantiateCallback, public INetworkViewCallback {
+class TestUnit : public Component,
+                 public INetworkObservable,
+                 public INetworkInstantiateCallback,
+                 public INetworkViewCallback {
  public:
   void OnNetworkInstantiate(const NetworkMessageInfo& info) override {
     instantiated = true;
@@ -79,7 +82,9 @@ class Recorder : public RoomCallbacks {
  public:
   explicit Recorder(RoomClient& client) : client_(client) {}
   void OnConnectedToMaster() override { Add("connected"); }
-  void OnDisconnected(DisconnectCause cause) override { Add(std::string("disconnected:") + DisconnectCauseName(cause)); }
+  void OnDisconnected(DisconnectCause cause) override {
+    Add(std::string("disconnected:") + DisconnectCauseName(cause));
+  }
   void OnJoinedLobby() override { Add("joinedlobby"); }
   void OnRoomListUpdate(const std::vector<RoomInfo>& rooms) override {
     lastList = rooms;
@@ -93,7 +98,9 @@ class Recorder : public RoomCallbacks {
   void OnLeftRoom() override { Add("left"); }
   void OnPlayerEnteredRoom(const PlayerPtr& p) override { Add("entered:" + std::to_string(p->actorNumber())); }
   void OnPlayerLeftRoom(const PlayerPtr& p) override { Add("playerleft:" + std::to_string(p->actorNumber())); }
-  void OnMasterClientSwitched(const PlayerPtr& p) override { Add("master:" + std::to_string(p ? p->actorNumber() : 0)); }
+  void OnMasterClientSwitched(const PlayerPtr& p) override {
+    Add("master:" + std::to_string(p ? p->actorNumber() : 0));
+  }
   void OnRoomPropertiesUpdate(const PropertyTable& changed) override {
     std::string keys;
     for (auto& [k, v] : changed) {

@@ -17,7 +17,8 @@ struct PostsInUpdate : Component {
   std::vector<std::string>* log = nullptr;
   void Update() override {
     if (Time::frameCount() != 1) return;
-    KitDispatcher::Current().Post("kit", 1, [this] { log->push_back("answer at " + std::to_string(Time::frameCount())); });
+    KitDispatcher::Current().Post("kit", 1,
+                                  [this] { log->push_back("answer at " + std::to_string(Time::frameCount())); });
   }
 };
 

@@ -40,7 +40,6 @@ class PointerProbe : public Component, public IPointerDownHandler, public IPoint
   void OnPointerUp(PointerEventData&) override { log->push_back("probe up"); }
 };
 
-
 struct ClickCounter {
   int clicks = 0;
   void Attach(Button* b) {

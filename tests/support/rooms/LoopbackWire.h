@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "platform/core/Result.h"
-#include "platform/room/server/RoomServer.h"
 #include "platform/room/RoomTransport.h"
+#include "platform/room/server/RoomServer.h"
 #include "platform/room/server/TcpRoomServer.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "tables/TableAssetFile.h"
+#include "tables/importer/TableAssetFile.h"
 
 #include "platform/assets/ObjectFields.h"
 #include "platform/core/Json.h"

@@ -1,4 +1,4 @@
-#include "tables/TableManager.h"
+#include "tables/authoring/TableManager.h"
 
 #include <vector>
 
@@ -74,7 +74,5 @@ platform::Result<std::unique_ptr<TableManager>> TableManager::LoadFile(const std
   }
   return manager;
 }
-
-ZREGISTER_OBJECT_TYPE(TableManager, "Zindle.Table.TableManager", platform::ScriptableObject)
 
 }  // namespace Zindle::Table

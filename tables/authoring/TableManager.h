@@ -11,6 +11,7 @@
 
 #include "framework/save/Secret.h"
 #include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 #include "tables/ITable.h"
@@ -20,12 +21,8 @@ namespace Zindle::Table {
 // A folder chosen in the authoring tools.
 struct FolderField {
   std::string path;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("path", path);
-  }
 };
+ZCLASS(FolderField, FIELDS(path))
 
 class TableManager : public platform::ScriptableObject {
  public:
@@ -59,23 +56,13 @@ class TableManager : public platform::ScriptableObject {
   platform::Result<void> SaveFile(const std::filesystem::path& file) const;
   static platform::Result<std::unique_ptr<TableManager>> LoadFile(const std::filesystem::path& file);
 
-  // Stored fields; the table handles wait for the engine's asset references,
-  // so they are not written here.
-  template <class V>
-  void VisitFields(V& v) {
-    v("spreadSheetName", spreadSheetName);
-    v("assetFolder", assetFolder);
-    v("scriptFolder", scriptFolder);
-    v("code", code);
-    v("corePrefixName", corePrefixName);
-    v("prefixName", prefixName);
-    v("accessToken", accessToken);
-    v("refreshToken", refreshToken);
-    v("accessTokenTimeout", accessTokenTimeout);
-  }
-
  private:
   static std::string SchemaKey(std::string typeName);
 };
+// Stored fields; the table handles wait for the engine's asset references,
+// so they are not written here.
+ZCLASS(TableManager, platform::ScriptableObject,
+       FIELDS(spreadSheetName, assetFolder, scriptFolder, code, corePrefixName, prefixName, accessToken, refreshToken,
+              accessTokenTimeout))
 
 }  // namespace Zindle::Table

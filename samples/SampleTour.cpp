@@ -1,0 +1,147 @@
+#include "samples/SampleTour.h"
+
+#include <string>
+
+#include "framework/states/UIStateManager.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/core/CompositeFormat.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UITest.h"
+#include "samples/data/ExampleUserDataManager.h"
+#include "samples/demos/ExampleSoundManager.h"
+#include "samples/demos/SoundDemo.h"
+#include "samples/shell/ExamplePoolManager.h"
+#include "samples/shell/UISampleState.h"
+#include "samples/shell/UISampleToast.h"
+
+namespace Zindle::Demo {
+
+namespace {
+
+using platform::Error;
+using platform::GameObject;
+
+constexpr const char* kTourView = "/UIRootSample/StateRoot/UISampleView";
+
+std::string TourText(const std::string& path) {
+  GameObject* object = GameObject::Find(path);
+  auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+platform::Result<void> TourClick(const std::string& path) {
+  auto clicked = platform::UITest::Click(path);
+  if (!clicked) return clicked.error();
+  if (*clicked == nullptr) return Error{path + " took no click"};
+  return platform::Ok();
+}
+
+// "Toast, Rate us": the labels of the page's buttons.
+std::string ButtonLabels(GameObject* page) {
+  std::string labels;
+  for (platform::Button* button : page->GetComponentsInChildren<platform::Button>()) {
+    auto* label = button->GetComponentInChildren<platform::Text>();
+    if (label == nullptr) continue;
+    if (!labels.empty()) labels += ", ";
+    labels += label->text();
+  }
+  return labels.empty() ? "no buttons" : "buttons " + labels;
+}
+
+std::string PageReport(int page) {
+  const std::string path = std::string(kTourView) + "/Pages/Page" + std::to_string(page);
+  GameObject* object = GameObject::Find(path);
+  if (object == nullptr) return "no page " + std::to_string(page);
+  return "\"" + TourText(path + "/Title") + "\", " + ButtonLabels(object);
+}
+
+std::string HeaderReport() {
+  const std::string header = std::string(kTourView) + "/Header/";
+  return "Lv " + TourText(header + "Level") + ", exp " + TourText(header + "Exp") + ", gold " +
+         TourText(header + "Gold") + ", gem " + TourText(header + "Gem");
+}
+
+int ShownPage() {
+  auto screen = UIStateManager::IsValid() ? UIStateManager::Instance()->GetSubState<UISampleState>() : nullptr;
+  if (!screen || !screen->curState) return 0;
+  for (std::size_t i = 0; i < screen->SubStateTypes.size(); ++i) {
+    if (screen->SubStateTypes[i].IsExactTypeOf(screen->curState.get())) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+platform::Result<void> TourScreen(platform::World& world, std::vector<std::string>& lines) {
+  if (!platform::SceneManager::LoadScene("SampleDemo")) return Error{"the sample scene does not load"};
+  world.StepFrames(2);
+  if (ShownPage() != 3) return Error{"the sample screen did not start on page 3"};
+  lines.push_back("start: page 3, " + HeaderReport());
+  lines.push_back("page 3: " + PageReport(3));
+  for (int tab : {1, 2, 4, 5, 3}) {
+    const int before = ShownPage();
+    if (auto clicked = TourClick(std::string(kTourView) + "/Tabs/Tab" + std::to_string(tab)); !clicked) return clicked;
+    GameObject* page = GameObject::Find(std::string(kTourView) + "/Pages/Page" + std::to_string(tab));
+    auto* rect = page ? dynamic_cast<platform::RectTransform*>(page->transform()) : nullptr;
+    if (rect == nullptr) return Error{"no page " + std::to_string(tab)};
+    const char* from = rect->anchorMin().x < 0 ? "left" : "right";
+    world.StepSeconds(0.5);
+    if (ShownPage() != tab) return Error{"tab " + std::to_string(tab) + " did not show its page"};
+    lines.push_back(platform::Format("tab {0}: page {1} slid in from the {2} over page {3}: {4}", tab, tab, from,
+                                     before, PageReport(tab))
+                        .value_or(""));
+  }
+  if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/ToastButton"); !clicked) return clicked;
+  auto toasts = UIStateManager::Instance()->GetSubState<UISampleToastState>();
+  std::vector<ExampleUIToastText*> toastLines;
+  if (toasts && toasts->View) toastLines = toasts->View->GetComponentsInChildren<ExampleUIToastText>();
+  if (toastLines.empty()) return Error{"the toast button showed no toast"};
+  platform::Ref<ExampleUIToastText> toast(toastLines.front());
+  const std::string shown = toast->TextDescription ? toast->TextDescription->text() : std::string();
+  world.StepSeconds(2.2);
+  lines.push_back("toast: \"" + shown + "\", " +
+                  (toast && !toast->gameObject()->activeSelf() ? "faded and back in its pool" : "still showing"));
+  return platform::Ok();
+}
+
+platform::Result<void> TourLocalSave(platform::World& world, std::vector<std::string>& lines) {
+  if (!platform::SceneManager::LoadScene("SampleLocalSaveDemo")) return Error{"the local-save demo does not load"};
+  world.Step();
+  const std::string level = "/SaveDemos/LocalSaveDemo/Level";
+  const std::string shown = TourText(level);
+  if (auto clicked = TourClick("/SaveDemos/LocalSaveDemo/ChangeButton"); !clicked) return clicked;
+  if (auto clicked = TourClick("/SaveDemos/LocalSaveDemo/SaveButton"); !clicked) return clicked;
+  lines.push_back("local save: " + shown + ", after a change " + TourText(level) + ", saved to TestData; sample gold " +
+                  TourText("/SaveDemos/UserDataDemo/Level"));
+  return platform::Ok();
+}
+
+platform::Result<void> TourSound(platform::World& world, std::vector<std::string>& lines) {
+  if (!platform::SceneManager::LoadScene("SampleSoundDemo")) return Error{"the sound demo does not load"};
+  world.Step();
+  ExampleSoundManager* sound = ExampleSoundManager::Instance();
+  if (sound == nullptr || !sound->soundPlayer) return Error{"the sound demo has no sound player"};
+  if (auto clicked = TourClick("/SoundDemo/PlayBgmButton"); !clicked) return clicked;
+  const std::string music = sound->soundPlayer->IsPlayingBgm() ? sound->soundPlayer->playingBgmId() : "nothing";
+  if (auto clicked = TourClick("/SoundDemo/MuteBgmButton"); !clicked) return clicked;
+  const bool muted = sound->soundPlayer->muteBgm();
+  if (auto clicked = TourClick("/SoundDemo/MuteBgmButton"); !clicked) return clicked;
+  lines.push_back("sound: playing " + music + "; music mute " + (muted ? "on" : "off") + ", then " +
+                  (sound->soundPlayer->muteBgm() ? "on" : "off"));
+  return platform::Ok();
+}
+
+}  // namespace
+
+platform::Result<std::vector<std::string>> SampleTour::Run() {
+  platform::World& world = platform::World::Current();
+  std::vector<std::string> lines;
+  for (auto step : {&TourScreen, &TourLocalSave, &TourSound}) {
+    if (auto done = step(world, lines); !done) return done.error();
+  }
+  return lines;
+}
+
+}  // namespace Zindle::Demo

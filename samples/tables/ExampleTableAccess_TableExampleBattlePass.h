@@ -1,0 +1,22 @@
+#pragma once
+// Zindle Code Gen
+// OverWrite : True
+// One table's lookups for the current world, part of the access class: the table of the world's
+// TableView, read-only (the shared set's, loaded on first use with its rows initialised once,
+// or the world's own copy); while it is missing every lookup gives null and the next one
+// tries again.
+#include <string>
+
+#include "samples/tables/TableExampleBattlePass.h"
+
+namespace Zindle::Table {
+
+class ExampleTableAccess_TableExampleBattlePass {
+ public:
+  static const TableExampleBattlePass* GetTableExampleBattlePass();
+  static const TableExampleBattlePass::Rows* TableExampleBattlePassDictionary();
+  static const TableExampleBattlePass::Rows* GetTableExampleBattlePassDictionary() { return TableExampleBattlePassDictionary(); }
+  static const TableExampleBattlePassData* GetTableExampleBattlePassData(const std::string& key);
+};
+
+}  // namespace Zindle::Table

@@ -1,0 +1,22 @@
+#pragma once
+// Zindle Code Gen
+// OverWrite : True
+// One table's lookups for the current world, part of the access class: the table of the world's
+// TableView, read-only (the shared set's, loaded on first use with its rows initialised once,
+// or the world's own copy); while it is missing every lookup gives null and the next one
+// tries again.
+#include <string>
+
+#include "samples/tables/TableExampleDefineValue.h"
+
+namespace Zindle::Table {
+
+class ExampleTableAccess_TableExampleDefineValue {
+ public:
+  static const TableExampleDefineValue* GetTableExampleDefineValue();
+  static const TableExampleDefineValue::Rows* TableExampleDefineValueDictionary();
+  static const TableExampleDefineValue::Rows* GetTableExampleDefineValueDictionary() { return TableExampleDefineValueDictionary(); }
+  static const TableExampleDefineValueData* GetTableExampleDefineValueData(const std::string& key);
+};
+
+}  // namespace Zindle::Table

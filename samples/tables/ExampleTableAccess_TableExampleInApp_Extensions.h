@@ -1,0 +1,14 @@
+#pragma once
+// Zindle Code Gen
+// OverWrite : False
+// Hand-written lookups of one table, part of the access class. Made once, never
+// regenerated; to overload a generated lookup, bring its name in with `using` first.
+#include "samples/tables/ExampleTableAccess_TableExampleInApp.h"
+
+namespace Zindle::Table {
+
+class ExampleTableAccess_TableExampleInApp_Extensions : public ExampleTableAccess_TableExampleInApp {
+ public:
+};
+
+}  // namespace Zindle::Table

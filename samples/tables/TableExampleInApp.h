@@ -1,0 +1,24 @@
+#pragma once
+// Zindle Code Gen
+// OverWrite : True
+// A table asset of the resources folder, named like its class: the rows of its sheet by
+// key, as the importer made them.
+#include "framework/serialisation/SerializeDictionary.h"
+#include "platform/core/Class.h"
+#include "samples/tables/TableExampleInAppData.h"
+#include "tables/ITable.h"
+
+namespace Zindle::Table {
+
+class TableExampleInApp : public ITable<TableExampleInAppData> {
+ public:
+  Rows& tableDatas() override { return _tableDatas; }
+  const Rows& tableDatas() const override { return _tableDatas; }
+
+ private:
+  ZCLASS_FRIEND;
+  SerializeDictionaryString<TableExampleInAppData> _tableDatas;
+};
+ZCLASS(TableExampleInApp, ITable<>, FIELDS(_tableDatas))
+
+}  // namespace Zindle::Table
