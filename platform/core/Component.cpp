@@ -31,12 +31,15 @@ void Component::Activate() {
   if (!IsAlive() || !enabled_ || live_ || !gameObject_->activeInHierarchy()) return;
   live_ = true;
   w.Guard("OnEnable", this, [this] { OnEnable(); });
-  if (ReceivesFrameHooks() && !started_ && IsAlive()) w.QueueStart(this);
+  if (!IsAlive()) return;
+  if (ReceivesFrameHooks() && !started_) w.QueueStart(this);
+  if (started_ && live_) w.ListBehaviour(this);
 }
 
 void Component::Deactivate() {
   if (!live_) return;
   live_ = false;
+  if (listed_) world()->UnlistBehaviour(this);
   world()->Guard("OnDisable", this, [this] { OnDisable(); });
 }
 

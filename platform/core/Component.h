@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FrameHooks.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -81,7 +82,9 @@ class Component : public Object {
   void Deactivate();
 
   GameObject* gameObject_ = nullptr;
-  size_t behaviourIndex_ = SIZE_MAX;  // place in the world's update list
+  uint64_t updateOrder_ = 0;             // place in the world's update order; 0: takes no frame hooks
+  uint8_t frameHooks_ = kAllFrameHooks;  // the per-frame hooks its class overrides
+  uint8_t listed_ = 0;                   // the run lists it has an entry in
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable delivered and OnDisable not yet

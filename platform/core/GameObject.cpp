@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace platform {
 
@@ -75,7 +76,14 @@ void GameObject::RefreshActive(bool parentActive) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
+  // A type the registry does not know keeps every hook.
+  const TypeInfo* info = TypeRegistry::Find(typeid(*component));
+  return Attach(std::move(component), info ? info->frameHooks : kAllFrameHooks);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
   Component* raw = component.get();
+  raw->frameHooks_ = frameHooks;
   raw->gameObject_ = this;
   raw->world_ = world_;
   if (auto* t = dynamic_cast<Transform*>(raw)) {
@@ -113,6 +121,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   old->MarkDestroyed();
   transform_ = next.get();
   components_[0] = std::move(next);
+  transform_->Touch(true);  // a new transform: what hangs on it moves with it
   if (activeInHierarchy_) transform_->Activate();
 }
 

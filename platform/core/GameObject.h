@@ -48,7 +48,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    AddComponent(std::unique_ptr<Component>(std::move(component)));
+    Attach(std::unique_ptr<Component>(std::move(component)), FrameHooksOf<T>());
     return raw;
   }
   // Adds a component made elsewhere (by a factory for a registered type name).
@@ -139,6 +139,8 @@ class GameObject final : public Object {
     if (!c || !c->IsAlive()) return nullptr;
     return dynamic_cast<T*>(c);
   }
+  // `frameHooks`: the per-frame hooks the component's class overrides.
+  Component* Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
   GameObject* ParentObject() const;
   // Pre-order walk; `visit` returns false to stop.
   template <class F>

@@ -9,9 +9,12 @@
 
 namespace platform {
 
-void Transform::Touch() {
+void Transform::Touch(bool scale) {
   hasChanged_ = true;
-  if (World* w = world()) w->NoteSpatialChange();
+  if (World* w = world()) {
+    changeStamp_ = w->NoteSpatialChange();
+    if (scale) scaleStamp_ = changeStamp_;
+  }
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -26,7 +29,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;
-  Touch();
+  Touch(true);
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -145,7 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   ParentChanged(oldParent, worldPositionStays);
-  Touch();
+  Touch(true);
   object->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
   std::vector<Ref<Component>> notify;
   for (auto* c : object->GetComponentsInChildren<Component>(true)) notify.emplace_back(c);

@@ -85,6 +85,13 @@ class Transform : public Component {
   bool hasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
+  // The world's spatial version (World::spatialVersion) when this transform's
+  // local pose, scale or parent last changed, and when its scale or parent
+  // did: a cache of world poses holds a pose as long as no transform up the
+  // chain has a newer stamp.
+  uint64_t changeStamp() const { return changeStamp_; }
+  uint64_t scaleStamp() const { return scaleStamp_; }
+
   virtual bool isRectTransform() const { return false; }
 
  protected:
@@ -100,7 +107,8 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class World;
-  void Touch();
+  // `scale`: the scale (or what it is relative to) changed too.
+  void Touch(bool scale = false);
   // Moves this transform into `parent`'s children (or the scene roots) at `index`.
   void Link(Transform* parent, int index);
   void Unlink();
@@ -110,6 +118,8 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t changeStamp_ = 0;
+  uint64_t scaleStamp_ = 0;
   bool hasChanged_ = true;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/ForEachMacro.h"
+#include "platform/core/FrameHooks.h"
 
 namespace platform {
 
@@ -31,6 +32,8 @@ struct TypeInfo {
   std::vector<Base> bases;
   // `new T()` as a T*; null when T is abstract or not default-constructible.
   void* (*create)() = nullptr;
+  // For component types: the per-frame hooks the type overrides.
+  uint8_t frameHooks = kAllFrameHooks;
 };
 
 class TypeRegistry {
@@ -99,7 +102,7 @@ template <class T, class... Bases>
 bool TypeRegistry::Register(std::string_view fullName) {
   static_assert((std::is_base_of_v<Bases, T> && ...), "each listed base must be a base of T");
   static_assert(((!std::is_same_v<Bases, T>)&&...), "a type is not its own base");
-  TypeInfo info{typeid(T), std::string(fullName), {}, {}, nullptr};
+  TypeInfo info{typeid(T), std::string(fullName), {}, {}, nullptr, FrameHooksOf<T>()};
   (info.bases.push_back(
        TypeInfo::Base{typeid(Bases), +[](void* p) -> void* { return static_cast<Bases*>(static_cast<T*>(p)); }}),
    ...);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -171,16 +172,16 @@ void World::Step(double unscaledDelta) {
     t.fixedUnscaledTime += t.fixedDeltaTime * unscaledPerScaled;
     t.inFixedTimeStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    RunUpdates("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    RunPass(kFixedUpdateHook, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     RunPhase(FramePhase::FixedStep);
     t.inFixedTimeStep = false;
     t.deltaTime = frameDelta;
   }
 
   RunStarts();
-  RunUpdates("Update", [](Component* c) { c->Update(); });
+  RunPass(kUpdateHook, "Update", [](Component* c) { c->Update(); });
   RunPhase(FramePhase::AfterUpdate);
-  RunUpdates("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  RunPass(kLateUpdateHook, "LateUpdate", [](Component* c) { c->LateUpdate(); });
   RunPhase(FramePhase::AfterLateUpdate);
   ProcessDestroys();
   RunPhase(FramePhase::EndOfFrame);
@@ -201,9 +202,10 @@ void World::Step(double unscaledDelta) {
 
 void World::RunPhase(FramePhase phase) {
   // Hooks may add or remove hooks; run the ones present when the phase began.
+  auto first = std::find_if(hooks_.begin(), hooks_.end(), [phase](const FrameHook& h) { return h.phase == phase; });
+  if (first == hooks_.end()) return;
   std::vector<HookId> ids;
-  for (auto& h : hooks_)
-    if (h.phase == phase) ids.push_back(h.id);
+  for (auto h = first; h != hooks_.end() && h->phase == phase; ++h) ids.push_back(h->id);
   for (HookId id : ids) {
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const FrameHook& h) { return h.id == id; });
     if (it == hooks_.end()) continue;
@@ -264,18 +266,83 @@ void World::RunStarts() {
     if (c->started_ || !c->live_) continue;  // disabled again: queued anew on enable
     c->started_ = true;
     Guard("Start", c, [c] { c->Start(); });
+    if (ref.get() && c->live_) ListBehaviour(c);
   }
 }
 
 template <class F>
-void World::RunUpdates(const char* hookName, F&& call) {
-  // Components added during the pass join from the next frame.
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (!c || !c->started_ || !c->live_) continue;
-    Guard(hookName, c, [&] { call(c); });
+void World::RunPass(platform::FrameHook hook, const char* hookName, F&& call) {
+  // Components added during the pass have not started: they join next frame.
+  RunList& list = runLists_[std::countr_zero(static_cast<unsigned>(hook))];
+  Settle(list);
+  list.passing = true;
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    list.cursor = i;
+    if (Component* c = list.entries[i].component) Guard(hookName, c, [&] { call(c); });
   }
+  list.passing = false;
+}
+
+namespace {
+
+constexpr auto kBeforeOrder = [](const auto& entry, uint64_t order) { return entry.order < order; };
+
+}  // namespace
+
+void World::ListBehaviour(Component* c) {
+  const uint64_t order = c->updateOrder_;
+  if (order == 0) return;  // takes no frame hooks
+  for (int hook = 0; hook < 3; ++hook) {
+    const uint8_t bit = static_cast<uint8_t>(1u << hook);
+    if (!(c->frameHooks_ & bit) || (c->listed_ & bit)) continue;
+    c->listed_ |= bit;
+    RunList& list = runLists_[hook];
+    auto& entries = list.entries;
+    auto at = std::lower_bound(entries.begin(), entries.end(), order, kBeforeOrder);
+    if (at != entries.end() && at->order == order) {
+      at->component = c;  // back before its empty entry was cleared away
+    } else if (at == entries.end()) {
+      entries.push_back({order, c});
+    } else if (list.passing && order > entries[list.cursor].order) {
+      entries.insert(at, {order, c});  // the pass has yet to reach it
+    } else {
+      list.joining.push_back({order, c});
+    }
+  }
+}
+
+void World::UnlistBehaviour(Component* c) {
+  const uint64_t order = c->updateOrder_;
+  for (int hook = 0; hook < 3; ++hook) {
+    const uint8_t bit = static_cast<uint8_t>(1u << hook);
+    if (!(c->listed_ & bit)) continue;
+    c->listed_ &= static_cast<uint8_t>(~bit);
+    RunList& list = runLists_[hook];
+    auto at = std::lower_bound(list.entries.begin(), list.entries.end(), order, kBeforeOrder);
+    if (at != list.entries.end() && at->order == order) {
+      at->component = nullptr;
+      list.holes = true;
+      continue;
+    }
+    for (RunEntry& e : list.joining)
+      if (e.component == c) e.component = nullptr;
+  }
+}
+
+void World::Settle(RunList& list) {
+  if (!list.holes && list.joining.empty()) return;
+  auto empty = [](const RunEntry& e) { return e.component == nullptr; };
+  if (list.holes) std::erase_if(list.entries, empty);
+  list.holes = false;
+  std::erase_if(list.joining, empty);
+  if (list.joining.empty()) return;
+  std::sort(list.joining.begin(), list.joining.end(),
+            [](const RunEntry& a, const RunEntry& b) { return a.order < b.order; });
+  const auto middle = static_cast<std::ptrdiff_t>(list.entries.size());
+  list.entries.insert(list.entries.end(), list.joining.begin(), list.joining.end());
+  list.joining.clear();
+  std::inplace_merge(list.entries.begin(), list.entries.begin() + middle, list.entries.end(),
+                     [](const RunEntry& a, const RunEntry& b) { return a.order < b.order; });
 }
 
 void World::ProcessDestroys() {
@@ -299,8 +366,6 @@ void World::Compact() {
   needsCompact_ = false;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
 }
 
 // --- application events ---------------------------------------------------
@@ -390,10 +455,7 @@ GameObject* World::AdoptGameObject(std::unique_ptr<GameObject> object) {
   return objects_.back().get();
 }
 
-void World::RegisterBehaviour(Component* component) {
-  component->behaviourIndex_ = behaviours_.size();
-  behaviours_.push_back(component);
-}
+void World::RegisterBehaviour(Component* component) { component->updateOrder_ = ++lastUpdateOrder_; }
 
 void World::QueueStart(Component* component) {
   if (component->startQueued_ || component->started_) return;
@@ -459,7 +521,7 @@ void World::DestroyGameObjectNow(GameObject* root) {
     if (!o) continue;
     for (auto& c : o->components_) {
       c->MarkDestroyed();
-      if (c->behaviourIndex_ != SIZE_MAX) behaviours_[c->behaviourIndex_] = nullptr;
+      if (c->listed_) UnlistBehaviour(c.get());  // an OnDestroy may have enabled it again
     }
     o->MarkDestroyed();
     graveyard_.push_back(std::move(objects_[o->objectIndex_]));
@@ -474,7 +536,7 @@ void World::DestroyComponentNow(Component* c) {
   if (!c->IsAlive()) return;
   NotifyObjectHalted(c, true);
   c->MarkDestroyed();
-  if (c->behaviourIndex_ != SIZE_MAX) behaviours_[c->behaviourIndex_] = nullptr;
+  if (c->listed_) UnlistBehaviour(c);
   auto& list = c->gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   if (it != list.end()) {

@@ -18,6 +18,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/EngineRandom.h"
+#include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/PlayerPrefs.h"
@@ -144,9 +145,10 @@ class World {
   bool tearingDown() const { return tearingDown_; }
 
   // Bumped whenever a transform or a game object's layer changes, so caches of
-  // world poses (physics, navigation) can skip frames where nothing moved.
+  // world poses (physics, navigation) can skip frames where nothing moved;
+  // answers the new version, which transforms keep as their change stamps.
   uint64_t spatialVersion() const { return spatialVersion_; }
-  void NoteSpatialChange() { ++spatialVersion_; }
+  uint64_t NoteSpatialChange() { return ++spatialVersion_; }
 
   // --- per-world state of the higher layers --------------------------------
   // The slot of type T, created (default-constructed) on first use and
@@ -215,10 +217,30 @@ class World {
     bool endOfFrame;  // no delay: due at the end of the frame it was asked in
   };
 
+  // The components that run one per-frame hook, in update order: those whose
+  // class overrides it, once started and while live. One that goes idle
+  // leaves an empty entry, filled again if it comes back before the list is
+  // settled; one that comes back out of order waits in `joining` until the
+  // list's next pass, unless the pass under way has yet to reach its place.
+  struct RunEntry {
+    uint64_t order;
+    Component* component;  // null: left
+  };
+  struct RunList {
+    std::vector<RunEntry> entries;
+    std::vector<RunEntry> joining;
+    size_t cursor = 0;  // the entry being run while passing
+    bool passing = false;
+    bool holes = false;
+  };
+
   void RunPhase(FramePhase phase);
   void RunStarts();
   template <class F>
-  void RunUpdates(const char* hookName, F&& call);
+  void RunPass(platform::FrameHook hook, const char* hookName, F&& call);
+  void ListBehaviour(Component* component);    // started and live: joins the lists of its hooks
+  void UnlistBehaviour(Component* component);  // idle or destroyed: leaves them
+  static void Settle(RunList& list);
   void ProcessDestroys();
   void DrainPosted();
   void DeliverQuit();
@@ -248,7 +270,8 @@ class World {
   int lastSceneHandle_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order, null once destroyed
-  std::vector<Component*> behaviours_;                // update order, null once destroyed
+  RunList runLists_[3];                               // by FrameHook bit: FixedUpdate, Update, LateUpdate
+  uint64_t lastUpdateOrder_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<PendingDestroy> destroys_;

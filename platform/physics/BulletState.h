@@ -13,6 +13,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 class PhysicsScene;
 class Rigidbody;
 
@@ -28,6 +29,7 @@ enum ObjectKind : int { kStandaloneCollider = 1, kBody = 2 };
 
 struct ColliderState {
   PhysicsScene* scene = nullptr;
+  const GameObject* owner = nullptr;  // the collider's object, read on every sync
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;      // own Bullet object when not part of a body
   Rigidbody* home = nullptr;                      // the body whose compound holds the shape
@@ -42,6 +44,7 @@ struct ColliderState {
 
 struct BodyState {
   PhysicsScene* scene = nullptr;
+  const GameObject* owner = nullptr;  // the body's object, read on every sync
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<Collider*> children;
@@ -50,6 +53,10 @@ struct BodyState {
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
   bool compoundDirty = true;
+  // The body collides through its one convex collider's own shape, which
+  // sits at its origin: Bullet skips the compound's per-child work. The
+  // compound stays built for the body's inertia.
+  bool direct = false;
   btVector3 velocityBeforeStep{0, 0, 0};  // what contacts of the step report
   bool moved = false;                     // MovePosition/MoveRotation applied this step
   bool inWorld = false;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/ContactPoints.h"
 #include "platform/physics/LayerSettings.h"
 #include "platform/physics/PhysicsSceneInternal.h"
 #include "platform/physics/Rigidbody.h"
@@ -76,12 +77,13 @@ void PhysicsScene::Init(World& world) {
   gCompoundChildShapePairCallback = &ChildShapesMayPair;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMayPair;
 
-  auto config = std::make_unique<btDefaultCollisionConfiguration>();
-  // Several contact points per pair from the first touch: steadier sliding
-  // along walls than one point added per step.
-  config->setConvexConvexMultipointIterations(3, 3);
-  config_ = std::move(config);
+  btDefaultCollisionConstructionInfo info;
+  info.m_customCollisionAlgorithmMaxElementSize = detail::ContactPointsAlgorithmSize();
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(info);
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  // Several contact points per pair from the first touch where a contact is a
+  // line or a patch: steadier sliding along walls than one point added per step.
+  contactPoints_ = detail::InstallContactPoints(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ =

@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 
 class btBroadphaseInterface;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -152,6 +153,7 @@ class PhysicsScene {
   World* world_ = nullptr;
   uint64_t hookId_ = 0;
   std::unique_ptr<btCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> contactPoints_;  // outlives the dispatcher
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

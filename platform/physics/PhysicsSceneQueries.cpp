@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/physics/PhysicsSceneInternal.h"
@@ -129,6 +130,46 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
+// The collision objects whose boxes meet a query's box.
+struct BoxCandidates : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*> found;
+};
+
+// Whether a sphere touches (or is inside) a shape at `pose`, measured against
+// the surface Bullet collides with (a box's edges rounded by its margin);
+// nullopt for the shapes left to Bullet's own pair test.
+std::optional<bool> SphereTouches(const btCollisionShape& shape, const btTransform& pose, const btVector3& centre,
+                                  btScalar radius) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const auto& box = static_cast<const btBoxShape&>(shape);
+      const btVector3& core = box.getHalfExtentsWithoutMargin();
+      btVector3 local = pose.invXform(centre);
+      btVector3 closest = local;
+      for (int i = 0; i < 3; ++i) closest[i] = btClamped(local[i], -core[i], core[i]);
+      const btScalar reach = radius + box.getMargin();
+      return (local - closest).length2() <= reach * reach;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+      return (centre - pose.getOrigin()).length2() <= reach * reach;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+      const btScalar along =
+          btClamped(axis.dot(centre - pose.getOrigin()), -capsule.getHalfHeight(), capsule.getHalfHeight());
+      const btScalar reach = radius + capsule.getRadius();
+      return (centre - (pose.getOrigin() + axis * along)).length2() <= reach * reach;
+    }
+    default: return std::nullopt;
+  }
+}
+
 bool HitTriggers(const PhysicsScene& scene, QueryTriggerInteraction q) {
   return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && scene.queriesHitTriggers);
 }
@@ -210,14 +251,52 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Ve
 
 std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float radius, int layerMask,
                                                  bool hitTriggers) {
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
-  OverlapQuery query(*this, &probe, layerMask, hitTriggers);
-  dynamics_->contactTest(&probe, query);
-  std::sort(query.found.begin(), query.found.end(), ById);
-  return std::move(query.found);
+  // Boxes, spheres and capsules are measured here; the objects with another
+  // kind of shape go through Bullet's pair test with a probe sphere.
+  radius = std::max(radius, 1e-4f);
+  const btVector3 centre = ToBt(position);
+  BoxCandidates candidates;
+  broadphase_->aabbTest(centre - btVector3(radius, radius, radius), centre + btVector3(radius, radius, radius),
+                        candidates);
+  std::vector<Collider*> found;
+  std::optional<btSphereShape> sphere;
+  std::optional<btCollisionObject> probe;
+  for (const btCollisionObject* object : candidates.found) {
+    if (!ObjectAccepts(object, layerMask, hitTriggers)) continue;
+    const auto* body = object->getUserIndex() == detail::kBody ? static_cast<const btRigidBody*>(object) : nullptr;
+    std::vector<Collider*> touching;
+    bool measured = true;
+    auto measure = [&](Collider* c) {
+      if (!measured || !Accepts(c, layerMask, hitTriggers) || !c->state_->shape) return;
+      const detail::ColliderState& s = *c->state_;
+      btTransform pose = body ? body->getWorldTransform() * s.pose : object->getWorldTransform();
+      std::optional<bool> touches = SphereTouches(*s.shape, pose, centre, radius);
+      if (!touches)
+        measured = false;
+      else if (*touches)
+        touching.push_back(c);
+    };
+    if (body)
+      for (Collider* c : ChildrenOf(static_cast<const Rigidbody*>(object->getUserPointer()))) measure(c);
+    else
+      measure(static_cast<Collider*>(object->getUserPointer()));
+    if (measured) {
+      found.insert(found.end(), touching.begin(), touching.end());
+      continue;
+    }
+    if (!probe) {
+      sphere.emplace(radius);
+      probe.emplace();
+      probe->setCollisionShape(&*sphere);
+      probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+    }
+    OverlapQuery query(*this, &*probe, layerMask, hitTriggers);
+    dynamics_->contactPairTest(&*probe, const_cast<btCollisionObject*>(object), query);
+    found.insert(found.end(), query.found.begin(), query.found.end());
+  }
+  std::sort(found.begin(), found.end(), ById);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float radius, const Vector3& direction,

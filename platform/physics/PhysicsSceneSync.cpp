@@ -38,6 +38,18 @@ btTransform PoseInBody(const Transform* t, const Transform* body, const Vector3&
   return btTransform(ToBt(rotation), ToBt(Vector3::Scale(body->lossyScale(), point)));
 }
 
+// Whether a transform up the chain from `t` changed after `since`. A collider
+// held in a body's compound sits at a pose relative to the body, so the moves
+// of the body and of what is above it only count when they change a scale.
+bool MovedSince(const Transform* t, const Transform* body, uint64_t since) {
+  bool poses = true;
+  for (; t; t = t->parent()) {
+    if (t == body) poses = false;
+    if (t->scaleStamp() > since || (poses && t->changeStamp() > since)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // --- registration --------------------------------------------------------------
@@ -46,6 +58,7 @@ void PhysicsScene::Register(Collider* c) {
   if (c->state_) return;
   auto state = std::make_unique<ColliderState>();
   state->scene = this;
+  state->owner = c->gameObject();
   state->layer = c->layer();
   c->state_ = std::move(state);
   colliders_.push_back(c);
@@ -83,6 +96,7 @@ void PhysicsScene::Register(Rigidbody* b) {
   if (b->state_) return;
   auto state = std::make_unique<BodyState>();
   state->scene = this;
+  state->owner = b->gameObject();
   state->compound = std::make_unique<btCompoundShape>(true, 0);
   btRigidBody::btRigidBodyConstructionInfo info(b->mass_, nullptr, state->compound.get());
   state->body = std::make_unique<btRigidBody>(info);
@@ -333,7 +347,7 @@ void PhysicsScene::PushCollider(Collider* c) {
     btTransform local = PoseInBody(t, s.home->transform(), c->center());
     if (!SameTransform(local, s.pose)) {
       s.pose = local;
-      if (!body.compoundDirty && s.childIndex >= 0) {
+      if (!body.compoundDirty && s.childIndex >= 0 && !body.direct) {
         body.compound->updateChildTransform(s.childIndex, local, true);
         body.body->activate(true);
         if (body.inWorld) dynamics_->updateSingleAabb(body.body.get());
@@ -376,7 +390,9 @@ void PhysicsScene::RebuildCompound(Rigidbody* b) {
     compound->addChildShape(cs.pose, cs.shape.get());
     cs.childIndex = static_cast<int>(i);
   }
-  rb.setCollisionShape(compound.get());
+  const ColliderState* only = s.children.size() == 1 ? s.children[0]->state_.get() : nullptr;
+  s.direct = only && only->shape->isConvex() && SameTransform(only->pose, btTransform::getIdentity());
+  rb.setCollisionShape(s.direct ? only->shape.get() : compound.get());
   s.compound = std::move(compound);
   s.compoundDirty = false;
   ApplyBodyType(b);
@@ -386,10 +402,20 @@ void PhysicsScene::RebuildCompound(Rigidbody* b) {
 
 void PhysicsScene::Sync() {
   if (!structureDirty_ && !shapesDirty_ && world_->spatialVersion() == syncedVersion_) return;
+  // A change of structure pushes everything; otherwise only what moved,
+  // changed its layer or waits for a new shape.
+  const bool all = structureDirty_ || syncedVersion_ == ~uint64_t{0};
+  const uint64_t since = syncedVersion_;
   if (structureDirty_) ResolveStructure();
   shapesDirty_ = false;
-  for (Rigidbody* b : bodies_) PushBody(b);
-  for (Collider* c : colliders_) PushCollider(c);
+  for (Rigidbody* b : bodies_)
+    if (all || MovedSince(b->state_->owner->transform(), nullptr, since)) PushBody(b);
+  for (Collider* c : colliders_) {
+    const ColliderState& s = *c->state_;
+    if (all || s.needsShape || s.refreshPairs || (!s.home && !s.object) || s.owner->layer() != s.layer ||
+        MovedSince(s.owner->transform(), s.home ? s.home->state_->owner->transform() : nullptr, since))
+      PushCollider(c);
+  }
   for (Rigidbody* b : bodies_)
     if (b->state_->compoundDirty) RebuildCompound(b);
   retired_.clear();

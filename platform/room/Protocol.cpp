@@ -95,8 +95,8 @@ struct In {
   void operator()(T& message) { message.Io(*this); }
 };
 
-Bytes Frame(uint8_t op, const uint32_t* seq, const std::function<void(Out&)>& body) {
-  WireWriter w;
+Bytes Frame(uint8_t op, const uint32_t* seq, const std::function<void(Out&)>& body, Bytes reuse = {}) {
+  WireWriter w(std::move(reuse));
   w.U32(0);
   w.U8(kProtocolVersion);
   w.U8(op);
@@ -168,6 +168,12 @@ Bytes EncodeServer(const ServerMessage& message) {
                [&](Out& out) { std::visit([&](const auto& m) { out(m); }, message); });
 }
 
+void EncodeServer(const ServerMessage& message, Bytes& into) {
+  into = Frame(
+      static_cast<uint8_t>(OpOf(message)), nullptr,
+      [&](Out& out) { std::visit([&](const auto& m) { out(m); }, message); }, std::move(into));
+}
+
 Result<DecodedClient> DecodeClient(const uint8_t* body, size_t size) {
   WireReader r(body, size);
   uint8_t version = r.U8();
@@ -192,6 +198,17 @@ Result<ServerMessage> DecodeServer(const uint8_t* body, size_t size) {
 void FrameAssembler::Feed(const uint8_t* data, size_t size, const std::function<void(const uint8_t*, size_t)>& onFrame,
                           const std::function<void(uint32_t)>& onOversized) {
   while (size > 0) {
+    if (!inBody_ && headerHave_ == 0 && size >= 4) {
+      // A whole frame at hand goes to the caller where it lies.
+      const uint32_t length = static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
+                              static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
+      if (length <= maxBody_ && size - 4 >= length) {
+        onFrame(data + 4, length);
+        data += 4 + size_t{length};
+        size -= 4 + size_t{length};
+        continue;
+      }
+    }
     if (!inBody_) {
       size_t take = std::min(size, 4 - headerHave_);
       std::memcpy(header_ + headerHave_, data, take);
@@ -223,6 +240,8 @@ void FrameAssembler::Feed(const uint8_t* data, size_t size, const std::function<
         Bytes frame;
         frame.swap(buffer_);
         onFrame(frame.data(), frame.size());
+        frame.clear();
+        if (buffer_.capacity() == 0) buffer_.swap(frame);  // kept for the next split frame
       }
       skipping_ = false;
     }

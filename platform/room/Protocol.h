@@ -426,6 +426,8 @@ using Bytes = std::vector<uint8_t>;
 // Whole frames, length prefix included.
 Bytes EncodeClient(uint32_t seq, const ClientMessage& message);
 Bytes EncodeServer(const ServerMessage& message);
+// The same into `into`, whose capacity is reused.
+void EncodeServer(const ServerMessage& message, Bytes& into);
 
 struct DecodedClient {
   uint32_t seq = 0;

@@ -86,11 +86,18 @@ void RoomClient::Service() {
     Send(KeepAliveMsg{});
   if (transport_) transport_->Flush();
   if (inbox_) {
-    auto events = inbox_->Drain();
-    for (auto& e : events) {
-      HandleEvent(e);
+    // The batch's buffers go back for reuse; a handler that pumps again
+    // (it should not) would find none to clobber.
+    InboxBatch batch;
+    batch.entries.swap(received_.entries);
+    batch.bytes.swap(received_.bytes);
+    inbox_->Drain(batch);
+    for (const InboxBatch::Entry& e : batch.entries) {
+      HandleEvent(batch, e);
       if (!inbox_) break;  // the connection ended; the rest is stale
     }
+    batch.entries.swap(received_.entries);
+    batch.bytes.swap(received_.bytes);
   }
   // Reports queued while handling (state changes) go out in this same pump;
   // whatever those queue waits for the next one.
@@ -99,7 +106,7 @@ void RoomClient::Service() {
   for (auto& w : work) w();
 }
 
-void RoomClient::HandleEvent(TransportEvent& event) {
+void RoomClient::HandleEvent(const InboxBatch& batch, const InboxBatch::Entry& event) {
   switch (event.kind) {
     case TransportEvent::Kind::Opened: return;
     case TransportEvent::Kind::Failed:
@@ -110,7 +117,7 @@ void RoomClient::HandleEvent(TransportEvent& event) {
       Lost(event.byServer ? DisconnectCause::DisconnectByServerLogic : DisconnectCause::ServerTimeout);
       return;
     case TransportEvent::Kind::Frame: {
-      auto message = DecodeServer(event.body.data(), event.body.size());
+      auto message = DecodeServer(batch.Body(event), event.size);
       if (!message) {
         Debug::LogError(Prefix() + "dropped a bad message from the server: " + message.message());
         return;

@@ -196,7 +196,7 @@ class RoomClient {
   void Defer(std::function<void()> work);
   void Emit(const char* hook, const std::function<void(RoomCallbacks&)>& call);
   void ForgetDeadListeners();
-  void HandleEvent(TransportEvent& event);
+  void HandleEvent(const InboxBatch& batch, const InboxBatch::Entry& event);
   void Handle(ServerMessage& message);
   void Lost(DisconnectCause cause);
   void EnterOfflineRoom(const std::string& name, const RoomOptions& options);
@@ -216,6 +216,7 @@ class RoomClient {
   AppSettings settings_;
   std::unique_ptr<RoomTransport> transport_;
   std::shared_ptr<TransportInbox> inbox_;
+  InboxBatch received_;  // the last pump's, kept for its buffers
   uint32_t seq_ = 0;
   // The server's keep-alive interval (0: none), on the wall clock: the
   // server's idle time-out runs on its own clock, not this world's.

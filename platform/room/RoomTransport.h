@@ -22,22 +22,44 @@ struct TransportEvent {
   bool byServer = false;  // Closed: the server dropped us
 };
 
+// What a transport has received, in arrival order: frames, their bodies side
+// by side in one buffer, and the connection's other events. A batch is
+// drained whole and handed back empty to be filled again, so that its
+// buffers are kept from one drain to the next.
+struct InboxBatch {
+  struct Entry {
+    TransportEvent::Kind kind = TransportEvent::Kind::Frame;
+    size_t offset = 0, size = 0;  // Frame: where its body is in `bytes`
+    std::string reason;           // Closed / Failed
+    bool byServer = false;
+  };
+  std::vector<Entry> entries;
+  Bytes bytes;
+
+  const uint8_t* Body(const Entry& entry) const { return bytes.data() + entry.offset; }
+  void AddFrame(const uint8_t* body, size_t size);
+  void Clear() {
+    entries.clear();
+    bytes.clear();
+  }
+};
+
 class TransportInbox {
  public:
-  void Push(TransportEvent event) {
-    std::lock_guard lock(mutex_);
-    events_.push_back(std::move(event));
-  }
-  std::deque<TransportEvent> Drain() {
-    std::lock_guard lock(mutex_);
-    std::deque<TransportEvent> out;
-    out.swap(events_);
-    return out;
-  }
+  void Push(TransportEvent event);
+  // One frame's body (without its length prefix), copied in.
+  void PushFrame(const uint8_t* body, size_t size);
+  // Everything in `batch`, after what came before; `batch` is left empty.
+  void Append(InboxBatch& batch);
+  // Hands over everything pushed so far: `into` is cleared and swapped with
+  // the inbox's own batch, whose buffers the inbox takes in exchange.
+  void Drain(InboxBatch& into);
+  // The same as whole events, each frame's body a copy of its own.
+  std::deque<TransportEvent> Drain();
 
  private:
   std::mutex mutex_;
-  std::deque<TransportEvent> events_;
+  InboxBatch pending_;
 };
 
 class RoomTransport {

@@ -3,7 +3,7 @@
 #include <asio.hpp>
 
 #include <array>
-#include <deque>
+#include <mutex>
 #include <thread>
 
 namespace platform::room {
@@ -20,7 +20,11 @@ struct TcpTransport::Impl : std::enable_shared_from_this<TcpTransport::Impl> {
   std::shared_ptr<TransportInbox> inbox;  // touched on the I/O thread only, after Open
   FrameAssembler assembler;
   std::array<uint8_t, 16 * 1024> buffer{};
-  std::deque<Bytes> queue;
+  InboxBatch received;  // the frames of one read, handed to the inbox at once
+  std::mutex pendingMutex;
+  Bytes pending;             // frames sent, waiting for the next write
+  bool writePosted = false;  // a WriteNext is on its way to the I/O thread
+  Bytes sending;             // the write in flight
   bool connected = false, writing = false, ended = false;
 
   void End(TransportEvent::Kind kind, const std::string& reason, bool byServer) {
@@ -43,21 +47,29 @@ struct TcpTransport::Impl : std::enable_shared_from_this<TcpTransport::Impl> {
       self->assembler.Feed(
           self->buffer.data(), n,
           [&](const uint8_t* body, size_t size) {
-            if (!bad) self->inbox->Push({TransportEvent::Kind::Frame, Bytes(body, body + size), {}, false});
+            if (!bad) self->received.AddFrame(body, size);
           },
           [&](uint32_t) { bad = true; });
+      self->inbox->Append(self->received);
       if (bad) return self->End(TransportEvent::Kind::Closed, "oversized frame from the server", false);
       self->Read();
     });
   }
 
+  // On the I/O thread: everything sent so far goes out in one write.
   void WriteNext() {
-    if (!connected || writing || queue.empty() || ended) return;
+    if (!connected || writing || ended) return;
+    {
+      std::lock_guard lock(pendingMutex);
+      writePosted = false;
+      sending.clear();
+      sending.swap(pending);
+    }
+    if (sending.empty()) return;
     writing = true;
     auto self = shared_from_this();
-    asio::async_write(socket, asio::buffer(queue.front()), [self](asio::error_code ec, size_t) {
+    asio::async_write(socket, asio::buffer(sending), [self](asio::error_code ec, size_t) {
       self->writing = false;
-      self->queue.pop_front();
       if (ec) return self->End(TransportEvent::Kind::Closed, ec.message(), false);
       self->WriteNext();
     });
@@ -98,14 +110,13 @@ void TcpTransport::Open(std::shared_ptr<TransportInbox> inbox) {
 }
 
 void TcpTransport::Send(Bytes frame) {
-  auto impl = impl_;
+  auto& impl = impl_;
   if (!impl->thread.joinable()) return;
-  auto copy = std::make_shared<Bytes>(std::move(frame));
-  asio::post(impl->io, [impl, copy] {
-    if (impl->ended) return;
-    impl->queue.push_back(std::move(*copy));
-    impl->WriteNext();
-  });
+  std::lock_guard lock(impl->pendingMutex);
+  impl->pending.insert(impl->pending.end(), frame.begin(), frame.end());
+  if (impl->writePosted) return;
+  impl->writePosted = true;
+  asio::post(impl->io, [impl = impl_] { impl->WriteNext(); });
 }
 
 void TcpTransport::Close() {

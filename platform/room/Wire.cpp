@@ -4,16 +4,6 @@
 
 namespace platform::room {
 
-void WireWriter::U16(uint16_t v) {
-  U8(static_cast<uint8_t>(v));
-  U8(static_cast<uint8_t>(v >> 8));
-}
-void WireWriter::U32(uint32_t v) {
-  for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
-}
-void WireWriter::U64(uint64_t v) {
-  for (int i = 0; i < 8; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
-}
 void WireWriter::F32(float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, 4);
@@ -73,41 +63,10 @@ void WireWriter::PatchU32(size_t offset, uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-bool WireReader::Need(size_t n) {
-  if (failed_ || size_ - pos_ < n) {
-    failed_ = true;
-    return false;
-  }
-  return true;
-}
-uint8_t WireReader::U8() {
-  if (!Need(1)) return 0;
-  return data_[pos_++];
-}
 bool WireReader::Bool() {
   uint8_t b = U8();
   if (b > 1) failed_ = true;
   return b == 1;
-}
-uint16_t WireReader::U16() {
-  if (!Need(2)) return 0;
-  uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-  pos_ += 2;
-  return v;
-}
-uint32_t WireReader::U32() {
-  if (!Need(4)) return 0;
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(data_[pos_ + i]) << (8 * i);
-  pos_ += 4;
-  return v;
-}
-uint64_t WireReader::U64() {
-  if (!Need(8)) return 0;
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-  pos_ += 8;
-  return v;
 }
 float WireReader::F32() {
   uint32_t bits = U32();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/room/Value.h"
@@ -15,11 +16,15 @@ namespace platform::room {
 
 class WireWriter {
  public:
+  WireWriter() = default;
+  // Writes into `reuse`, emptied first: its capacity is kept.
+  explicit WireWriter(std::vector<uint8_t> reuse) : bytes_(std::move(reuse)) { bytes_.clear(); }
+
   void U8(uint8_t v) { bytes_.push_back(v); }
   void Bool(bool v) { U8(v ? 1 : 0); }
-  void U16(uint16_t v);
-  void U32(uint32_t v);
-  void U64(uint64_t v);
+  void U16(uint16_t v) { Little(v); }
+  void U32(uint32_t v) { Little(v); }
+  void U64(uint64_t v) { Little(v); }
   void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
   void I64(int64_t v) { U64(static_cast<uint64_t>(v)); }
   void F32(float v);
@@ -37,6 +42,12 @@ class WireWriter {
   void PatchU32(size_t offset, uint32_t v);
 
  private:
+  template <class T>
+  void Little(T v) {
+    const size_t at = bytes_.size();
+    bytes_.resize(at + sizeof(T));
+    for (size_t i = 0; i < sizeof(T); ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  }
   std::vector<uint8_t> bytes_;
 };
 
@@ -44,11 +55,11 @@ class WireReader {
  public:
   WireReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-  uint8_t U8();
+  uint8_t U8() { return Need(1) ? data_[pos_++] : 0; }
   bool Bool();
-  uint16_t U16();
-  uint32_t U32();
-  uint64_t U64();
+  uint16_t U16() { return Little<uint16_t>(); }
+  uint32_t U32() { return Little<uint32_t>(); }
+  uint64_t U64() { return Little<uint64_t>(); }
   int32_t I32() { return static_cast<int32_t>(U32()); }
   int64_t I64() { return static_cast<int64_t>(U64()); }
   float F32();
@@ -70,7 +81,21 @@ class WireReader {
   void Fail() { failed_ = true; }
 
  private:
-  bool Need(size_t n);
+  bool Need(size_t n) {
+    if (failed_ || size_ - pos_ < n) {
+      failed_ = true;
+      return false;
+    }
+    return true;
+  }
+  template <class T>
+  T Little() {
+    if (!Need(sizeof(T))) return 0;
+    T v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>(v | static_cast<T>(data_[pos_ + i]) << (8 * i));
+    pos_ += sizeof(T);
+    return v;
+  }
   const uint8_t* data_;
   size_t size_;
   size_t pos_ = 0;

@@ -3,23 +3,16 @@
 namespace platform::room {
 
 void InProcessTransport::Open(std::shared_ptr<TransportInbox> inbox) {
-  {
-    std::lock_guard lock(link_->mutex);
-    link_->inbox = inbox;
-  }
-  std::weak_ptr<Link> weak = link_;
+  link_->inbox = inbox;
+  // The server calls these under its own lock and never once Disconnect has
+  // returned, which Close waits for before the link goes: the link needs no
+  // lock or shared ownership of its own.
+  Link* link = link_.get();
   peer_ = server_.Connect(
-      [weak](const Bytes& frame) {
-        auto link = weak.lock();
-        if (!link || frame.size() < 4) return;
-        std::lock_guard lock(link->mutex);
-        if (link->inbox)
-          link->inbox->Push({TransportEvent::Kind::Frame, Bytes(frame.begin() + 4, frame.end()), {}, false});
+      [link](const Bytes& frame) {
+        if (link->inbox && frame.size() >= 4) link->inbox->PushFrame(frame.data() + 4, frame.size() - 4);
       },
-      [weak] {
-        auto link = weak.lock();
-        if (!link) return;
-        std::lock_guard lock(link->mutex);
+      [link] {
         if (link->inbox) link->inbox->Push({TransportEvent::Kind::Closed, {}, "closed by the server", true});
         link->inbox.reset();
       });
@@ -28,25 +21,40 @@ void InProcessTransport::Open(std::shared_ptr<TransportInbox> inbox) {
 }
 
 void InProcessTransport::Send(Bytes frame) {
-  if (open_) outbox_.push_back(std::move(frame));
+  if (!open_) return;
+  outbox_.insert(outbox_.end(), frame.begin(), frame.end());
+  sends_.push_back(frame.size());
 }
 
 void InProcessTransport::Flush() {
-  if (!open_) return;
-  std::vector<Bytes> frames;
-  frames.swap(outbox_);
-  for (const Bytes& f : frames) server_.Receive(peer_, f.data(), f.size());
+  if (!open_ || sends_.empty()) return;
+  // The server takes what each Send gave in a call of its own. The buffers
+  // are swapped out while it does (it only ever pushes into inboxes) and
+  // kept for the next frames.
+  Bytes bytes;
+  std::vector<size_t> sizes;
+  bytes.swap(outbox_);
+  sizes.swap(sends_);
+  size_t at = 0;
+  for (size_t size : sizes) {
+    server_.Receive(peer_, bytes.data() + at, size);
+    at += size;
+  }
+  bytes.clear();
+  sizes.clear();
+  if (sends_.empty()) {
+    outbox_.swap(bytes);
+    sends_.swap(sizes);
+  }
 }
 
 void InProcessTransport::Close() {
   if (!open_) return;
   open_ = false;
   outbox_.clear();
-  {
-    std::lock_guard lock(link_->mutex);
-    link_->inbox.reset();
-  }
-  server_.Disconnect(peer_);
+  sends_.clear();
+  server_.Disconnect(peer_);  // no frame comes after it
+  link_->inbox.reset();
 }
 
 RoomConnector InProcessTransport::Connector(RoomServer& server) {

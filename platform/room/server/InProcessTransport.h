@@ -24,14 +24,14 @@ class InProcessTransport : public RoomTransport {
 
  private:
   struct Link {
-    std::mutex mutex;
     std::shared_ptr<TransportInbox> inbox;  // null once closed
   };
   RoomServer& server_;
-  std::shared_ptr<Link> link_ = std::make_shared<Link>();
+  std::unique_ptr<Link> link_ = std::make_unique<Link>();
   RoomServer::PeerId peer_ = 0;
   bool open_ = false;
-  std::vector<Bytes> outbox_;
+  Bytes outbox_;               // what Send gave, one after another
+  std::vector<size_t> sends_;  // the size of each
 };
 
 }  // namespace platform::room

@@ -280,7 +280,9 @@ void RoomServer::SendFrame(Peer& peer, const Bytes& frame) {
 void RoomServer::Send(Peer& peer, const ServerMessage& message) { SendFrame(peer, EncodeServer(message)); }
 
 void RoomServer::Broadcast(Room& room, const ServerMessage& message, int32_t exceptActor) {
-  Bytes frame = EncodeServer(message);
+  // Sinks copy the frame and never call back, so one buffer serves every broadcast.
+  Bytes& frame = broadcast_;
+  EncodeServer(message, frame);
   bool relay = std::holds_alternative<RpcRelayMsg>(message) || std::holds_alternative<SerializeRelayMsg>(message);
   for (auto& [actor, id] : room.actors) {
     if (actor == exceptActor) continue;
@@ -520,6 +522,7 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
         } else if constexpr (std::is_same_v<M, SerializeMsg>) {
           if (!room) return Fail(peer, op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
           SerializeRelayMsg relay{peer.actor, Now(), {}};
+          relay.entries.reserve(m.entries.size());
           for (auto& entry : m.entries) {
             auto it = room->views.find(entry.viewId);
             if (it == room->views.end()) continue;

@@ -147,6 +147,7 @@ class RoomServer {
   uint64_t generatedNames_ = 0;
   AppStatsMsg lastStats_{-1, -1, -1};
   RoomServerStats stats_;
+  Bytes broadcast_;  // the frame being broadcast
   double startSteady_ = 0;
 };
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <deque>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace platform::room {
@@ -20,11 +20,29 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Start() {
     std::weak_ptr<Connection> weak = shared_from_this();
     auto executor = socket_.get_executor();
+    // The server calls this on any thread (an in-process client's too):
+    // frames wait in `pending_`, and one posted write takes all there are.
     peer_ = server_.Connect(
         [weak, executor](const Bytes& frame) {
-          auto copy = std::make_shared<Bytes>(frame);
-          asio::post(executor, [weak, copy] {
-            if (auto self = weak.lock()) self->Write(std::move(*copy));
+          auto self = weak.lock();
+          if (!self) return;
+          std::lock_guard lock(self->pendingMutex_);
+          if (self->overflowed_) return;
+          self->pending_.insert(self->pending_.end(), frame.begin(), frame.end());
+          // A client that does not read must not hold the server's memory.
+          if (self->pending_.size() > self->server_.settings().maxQueuedBytes) {
+            self->overflowed_ = true;
+            const size_t waiting = self->pending_.size();
+            Bytes().swap(self->pending_);
+            asio::post(executor, [weak, waiting] {
+              if (auto self = weak.lock()) self->CloseUnread(waiting);
+            });
+            return;
+          }
+          if (self->writePosted_) return;
+          self->writePosted_ = true;
+          asio::post(executor, [weak] {
+            if (auto self = weak.lock()) self->WriteNext();
           });
         },
         [weak, executor] {
@@ -36,18 +54,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   // Ends the connection and tells the room server. What waits to be written
-  // goes at once, but for the frame being written, which its handler drops.
+  // goes at once, but for the write in flight, which its handler drops.
   void Close() {
     if (closed_) return;
     closed_ = true;
     asio::error_code ec;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     socket_.close(ec);
-    std::deque<Bytes> kept;
-    if (writing_ && !queue_.empty()) kept.push_back(std::move(queue_.front()));
-    queue_.swap(kept);
-    queued_ = queue_.empty() ? 0 : queue_.front().size();
+    {
+      std::lock_guard lock(pendingMutex_);
+      Bytes().swap(pending_);
+    }
+    if (!writing_) Bytes().swap(sending_);
     server_.Disconnect(peer_);
+  }
+
+  void CloseUnread(size_t waiting) {
+    if (closed_) return;
+    server_.settings().log(ServerLogLevel::Warning, "closing connection " + std::to_string(peer_) + ": " +
+                                                        std::to_string(waiting) + " bytes wait for it to read");
+    Close();
   }
 
   bool closed() const { return closed_; }
@@ -62,30 +88,28 @@ class Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
-  void Write(Bytes frame) {
-    if (closed_) return;
-    queued_ += frame.size();
-    queue_.push_back(std::move(frame));
-    // A client that does not read must not hold the server's memory.
-    if (queued_ > server_.settings().maxQueuedBytes) {
-      server_.settings().log(ServerLogLevel::Warning, "closing connection " + std::to_string(peer_) + ": " +
-                                                          std::to_string(queued_) + " bytes wait for it to read");
-      return Close();
-    }
-    if (!writing_) WriteNext();
-  }
-
+  // On the I/O thread: everything queued goes out in one write, and what
+  // comes meanwhile in the next.
   void WriteNext() {
-    if (queue_.empty()) {
-      writing_ = false;
+    if (writing_ || closed_) return;
+    {
+      std::lock_guard lock(pendingMutex_);
+      writePosted_ = false;
+      sending_.clear();
+      sending_.swap(pending_);
+    }
+    if (sending_.empty()) {
       if (closeWhenDrained_) Close();
       return;
     }
     writing_ = true;
     auto self = shared_from_this();
-    asio::async_write(socket_, asio::buffer(queue_.front()), [self](asio::error_code ec, size_t) {
-      self->queued_ -= self->queue_.front().size();
-      self->queue_.pop_front();
+    asio::async_write(socket_, asio::buffer(sending_), [self](asio::error_code ec, size_t) {
+      self->writing_ = false;
+      if (self->closed_) {
+        Bytes().swap(self->sending_);
+        return;
+      }
       if (ec) return self->Close();
       self->WriteNext();
     });
@@ -94,15 +118,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // The server dropped this peer: let its last words (the reason) go out first.
   void CloseAfterWrites() {
     closeWhenDrained_ = true;
-    if (!writing_) Close();
+    WriteNext();
   }
 
   asio::ip::tcp::socket socket_;
   RoomServer& server_;
   RoomServer::PeerId peer_ = 0;
   std::array<uint8_t, 16 * 1024> buffer_{};
-  std::deque<Bytes> queue_;
-  size_t queued_ = 0;  // bytes in queue_
+  std::mutex pendingMutex_;
+  Bytes pending_;             // frames the server sent, waiting for the next write
+  bool writePosted_ = false;  // a WriteNext is on its way to the I/O thread
+  bool overflowed_ = false;   // the client stopped reading: nothing more is queued
+  Bytes sending_;             // the write in flight
   bool writing_ = false;
   bool closeWhenDrained_ = false;
   bool closed_ = false;

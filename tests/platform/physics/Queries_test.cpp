@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixtures.h"
 #include "TestWorld.h"
@@ -134,6 +135,75 @@ TEST(Raycast, SeesTransformsAsTheyAreNow) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+// Queries see a collider where every transform up its chain now puts it,
+// through a body or not, after frames in which nothing moved.
+TEST(Raycast, SeesChangesAnywhereUpTheChain) {
+  struct Case {
+    const char* what;
+    bool onBody;
+    std::function<void(GameObject* top, GameObject* middle, GameObject* leaf)> change;
+    float distance;  // of the hit along +x from the origin; 0: no hit
+  };
+  const Case cases[] = {
+      {"the top moves", false,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetPosition({2, 0, 0});
+       },
+       6.5f},
+      {"the middle moves", false,
+       [](auto*, auto* mid, auto*) {
+         mid->transform()->SetLocalPosition({1, 0, 0});
+       },
+       5.5f},
+      {"the top grows", false,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetLocalScale({2, 2, 2});
+       },
+       9.0f},
+      {"the top turns", false,
+       [](auto* top, auto*, auto*) { top->transform()->SetRotation(Quaternion::Euler(0, 90, 0)); }, 0.0f},
+      {"the leaf leaves its layer", false, [](auto*, auto*, auto* leaf) { leaf->SetLayer(2); }, 0.0f},
+      {"the body moves", true,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetPosition({2, 0, 0});
+       },
+       6.5f},
+      {"a part moves on the body", true,
+       [](auto*, auto* mid, auto*) {
+         mid->transform()->SetLocalPosition({1, 0, 0});
+       },
+       5.5f},
+      {"the body grows", true,
+       [](auto* top, auto*, auto*) {
+         top->transform()->SetLocalScale({2, 2, 2});
+       },
+       9.0f},
+      {"the body turns", true,
+       [](auto* top, auto*, auto*) { top->transform()->SetRotation(Quaternion::Euler(0, 90, 0)); }, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestWorld w;
+    auto* top = GameObject::Create("top");
+    if (c.onBody) top->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* middle = GameObject::Create("middle");
+    middle->transform()->SetParent(top->transform());
+    auto* leaf = test::MakeBox("leaf", {5, 0, 0}, {1, 1, 1});  // a box at x 4.5 to 5.5
+    leaf->transform()->SetParent(middle->transform());
+    w->StepFrames(3);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f, ~(1 << 2)));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    c.change(top, middle, leaf);
+    w->StepFrames(2);
+    bool hits = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f, ~(1 << 2));
+    EXPECT_EQ(hits, c.distance > 0);
+    if (hits) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    }
+  }
+}
+
 TEST(Raycast, GroundCheckUnderAUnit) {
   // The racers' ground check: from 0.05 above the feet, 0.4 down, ground only.
   test::TestWorld w;
@@ -233,6 +303,66 @@ TEST(OverlapSphere, ListsByInstanceIdAndFilters) {
             (std::vector<std::string>{"c", "b", "t"}));
   EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1.0f).empty());
   (void)a, (void)b, (void)c;
+}
+
+// The sphere meets the surface the bodies collide with: a box's edges and
+// corners are rounded by Bullet's margin (0.04), faces are flat.
+TEST(OverlapSphere, TouchesTheSurfaceBodiesCollideWith) {
+  test::TestWorld w;
+  test::MakeBox("box", {0, 0, 0}, {2, 2, 2});
+  auto* turned = test::MakeBox("turned", {0, 0, 10}, {2, 2, 2});
+  turned->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+  test::MakeBall("sphere", {20, 0, 0}, 1.0f);
+  auto* lying = GameObject::Create("capsule");
+  lying->transform()->SetPosition({30, 0, 0});
+  auto* capsule = lying->AddComponent<CapsuleCollider>();
+  capsule->SetDirection(0);
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(3.0f);
+  auto* carried = test::MakeBox("carried", {40, 0, 0}, {2, 2, 2});
+  carried->AddComponent<Rigidbody>()->SetUseGravity(false);
+  auto* floor = GameObject::Create("floor");
+  floor->transform()->SetPosition({50, 0, 0});
+  floor->AddComponent<MeshCollider>()->SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3});
+  const Vector3 face = Vector3(0, 0, 10) + turned->transform()->right();  // the middle of a turned face
+  struct Case {
+    const char* what;
+    Vector3 centre;
+    float radius;
+    bool touches;
+  };
+  const float diagonal = 1.0f / std::sqrt(3.0f);
+  const Case cases[] = {
+      {"box face, just touching", {1.3f, 0, 0}, 0.3f, true},
+      {"box face, a hair away", {1.305f, 0, 0}, 0.3f, false},
+      {"inside the box", {0.2f, 0.1f, 0}, 0.1f, true},
+      {"off a box corner", Vector3(1, 1, 1) + Vector3(diagonal, diagonal, diagonal) * 0.35f, 0.3f, false},
+      {"into a box corner", Vector3(1, 1, 1) + Vector3(diagonal, diagonal, diagonal) * 0.25f, 0.3f, true},
+      {"turned box, on its turned face", face + turned->transform()->right() * 0.29f, 0.3f, true},
+      {"turned box, off its turned face", face + turned->transform()->right() * 0.32f, 0.3f, false},
+      {"sphere", {20, 1.2f, 0}, 0.21f, true},
+      {"off the sphere", {20, 1.2f, 0}, 0.19f, false},
+      {"lying capsule, side", {30.5f, 0.7f, 0}, 0.21f, true},
+      {"lying capsule, past its end", {31.75f, 0, 0}, 0.2f, false},
+      {"lying capsule, its end", {31.65f, 0, 0}, 0.2f, true},
+      {"box on a body", {41.25f, 0, 0}, 0.3f, true},
+      {"box on a body, away", {41.35f, 0, 0}, 0.3f, false},
+      {"mesh floor, resting in it", {50, 0.19f, 0}, 0.2f, true},
+      {"mesh floor, above it", {50, 0.5f, 0}, 0.2f, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!Physics::OverlapSphere(c.centre, c.radius).empty(), c.touches) << c.what;
+}
+
+// A sphere cast skips what it starts in, and only that.
+TEST(SphereCast, StartsFreeJustOffACorner) {
+  test::TestWorld w;
+  test::MakeBox("box", {0, 0, 0}, {2, 2, 2});
+  const Vector3 out = Vector3(1, 1, 1).normalized();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast(Vector3(1, 1, 1) + out * 0.4f, 0.3f, -out, hit, 1.0f));
+  EXPECT_EQ(hit.transform()->name(), "box");
+  EXPECT_NEAR(hit.distance, 0.1f + 0.04f * (std::sqrt(3.0f) - 1.0f), 0.005f);  // to the rounded corner
+  EXPECT_FALSE(Physics::SphereCast({0.5f, 0, 0}, 0.3f, {1, 0, 0}, hit, 3.0f));
 }
 
 TEST(Colliders, BoundsFollowPoseAndScale) {
