@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/events/EventName.h"
 #include "framework/states/UIStateManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/CompositeFormat.h"
@@ -14,8 +15,15 @@
 #include "samples/data/ExampleUserDataManager.h"
 #include "samples/demos/ExampleSoundManager.h"
 #include "samples/demos/SoundDemo.h"
+#include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUILockedPopups.h"
+#include "samples/popups/ExampleUIRatingUsPopup.h"
+#include "samples/popups/ExampleUIRewardPopup.h"
+#include "samples/shell/ExampleEventName.h"
 #include "samples/shell/ExamplePoolManager.h"
+#include "samples/shell/ExampleResourceManager.h"
 #include "samples/shell/UISampleState.h"
+#include "samples/shell/UISampleStates.h"
 #include "samples/shell/UISampleToast.h"
 
 namespace Zindle::Demo {
@@ -118,6 +126,131 @@ platform::Result<void> TourLocalSave(platform::World& world, std::vector<std::st
   return platform::Ok();
 }
 
+template <class TPopup>
+std::shared_ptr<TPopup> TourPopup() {
+  auto run = std::dynamic_pointer_cast<UISampleRunState>(UIStateManager::Instance()->GetCurState());
+  return run ? run->GetCurrentPopupState<TPopup>() : nullptr;
+}
+
+bool TourNoPopup() {
+  auto run = std::dynamic_pointer_cast<UISampleRunState>(UIStateManager::Instance()->GetCurState());
+  return run && run->IsEmptyPopup();
+}
+
+platform::Result<void> TourClickObject(GameObject* object) {
+  if (object == nullptr || !object->activeInHierarchy()) return Error{"a popup button is missing or hidden"};
+  auto centre = platform::UITest::ScreenCenter(object);
+  if (!centre) return centre.error();
+  if (platform::UITest::ClickAt(*centre) != object) return Error{object->name() + " took no click"};
+  return platform::Ok();
+}
+
+// The labels of the popup's shown buttons.
+std::string ShownButtons(platform::Component* view) {
+  std::string labels;
+  for (platform::Button* button : view->GetComponentsInChildren<platform::Button>()) {
+    auto* label = button->GetComponentInChildren<platform::Text>();
+    if (!button->gameObject()->activeInHierarchy() || label == nullptr) continue;
+    if (!labels.empty()) labels += ", ";
+    labels += label->text();
+  }
+  return labels.empty() ? "no labelled buttons" : "buttons " + labels;
+}
+
+std::string SpriteName(platform::Image* image) {
+  auto* resources = ExampleResourceManager::Instance();
+  for (const char* name : {"Button_Gray", "Button_Green", "Button_Red"})
+    if (image && image->sprite() && image->sprite() == resources->GetSprite(name)) return name;
+  return "no sprite";
+}
+
+GameObject* TourChild(platform::Component* view, const std::string& path) {
+  platform::Transform* t = view ? view->transform()->Find(path) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+platform::Result<void> TourRewardPopups(platform::World& world, std::vector<std::string>& lines);
+
+platform::Result<void> TourLockedPopups(platform::World& world, std::vector<std::string>& lines) {
+  const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
+  if (auto clicked = TourClick(page3 + "NetworkCheckButton"); !clicked) return clicked;
+  auto network = TourPopup<UI::ExampleUINetworkCheckPopupState>();
+  if (!network || !network->View) return Error{"the network button opened no network check"};
+  UIStateManager::Send(EventName::ClosePopup);
+  std::string line = std::string("network check: ") +
+                     (TourPopup<UI::ExampleUINetworkCheckPopupState>() ? "a close is refused" : "closed unasked");
+  if (auto clicked = TourClickObject(TourChild(network->View.get(), "Body/ConfirmButton")); !clicked) return clicked;
+  lines.push_back(line + (TourNoPopup() ? ", online: retry closes it" : ", online: retry left it open"));
+
+  world.Step();  // the closed popup goes at the frame's end
+  if (auto clicked = TourClick(page3 + "TermsAgreeButton"); !clicked) return clicked;
+  auto terms = TourPopup<UI::ExampleUITermsAgreePopupState>();
+  if (!terms || !terms->View) return Error{"the terms button opened no terms"};
+  platform::Component* view = terms->View.get();
+  UIStateManager::Send(EventName::ClosePopup);
+  line = std::string("terms: ") + (TourPopup<UI::ExampleUITermsAgreePopupState>() ? "a close is refused" : "closed");
+  if (auto clicked = TourClickObject(TourChild(view, "Body/ConfirmButton")); !clicked) return clicked;
+  line += std::string(", agreed: ") + (TourPopup<UI::ExampleUITermsAgreePopupState>() ? "still open" : "closed");
+  UIStateManager::Send(EventName::ClosePopup);
+  lines.push_back(line + (TourNoPopup() ? ", then a close closes it" : ", then a close is refused"));
+
+  world.Step();  // the closed popup goes at the frame's end
+  if (auto clicked = TourClick(page3 + "AttPromptButton"); !clicked) return clicked;
+  auto prompt = TourPopup<UI::ExampleUIAttPromptPopupState>();
+  if (!prompt || !prompt->View) return Error{"the tracking button opened no prompt"};
+  const std::string buttons = ShownButtons(prompt->View.get());
+  if (auto clicked = TourClickObject(TourChild(prompt->View.get(), "Body/CloseButton")); !clicked) return clicked;
+  lines.push_back("tracking prompt: " + buttons + (TourNoPopup() ? ", closed" : ", still open"));
+  return TourRewardPopups(world, lines);
+}
+
+platform::Result<void> TourRewardPopups(platform::World& world, std::vector<std::string>& lines) {
+  world.Step();
+  const ExampleRewardData gold(RewardType::Gold, 100);
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup, UI::ExampleUIRewardPopupParam::Create({gold, gold, gold}));
+  auto reward = TourPopup<UI::ExampleUIRewardPopupState>();
+  auto* multi = reward ? dynamic_cast<UI::ExampleUIRewardMultiPopupView*>(reward->View.get()) : nullptr;
+  if (!multi) return Error{"three rewards opened no multi-reward popup"};
+  int shown = 0;
+  for (auto& slot : multi->rewardElements) shown += slot && slot->gameObject()->activeSelf() ? 1 : 0;
+  lines.push_back("rewards: 3 on " + reward->Model->PopupName() + ", " + std::to_string(shown) + " of " +
+                  std::to_string(multi->rewardElements.size()) + " slots shown");
+  if (auto clicked = TourClickObject(TourChild(multi, "Body/ConfirmButton")); !clicked) return clicked;
+  world.Step();
+  if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/RewardMultiButton"); !clicked) return clicked;
+  world.Step();
+  lines.push_back(std::string("rewards button, an empty list: ") + (TourNoPopup() ? "nothing shown" : "a popup shown"));
+  return platform::Ok();
+}
+
+platform::Result<void> TourPopups(platform::World& world, std::vector<std::string>& lines) {
+  const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
+  if (auto clicked = TourClick(page3 + "AlertButton"); !clicked) return clicked;
+  auto alert = TourPopup<UI::ExampleUIAlertPopupState>();
+  if (!alert || !alert->View) return Error{"the alert button opened no alert"};
+  lines.push_back("alert: \"" + alert->View->textTitle->text() + "\", \"" + alert->View->textDescription->text() +
+                  "\", " + ShownButtons(alert->View.get()));
+  if (auto clicked = TourClickObject(alert->View->goCancelButton.get()); !clicked) return clicked;
+  if (!TourNoPopup()) return Error{"the alert's cancel left it open"};
+
+  if (auto clicked = TourClick(page3 + "RatingUsButton"); !clicked) return clicked;
+  auto rating = TourPopup<UI::ExampleUIRatingUsPopupState>();
+  if (!rating || !rating->View || rating->View->goStars.size() < 3) return Error{"the rating button opened no rating"};
+  platform::Ref<UI::ExampleUIRatingUsPopupView> view(rating->View.get());
+  auto shownStars = [&view] {
+    int shown = 0;
+    for (auto& star : view->goStars) shown += star && star->activeSelf() ? 1 : 0;
+    return std::to_string(shown);
+  };
+  std::string line = "rating: " + shownStars() + " stars, submit " + SpriteName(view->imageSubmissionButton.get());
+  if (auto clicked = TourClickObject(view->goStars[2]->transform()->parent()->gameObject()); !clicked) return clicked;
+  line += "; star 3: " + shownStars() + " stars, submit " + SpriteName(view->imageSubmissionButton.get());
+  if (auto clicked = TourClickObject(view->imageSubmissionButton->gameObject()); !clicked) return clicked;
+  world.Step();
+  lines.push_back(line + (TourNoPopup() ? "; submitted and closed" : "; still open"));
+  return TourLockedPopups(world, lines);
+}
+
 platform::Result<void> TourSound(platform::World& world, std::vector<std::string>& lines) {
   if (!platform::SceneManager::LoadScene("SampleSoundDemo")) return Error{"the sound demo does not load"};
   world.Step();
@@ -138,7 +271,7 @@ platform::Result<void> TourSound(platform::World& world, std::vector<std::string
 platform::Result<std::vector<std::string>> SampleTour::Run() {
   platform::World& world = platform::World::Current();
   std::vector<std::string> lines;
-  for (auto step : {&TourScreen, &TourLocalSave, &TourSound}) {
+  for (auto step : {&TourScreen, &TourPopups, &TourLocalSave, &TourSound}) {
     if (auto done = step(world, lines); !done) return done.error();
   }
   return lines;

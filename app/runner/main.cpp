@@ -7,7 +7,10 @@
 #include <exception>
 #include <string>
 
+#include "gamedata/Data.h"
+#include "gamedata/records/UserDatas.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "tests/support/GameHarness.h"
 
@@ -78,13 +81,23 @@ int main(int argc, char** argv) {
   }
   harness::GameHarness& game = **started;
   platform::World& world = game.world(0).world();
+  std::printf("world \"%s\" data=%s content=%s\n", world.name().c_str(), world.dataDirectory().c_str(),
+              world.contentDirectory().c_str());
   {
     platform::World::Scope scope(world);
     platform::Application::SetTargetFrameRate(50);
+    // The player's records: opened from the save, or made fresh on first run.
+    Data::Instance()->Initialize();
+    UserData::UserDatas* saved = Data::User::Datas();
+    if (saved == nullptr || Data::User::Main() == nullptr) {
+      std::fprintf(stderr, "zindle-game: the player's records did not open\n");
+      return 1;
+    }
+    const bool loaded = saved->LastOpen() == UserData::UserDatas::OpenResult::Loaded;
+    std::printf("save %s: %s\n", loaded ? "loaded" : "created", saved->SavePath().c_str());
+    std::printf("main record: %s\n", platform::ToJson(*Data::User::Main(), true).c_str());
     platform::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
   }
-  std::printf("world \"%s\" data=%s content=%s\n", world.name().c_str(), world.dataDirectory().c_str(),
-              world.contentDirectory().c_str());
   if (realtime) {
     world.RunRealtime([&] { return world.time().unscaledTime < seconds; });
   } else {

@@ -53,7 +53,7 @@ void LockContentsManager::LockContents(LockContentsType type) {
 void LockContentsManager::UnlockContents(LockContentsType type, bool) {
   auto it = contentsDictionary.find(type);
   if (it == contentsDictionary.end() || it->second.empty() || LockContentsIsLocked(type)) return;
-  // A copy: an element's SetUnlock may assign again.
+  // Taken out first: an element's SetUnlock may assign a new element.
   const std::vector<Zindle::InterfaceRef<ILockContent>> elements = std::move(it->second);
   contentsDictionary.erase(type);
   for (const auto& element : elements) {

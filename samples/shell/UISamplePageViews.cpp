@@ -1,6 +1,9 @@
 #include "samples/shell/UISamplePageViews.h"
 
 #include "framework/states/UIStateManager.h"
+#include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUILockedPopups.h"
+#include "samples/popups/ExampleUIRewardPopup.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/SampleToastParam.h"
 
@@ -11,5 +14,21 @@ void UISample3View::OnRatingUsClick() { UIStateManager::Send(ExampleEventName::O
 void UISample3View::OnTermsAgreeUsClick() { UIStateManager::Send(ExampleEventName::OpenTermsAgreePopup); }
 void UISample3View::OnAttPromptClick() { UIStateManager::Send(ExampleEventName::OpenAttPromptPopup); }
 void UISample3View::OnSettingClick() { UIStateManager::Send(ExampleEventName::OpenOptionPopup); }
+void UISample3View::OnAlertClick() {
+  UIStateManager::Send(ExampleEventName::OpenAlertPopup,
+                       UI::ExampleUIAlertPopupParam::Create(ALERT_TEXT)
+                           ->SetButtonType(UI::ExamplePopupButtonFlags::ConfirmOrCancel)
+                           ->SetConfirmCallback([] {}));
+}
+
+void UISample3View::OnNetworkCheckClick() {
+  UIStateManager::Send(ExampleEventName::OpenNetworkCheckPopup,
+                       UI::ExampleUINetworkCheckPopupParam::Create()->SetConfirmCallback([] {}));
+}
+
+// Over an empty list: the popup shows nothing and closes.
+void UISample3View::OnRewardMultiClick() {
+  UIStateManager::Send(ExampleEventName::OpenRewardPopup, UI::ExampleUIRewardPopupParam::Create());
+}
 
 }  // namespace Zindle::Demo

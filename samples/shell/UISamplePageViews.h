@@ -27,12 +27,16 @@ ZCLASS(UISample5View, IUIBaseView<UISample5Model>)
 class UISample3View : public IUIBaseView<UISample3Model> {
  public:
   static constexpr const char* TOAST_TEXT = "Toast Text";
+  static constexpr const char* ALERT_TEXT = "Hello World";
 
   void OnToast();
   void OnRatingUsClick();
   void OnTermsAgreeUsClick();
   void OnAttPromptClick();
   void OnSettingClick();
+  void OnAlertClick();
+  void OnNetworkCheckClick();
+  void OnRewardMultiClick();
   // Buttons the sample leaves without an action.
   void OnRewardSingleClick() {}
   void OnCloudDataClick() {}
@@ -40,7 +44,8 @@ class UISample3View : public IUIBaseView<UISample3Model> {
   void OnShopClick() {}
 };
 ZCLASS(UISample3View, IUIBaseView<UISample3Model>,
-       METHODS(OnToast, OnRatingUsClick, OnTermsAgreeUsClick, OnAttPromptClick, OnSettingClick, OnRewardSingleClick,
-               OnCloudDataClick, OnLanguageClick, OnShopClick))
+       METHODS(OnToast, OnRatingUsClick, OnTermsAgreeUsClick, OnAttPromptClick, OnSettingClick, OnAlertClick,
+               OnNetworkCheckClick, OnRewardMultiClick, OnRewardSingleClick, OnCloudDataClick, OnLanguageClick,
+               OnShopClick))
 
 }  // namespace Zindle::Demo

@@ -104,7 +104,12 @@ TEST_F(DataRootTest, ABodyThatDoesNotReadIsKeptAsideAndThePlayerStartsFromDefaul
     SCOPED_TRACE(c.what);
     fs::remove(dir.path() / "UserDatas.damaged");
     DeviceWorld w(dir.path());
-    WriteSave(UserDatas::FILE_VERSION, c.body);
+    if (c.body) {
+      WriteSave(UserDatas::FILE_VERSION, c.body);
+    } else {
+      // The version, then a body cut off before its stated length.
+      gamedatatest::WriteBytes(SavePath(), std::string("\x0d") + UserDatas::FILE_VERSION + "\x64{\"main\"");
+    }
     const std::string damaged = SavedBytes();
     platform::LogCapture log;
     Data::Instance()->Initialize();

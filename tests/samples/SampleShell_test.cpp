@@ -41,6 +41,7 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector2;
+using sampletest::Click;
 using sampletest::kSampleView;
 using sampletest::SampleScene;
 using sampletest::TextAt;
@@ -206,10 +207,19 @@ using PopupRoutes = SampleScene;
 
 TEST_F(PopupRoutes, AnOpenEventPushesItsPopupWithTheEventsParameters) {
   using sampleshelltest::ProbePopup;
-  ASSERT_TRUE(ExamplePopupRoutes::Add<ProbePopup>(ExampleEventName::OpenRatingUsPopup));
+  // The example popups' own routes step aside for the probe and come back after.
   struct Cleanup {
-    ~Cleanup() { ExamplePopupRoutes::Remove(ExampleEventName::OpenRatingUsPopup); }
+    StateType rating = ExamplePopupRoutes::Find(ExampleEventName::OpenRatingUsPopup);
+    StateType alert = ExamplePopupRoutes::Find(ExampleEventName::OpenAlertPopup);
+    ~Cleanup() {
+      ExamplePopupRoutes::Remove(ExampleEventName::OpenRatingUsPopup);
+      if (rating) ExamplePopupRoutes::Add(ExampleEventName::OpenRatingUsPopup, rating);
+      if (alert) ExamplePopupRoutes::Add(ExampleEventName::OpenAlertPopup, alert);
+    }
   } cleanup;
+  ExamplePopupRoutes::Remove(ExampleEventName::OpenRatingUsPopup);
+  ExamplePopupRoutes::Remove(ExampleEventName::OpenAlertPopup);
+  ASSERT_TRUE(ExamplePopupRoutes::Add<ProbePopup>(ExampleEventName::OpenRatingUsPopup));
   {
     platform::LogCapture log;
     EXPECT_FALSE(ExamplePopupRoutes::Add<ProbePopup>(ExampleEventName::OpenRatingUsPopup));  // one popup per event
