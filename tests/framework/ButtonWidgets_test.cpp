@@ -67,7 +67,7 @@ class ButtonWidgetsTest : public ::testing::Test {
   float scale() const { return animation->transform()->localScale().x; }
 
   SoundContext client;  // outlives the world that points at it
-  fwtest::ContentTestWorld w;
+  test::ContentTestWorld w;
   Button* button = nullptr;
   ButtonAnimation* animation = nullptr;
   ButtonSound* sound = nullptr;

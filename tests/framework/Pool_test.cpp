@@ -76,7 +76,7 @@ class PoolTest : public ::testing::Test {
 
   static int Instances() { return static_cast<int>(FindObjectsOfType<Coin>(true).size()); }
 
-  fwtest::ContentTestWorld w;
+  test::ContentTestWorld w;
   GameObject* holder = nullptr;
 };
 

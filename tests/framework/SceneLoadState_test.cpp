@@ -39,7 +39,7 @@ std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
 
 // The game's scenes hold components of the layers above the framework: these
 // tests load stand-ins under their names, each a root of the same name.
-class SceneWorld : public fwtest::ContentTestWorld {
+class SceneWorld : public test::ContentTestWorld {
  public:
   SceneWorld() {
     for (const char* name : {"TitleScene", "LobbyScene_2", "PvPScene_1", "TutorialScene", "Demo"})

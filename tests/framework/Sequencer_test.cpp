@@ -44,7 +44,7 @@ class SequencerTest : public ::testing::Test {
     return frames;
   }
 
-  fwtest::ContentTestWorld w;
+  test::ContentTestWorld w;
   Sequencer* sequencer = nullptr;
   std::vector<GameObject*> completed;
 };

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ScratchContent.h"
+#include "ContentTestWorld.h"
 #include "TestWorld.h"
 #include "gamedata/pools/PoolName.h"
 #include "gamedata/ui/UIToastText.h"
@@ -20,9 +20,12 @@ struct PoolGetter {
   Zindle::Pool* (*get)();
 };
 const PoolGetter kPoolGetters[] = {
-    {PoolName::UI, &PoolManager::UIPool},         {PoolName::Effect, &PoolManager::EffectPool},
-    {PoolName::ActorView, &PoolManager::ActorViewPool}, {PoolName::Bullet, &PoolManager::BulletPool},
-    {PoolName::Town, &PoolManager::TownPool},     {PoolName::Section, &PoolManager::SectionPool},
+    {PoolName::UI, &PoolManager::UIPool},
+    {PoolName::Effect, &PoolManager::EffectPool},
+    {PoolName::ActorView, &PoolManager::ActorViewPool},
+    {PoolName::Bullet, &PoolManager::BulletPool},
+    {PoolName::Town, &PoolManager::TownPool},
+    {PoolName::Section, &PoolManager::SectionPool},
 };
 
 TEST(PoolManager, TheSixPoolsBuildUnderTheManagerFromTheGameContent) {
@@ -45,7 +48,7 @@ TEST(PoolManager, TheSixPoolsBuildUnderTheManagerFromTheGameContent) {
 }
 
 TEST(PoolManager, AMissingTemplateIsLeftOutWithAnErrorAndItsGetterAnswersNull) {
-  gdtest::ScratchContentWorld w;
+  test::ContentTestWorld w;
   for (const PoolGetter& g : kPoolGetters) {
     if (std::string(g.name) == PoolName::Bullet) continue;
     w.Write(std::string("Resources/Prefab/Pool/") + g.name + ".prefab.json",
@@ -64,7 +67,7 @@ TEST(PoolManager, AMissingTemplateIsLeftOutWithAnErrorAndItsGetterAnswersNull) {
 }
 
 TEST(PoolManager, APoolIsFoundByItsOwnNameOnly) {
-  gdtest::ScratchContentWorld w;
+  test::ContentTestWorld w;
   w.Write("Resources/Prefab/Pool/UIPool.prefab.json",
           R"({"components": [{"type": "Zindle.Pool", "fields": {"Name": "Misnamed"}}]})");
   platform::LogCapture log;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ScratchContent.h"
+#include "ContentTestWorld.h"
 #include "TestWorld.h"
 #include "gamedata/resources/SpriteName.h"
 #include "platform/assets/Resources.h"
@@ -38,7 +38,7 @@ class ResourceManagerTest : public ::testing::Test {
   }
   static float Width(platform::Sprite* sprite) { return sprite ? sprite->rect().width : -1.0f; }
 
-  gdtest::ScratchContentWorld w;
+  test::ContentTestWorld w;
   ResourceManager* manager = nullptr;
 };
 

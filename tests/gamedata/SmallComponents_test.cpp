@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchContent.h"
+#include "ContentTestWorld.h"
 #include "TestWorld.h"
 #include "gamedata/common/AnimatorPlayer.h"
 #include "gamedata/common/Define.h"
@@ -61,7 +61,7 @@ TEST(Layer, NumbersAndMasksComeFromTheProjectLayers) {
 }
 
 TEST(Layer, AMissingLayerIsMinusOneWithTheMaskOfBit31) {
-  gdtest::ScratchContentWorld w;
+  test::ContentTestWorld w;
   w.Write("ProjectSettings/Layers.json", R"({"layers": [{"layer": 20, "name": "Wall"}]})");
   EXPECT_EQ(Layer::LAYER_WALL(), 20);
   EXPECT_EQ(Layer::MASK_WALL(), 1 << 20);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentTestWorld.h"
 #include "SampleScene.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/popups/UIBasePopupParam.h"
@@ -193,11 +194,11 @@ TEST_F(LanguageButtons, ALanguageButtonIsGreenForTheCurrentLanguageAndAsksOnlyFo
 // A world on a content folder of its own holding the probe popup's templates.
 class NonFrameworkPopups : public ::testing::Test {
  protected:
-  NonFrameworkPopups() : world_(Options()), scope_(world_) {
-    Write("Resources/ProbeNonFrameworkPopup.prefab.json",
-          R"({"transform": {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0},
+  NonFrameworkPopups() {
+    w_.Write("Resources/ProbeNonFrameworkPopup.prefab.json",
+             R"({"transform": {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0},
               "anchorMax": {"x": 1, "y": 1}}}, "components": [{"type": "SampleTest.ProbeNonFrameworkPopup"}]})");
-    Write("Resources/Probe/ProbeView.prefab.json", R"({
+    w_.Write("Resources/Probe/ProbeView.prefab.json", R"({
       "transform": {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}}},
       "components": [{"type": "SampleTest.ProbeView"}],
       "children": [{"name": "CloseButton", "transform": {"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 60}}},
@@ -211,27 +212,13 @@ class NonFrameworkPopups : public ::testing::Test {
     manager_ = platform::GameObject::Create("Popups")->AddComponent<UIPopupManager_NonFramework>();
   }
 
-  void Write(const std::string& relative, const std::string& text) {
-    const std::filesystem::path file = content_.path() / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
   samplemanagertest::ProbeNonFrameworkPopup* Open(const std::string& title) {
     auto* param = samplemanagertest::ProbeParam::Create();
     param->title = title;
     return manager_->OpenPopup<samplemanagertest::ProbeNonFrameworkPopup>(param);
   }
 
-  platform::WorldOptions Options() {
-    platform::WorldOptions o = test::OptionsFor(data_.path());
-    o.contentDirectory = content_.path();
-    return o;
-  }
-
-  test::TempDir data_;
-  test::TempDir content_;
-  platform::World world_;
-  platform::World::Scope scope_;
+  test::ContentTestWorld w_;
   UIRootSample* root_ = nullptr;
   UIPopupManager_NonFramework* manager_ = nullptr;
 };
@@ -254,7 +241,7 @@ TEST_F(NonFrameworkPopups, ThePopupCloseClosesTheTopOfTheStackAndAnEmptyStackIgn
   ASSERT_EQ(manager_->stack.size(), 1u);
   EXPECT_EQ(manager_->stack.back().get(), first);
   EXPECT_EQ(second->Model, nullptr);
-  world_.Step();
+  w_->Step();
   EXPECT_FALSE(second);
 
   manager_->ClosePopup();

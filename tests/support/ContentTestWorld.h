@@ -1,13 +1,14 @@
 #pragma once
 // A test world whose content folder is a temp directory the test fills with
-// template and asset files (Write("Resources/Prefab/Coin.prefab.json", ...)).
+// template and asset files (Write("Resources/Prefab/Coin.prefab.json", ...)),
+// for cases the game's content does not have.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "TestWorld.h"
 
-namespace fwtest {
+namespace test {
 
 class ContentTestWorld {
  public:
@@ -35,4 +36,4 @@ class ContentTestWorld {
   platform::World::Scope scope_;
 };
 
-}  // namespace fwtest
+}  // namespace test
