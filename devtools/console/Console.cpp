@@ -204,8 +204,8 @@ void Console::LogCallback(const std::string& message, const std::string& stackTr
 // --- lifecycle --------------------------------------------------------------------
 
 bool Console::IsSingleton() const {
-  const platform::World* w = world();
-  return w != nullptr && ConsoleSlotOf(*const_cast<platform::World*>(w)).instance.get() == this;
+  platform::World* w = world();
+  return w != nullptr && ConsoleSlotOf(*w).instance.get() == this;
 }
 
 void Console::OnCreate() {
@@ -227,7 +227,10 @@ void Console::OnCreate() {
 
 void Console::OnRelease() {
   ZindleBehaviour::OnRelease();
-  // The log hook holds only a weak handle: once this is gone it does nothing.
+  if (logHook_ != 0 && world() != nullptr) {
+    platform::World::Scope scope(*world());
+    platform::Debug::RemoveLogHandler(logHook_);
+  }
   logHook_ = 0;
 }
 

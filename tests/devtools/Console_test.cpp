@@ -55,7 +55,7 @@ TEST(ConsoleLines, TheFirstWordNamesTheCommandInAnyCaseAndNameQuestionMarkShowsO
     SCOPED_TRACE(c.line);
     gold.calls.clear();
     w.console().consoleText.clear();
-    Console::RunCommand(c.line);
+    w.Enter(c.line);
     EXPECT_EQ(gold.calls, c.runs);
     const bool help = std::string(c.line) == "AddGold?" || std::string(c.line) == "addgold?";
     EXPECT_EQ(w.console().consoleText,
