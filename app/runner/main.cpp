@@ -1,7 +1,9 @@
 // The game runner: starts a world and runs its frames, headless. The world
 // is composed by the game harness, as one client of a room server that runs
 // as its own process (zindle-room-server) and of the backend, so that it is
-// wired as every multi-world test wires its worlds.
+// wired as every multi-world test wires its worlds. As a test build
+// (--test-mode) it brings up the developer console, runs the --console lines
+// once the first frame is through and prints the console's buffer at the end.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
