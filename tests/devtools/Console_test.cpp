@@ -134,6 +134,7 @@ TEST(ConsoleSuggestions, APrefixSuggestsInRegistrationOrderAndTabCompletesTheHig
   w.Type("bk_sh");
   EXPECT_EQ(w.console().candidates, (std::vector<std::string>{"BK_SHOW_DEBUGLOG", "BK_SHOW_TIMESTAMP"}));
   EXPECT_EQ(ConsoleShownRows(w.panel()), (std::vector<std::string>{"BK_SHOW_DEBUGLOG", "BK_SHOW_TIMESTAMP"}));
+  EXPECT_EQ(w.panel().helpList[1]->helpText->fontSize(), w.panel().inputText->fontSize());
   EXPECT_EQ(w.panel().helpList[0]->helpText->color(), platform::Color::yellow());
   EXPECT_EQ(w.panel().helpList[1]->helpText->color(), platform::Color::white());
 
@@ -365,6 +366,11 @@ TEST(ConsolePanel, TheKeySlidesThePanelInAndOutAndTheTouchKeyboardSubmitsItsLine
   UIBrakkel& panel = *UIBrakkel::Instance();
   platform::GameObject* inner = panel.Inner->gameObject();
   EXPECT_FALSE(inner->activeSelf());
+  // The scene's font size is on every label of the panel.
+  for (const platform::Text* label : {panel.historyText.get(), panel.placeholderText.get(), panel.inputText.get()})
+    EXPECT_EQ(label->fontSize(), panel.fontSize);
+  panel.SetFontSize(40);
+  EXPECT_EQ(panel.inputText->fontSize(), 40);
   w.Tap(KeyCode::BackQuote);
   EXPECT_TRUE(console->opening);
   EXPECT_TRUE(inner->activeSelf());
