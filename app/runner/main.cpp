@@ -1,14 +1,19 @@
 // The game runner: starts a world and runs its frames, headless. The world
 // is composed by the game harness, as one client of a room server that runs
 // as its own process (zindle-room-server) and of the backend, so that it is
-// wired as every multi-world test wires its worlds.
+// wired as every multi-world test wires its worlds. As a test build
+// (--test-mode) it brings up the developer console, runs the --console lines
+// once the first frame is through and prints the console's buffer at the end.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "devtools/console/Console.h"
 #include "gamedata/Data.h"
 #include "gamedata/records/UserDatas.h"
+#include "gamedata/settings/GlobalData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Json.h"
 #include "platform/core/Time.h"
@@ -46,12 +51,23 @@ int main(int argc, char** argv) {
   double seconds = 3.0;
   bool realtime = false;
   std::string room = "127.0.0.1:5055";
+  bool testMode = false;
+  std::vector<std::string> consoleLines;
   cli.add_option("--content", content, "authored content directory");
   cli.add_option("--data", data, "data directory for saves and preferences (default: per-user folder)");
   cli.add_option("--seconds", seconds, "how long to run, in game seconds");
   cli.add_flag("--realtime", realtime, "run on the wall clock instead of simulated time");
   cli.add_option("--room", room, "the room server, host:port");
+  cli.add_flag("--test-mode", testMode,
+               "run as a test build (the build flag IsTestMode on), with the developer console");
+  cli.add_option("--console", consoleLines,
+                 "a developer console line, run once the game is up (repeatable; needs --test-mode); "
+                 "the console's buffer is printed at the end");
   CLI11_PARSE(cli, argc, argv);
+  if (!consoleLines.empty() && !testMode) {
+    std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
+    return 2;
+  }
 
   harness::HarnessOptions options;
   const size_t colon = room.rfind(':');
@@ -97,6 +113,19 @@ int main(int argc, char** argv) {
     std::printf("save %s: %s\n", loaded ? "loaded" : "created", saved->SavePath().c_str());
     std::printf("main record: %s\n", platform::ToJson(*Data::User::Main(), true).c_str());
     platform::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
+    if (testMode) {
+      // The flag is set in memory only: the asset keeps the build's value.
+      if (GlobalDataAsset* flags = GlobalData::Data()) flags->IsTestMode = true;
+      if (Brakkel::Console::Install() == nullptr) {
+        std::fprintf(stderr, "zindle-game: the developer console did not start\n");
+        return 1;
+      }
+    }
+  }
+  if (testMode) {
+    game.StepRound();  // the console's first frame
+    platform::World::Scope scope(world);
+    for (const std::string& line : consoleLines) Brakkel::Console::RunCommand(line);
   }
   if (realtime) {
     world.RunRealtime([&] { return world.time().unscaledTime < seconds; });
@@ -105,6 +134,10 @@ int main(int argc, char** argv) {
   }
   {
     platform::World::Scope scope(world);
+    if (testMode) {
+      const Brakkel::Console* console = Brakkel::Console::singleton();
+      std::printf("console buffer:\n%s\n", console ? console->consoleText.c_str() : "");
+    }
     platform::Application::Quit();
   }
   return 0;

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# runner_console.sh <zindle-game> <zindle-room-server> <content>: in test mode
+# the runner runs the console lines of its command line and prints the
+# console's buffer; without test mode it has no console and refuses them.
+set -euo pipefail
+game="$1"; server="$2"; content="$3"
+work="$(mktemp -d)"
+log="$work/server.log"
+"$server" --port 0 >"$log" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.05; done
+port="$(sed -n 's/.*listening on .*:\([0-9]*\)$/\1/p' "$log")"
+[ -n "$port" ] || { echo "the room server did not start"; exit 1; }
+run() { "$game" --content "$content" --data "$work/data" --seconds 0.2 --room "127.0.0.1:$port" "$@"; }
+out="$(run --test-mode --console "BK_INFO" --console "BK_SHOW_TIMESTAMP 2")"
+echo "$out" | grep -q "^console buffer:$" || { echo "no buffer printed: $out"; exit 1; }
+echo "$out" | grep -q "^<color=#00FFFF>> Brakkel$" || { echo "no about text: $out"; exit 1; }
+echo "$out" | grep -q "^Version 1.0$" || { echo "no version line: $out"; exit 1; }
+echo "$out" | grep -q "<color=#FF0000>> The entered value is not a valid boolean value" || { echo "no refusal: $out"; exit 1; }
+if refused="$(run --console "BK_INFO" 2>&1)"; then echo "a normal build took a console line: $refused"; exit 1; fi
+echo "$refused" | grep -q "needs --test-mode" || { echo "unexpected refusal: $refused"; exit 1; }
+plain="$(run)"
+if echo "$plain" | grep -q "console buffer"; then echo "a normal build printed a console: $plain"; exit 1; fi
