@@ -1,0 +1,6 @@
+#include "gamedata/network/NetworkConnectGame.h"
+
+NetworkConnectGame::NetworkConnectGame() {
+  InitStub();
+  RegisterCommand(PacCommands, Stub);
+}

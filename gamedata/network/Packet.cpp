@@ -1,0 +1,3 @@
+#include "gamedata/network/Packet.h"
+
+std::string PacketName(Packet packet) { return platform::EnumName(packet); }
