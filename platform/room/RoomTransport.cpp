@@ -5,10 +5,10 @@
 namespace platform::room {
 
 void InboxBatch::AddFrame(const uint8_t* body, size_t size) {
-  const size_t at = bytes.size();
-  entries.push_back({TransportEvent::Kind::Frame, at, size, {}, false});
-  bytes.resize(at + size);
-  if (size > 0) std::memcpy(bytes.data() + at, body, size);
+  Entry& entry = entries.emplace_back();
+  entry.offset = bytes.size();
+  entry.size = size;
+  bytes.insert(bytes.end(), body, body + size);
 }
 
 void TransportInbox::Push(TransportEvent event) {

@@ -120,6 +120,27 @@ Value WireReader::Val() {
   failed_ = true;
   return {};
 }
+void WireReader::SkipVal() {
+  uint8_t tag = U8();
+  if (failed_) return;
+  switch (static_cast<ValueType>(tag)) {
+    case ValueType::Null: return;
+    case ValueType::Bool: Bool(); return;
+    case ValueType::Byte: Skip(1); return;
+    case ValueType::Int32:
+    case ValueType::Float: Skip(4); return;
+    case ValueType::Int64:
+    case ValueType::Double: Skip(8); return;
+    case ValueType::String: Skip(U32()); return;
+    case ValueType::Vector3: Skip(12); return;
+    case ValueType::Quaternion: Skip(16); return;
+  }
+  failed_ = true;
+}
+void WireReader::SkipValues() {
+  uint32_t n = Count(1);
+  for (uint32_t i = 0; i < n && !failed_; ++i) SkipVal();
+}
 uint32_t WireReader::Count(size_t minItemBytes) {
   uint32_t n = U32();
   if (failed_) return 0;

@@ -44,9 +44,7 @@ class WireWriter {
  private:
   template <class T>
   void Little(T v) {
-    const size_t at = bytes_.size();
-    bytes_.resize(at + sizeof(T));
-    for (size_t i = 0; i < sizeof(T); ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    for (size_t i = 0; i < sizeof(T); ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
   }
   std::vector<uint8_t> bytes_;
 };
@@ -71,6 +69,13 @@ class WireReader {
   std::vector<Value> Values();
   PropertyTable Table();
   std::vector<std::string> Strings();
+  // Step over what Val and Values read, failing where they fail, without
+  // building anything.
+  void SkipVal();
+  void SkipValues();
+  void Skip(size_t n) {
+    if (Need(n)) pos_ += n;
+  }
   // A count of items of at least `minItemBytes` each; fails when the rest of
   // the input cannot hold that many (so a forged count never allocates).
   uint32_t Count(size_t minItemBytes);
@@ -78,6 +83,7 @@ class WireReader {
   bool failed() const { return failed_; }
   bool atEnd() const { return pos_ == size_; }
   size_t remaining() const { return size_ - pos_; }
+  size_t position() const { return pos_; }
   void Fail() { failed_ = true; }
 
  private:

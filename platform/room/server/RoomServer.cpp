@@ -78,6 +78,7 @@ struct RoomServer::Room {
   RoomOptions options;  // flags, lobby keys, clean-up; customRoomProperties unused after creation
   PropertyTable props;
   std::map<int32_t, PeerId> actors;
+  std::vector<Peer*> members;  // the same peers in actor order, for broadcasts
   int32_t nextActor = 1;
   int32_t master = 0;
   std::map<int32_t, View> views;
@@ -176,6 +177,7 @@ void RoomServer::Receive(PeerId id, const uint8_t* data, size_t size) {
   if (it == peers_.end()) return;
   Peer& peer = *it->second;
   if (peer.closing) return;
+  onlyRelays_ = true;
   peer.assembler.Feed(
       data, size,
       [&](const uint8_t* body, size_t n) {
@@ -184,8 +186,10 @@ void RoomServer::Receive(PeerId id, const uint8_t* data, size_t size) {
       [&](uint32_t length) {
         if (!peer.closing) Strike(peer, "oversized message of " + std::to_string(length) + " bytes");
       });
-  if (peer.closing) RemovePeer(id);
-  AfterMessage();
+  const bool closing = peer.closing;
+  if (closing) RemovePeer(id);
+  // Relays change no lobby list or count: AfterMessage would find nothing to push.
+  if (!onlyRelays_ || closing) AfterMessage();
 }
 
 void RoomServer::Disconnect(PeerId id) {
@@ -251,24 +255,83 @@ void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
   }
   peer.tokens -= 1;
 
-  auto decoded = DecodeClient(body, size);
-  if (!decoded) {
-    Strike(peer, decoded.message());
+  // Remote calls and stream messages, the bulk of the traffic, are checked
+  // where they lie and relayed as they came; the rest is decoded.
+  std::optional<DecodedClient> decoded;
+  uint32_t seq = 0;
+  ClientOp op = ClientOp::Rpc;
+  if (ScanRelayed(body, size, scan_)) {
+    seq = scan_.seq;
+    op = scan_.op;
+  } else {
+    auto full = DecodeClient(body, size);
+    if (!full) {
+      Strike(peer, full.message());
+      return;
+    }
+    decoded.emplace(std::move(*full));
+    seq = decoded->seq;
+    op = OpOf(decoded->message);
+  }
+  if (peer.anySeq && seq <= peer.lastSeq) {
+    Strike(peer, "out-of-order sequence " + std::to_string(seq) + " after " + std::to_string(peer.lastSeq));
     return;
   }
-  if (peer.anySeq && decoded->seq <= peer.lastSeq) {
-    Strike(peer, "out-of-order sequence " + std::to_string(decoded->seq) + " after " + std::to_string(peer.lastSeq));
-    return;
-  }
-  ClientOp op = OpOf(decoded->message);
   if (peer.hello == (op == ClientOp::Hello)) {
     Strike(peer, peer.hello ? "second hello" : std::string(ClientOpName(op)) + " before hello");
     return;
   }
   peer.anySeq = true;
-  peer.lastSeq = decoded->seq;
+  peer.lastSeq = seq;
   ++stats_.messagesReceived;
-  Handle(peer, decoded->message);
+  if (decoded) {
+    onlyRelays_ = false;
+    Handle(peer, decoded->message);
+  } else {
+    Relay(peer, body, size, now);
+  }
+}
+
+void RoomServer::Relay(Peer& peer, const uint8_t* body, size_t size, double now) {
+  Room* room = RoomOf(peer);
+  if (!room) return Fail(peer, scan_.op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+  const uint8_t* fields = body + scan_.fields;
+  if (scan_.op == ClientOp::Rpc) {
+    if (!room->views.count(scan_.viewId)) {
+      Log(ServerLogLevel::Info, "remote call on unknown view " + std::to_string(scan_.viewId) + " from " + Who(peer));
+      return;
+    }
+    EncodeRelay(ServerOp::Rpc, peer.actor, now, fields, size - scan_.fields, broadcast_);
+    return BroadcastFrame(*room, true, peer.actor);
+  }
+  // A stream goes on with the entries of the views the sender controls.
+  size_t kept = 0;
+  bool dropped = false;
+  for (RelayScan::Entry& entry : scan_.entries) {
+    auto it = room->views.find(entry.viewId);
+    bool controls = it != room->views.end() &&
+                    (it->second.owner == 0 ? room->master == peer.actor : it->second.owner == peer.actor);
+    if (!controls && it != room->views.end())
+      Log(ServerLogLevel::Info,
+          "stream of view " + std::to_string(entry.viewId) + " from " + Who(peer) + " dropped: not its owner");
+    if (controls)
+      scan_.entries[kept++] = entry;
+    else
+      dropped = true;
+  }
+  if (kept == 0) return;
+  if (!dropped) {
+    EncodeRelay(ServerOp::Serialize, peer.actor, now, fields, size - scan_.fields, broadcast_);
+  } else {
+    Bytes& keptFields = relayFields_;
+    keptFields.assign(4, 0);
+    for (size_t i = 0; i < kept; ++i)
+      keptFields.insert(keptFields.end(), body + scan_.entries[i].offset,
+                        body + scan_.entries[i].offset + scan_.entries[i].size);
+    for (int i = 0; i < 4; ++i) keptFields[i] = static_cast<uint8_t>(kept >> (8 * i));
+    EncodeRelay(ServerOp::Serialize, peer.actor, now, keptFields.data(), keptFields.size(), broadcast_);
+  }
+  BroadcastFrame(*room, true, peer.actor);
 }
 
 void RoomServer::SendFrame(Peer& peer, const Bytes& frame) {
@@ -281,14 +344,15 @@ void RoomServer::Send(Peer& peer, const ServerMessage& message) { SendFrame(peer
 
 void RoomServer::Broadcast(Room& room, const ServerMessage& message, int32_t exceptActor) {
   // Sinks copy the frame and never call back, so one buffer serves every broadcast.
-  Bytes& frame = broadcast_;
-  EncodeServer(message, frame);
+  EncodeServer(message, broadcast_);
   bool relay = std::holds_alternative<RpcRelayMsg>(message) || std::holds_alternative<SerializeRelayMsg>(message);
-  for (auto& [actor, id] : room.actors) {
-    if (actor == exceptActor) continue;
-    auto it = peers_.find(id);
-    if (it == peers_.end() || it->second->closing) continue;
-    SendFrame(*it->second, frame);
+  BroadcastFrame(room, relay, exceptActor);
+}
+
+void RoomServer::BroadcastFrame(Room& room, bool relay, int32_t exceptActor) {
+  for (Peer* member : room.members) {
+    if (member->actor == exceptActor || member->closing) continue;
+    SendFrame(*member, broadcast_);
     if (relay) ++stats_.relayed;
   }
 }
@@ -643,6 +707,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, bool created, const PropertyT
   peer.infoBytes = InfoBytes(peer.nickName, peer.userId, peer.props);
   room.stateBytes += peer.infoBytes;
   room.actors.emplace(peer.actor, peer.id);
+  room.members.push_back(&peer);  // actor numbers only grow
   if (room.master == 0) room.master = peer.actor;
 
   JoinedRoomMsg joined;
@@ -677,6 +742,7 @@ void RoomServer::LeaveRoom(Peer& peer) {
   if (!room) return;
   int32_t actor = peer.actor;
   room->actors.erase(actor);
+  room->members.erase(std::find(room->members.begin(), room->members.end(), &peer));
   room->stateBytes -= peer.infoBytes;
   peer.room.clear();
   peer.actor = 0;

@@ -109,9 +109,12 @@ class RoomServer {
   void HandleFrame(Peer& peer, const uint8_t* body, size_t size);
   void Strike(Peer& peer, const std::string& why);
   void Handle(Peer& peer, ClientMessage& message);
+  // A remote call or stream message as scan_ found it in `body`.
+  void Relay(Peer& peer, const uint8_t* body, size_t size, double now);
   void Send(Peer& peer, const ServerMessage& message);
   void SendFrame(Peer& peer, const Bytes& frame);
   void Broadcast(Room& room, const ServerMessage& message, int32_t exceptActor = 0);
+  void BroadcastFrame(Room& room, bool relay, int32_t exceptActor);  // broadcast_, as it is
   void Fail(Peer& peer, ClientOp op, int32_t code, const std::string& message);
   void Log(ServerLogLevel level, const std::string& line) const;
   std::string Who(const Peer& peer) const;
@@ -147,7 +150,10 @@ class RoomServer {
   uint64_t generatedNames_ = 0;
   AppStatsMsg lastStats_{-1, -1, -1};
   RoomServerStats stats_;
-  Bytes broadcast_;  // the frame being broadcast
+  Bytes broadcast_;          // the frame being broadcast
+  RelayScan scan_;           // of the message being relayed
+  Bytes relayFields_;        // a stream's fields without the entries it may not send
+  bool onlyRelays_ = false;  // the current Receive has handled nothing but relays
   double startSteady_ = 0;
 };
 
