@@ -1,6 +1,8 @@
 #include "platform/room/Wire.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace platform::room {
 
@@ -14,21 +16,22 @@ void WireWriter::F64(double v) {
   std::memcpy(&bits, &v, 8);
   U64(bits);
 }
+void WireWriter::Grow(size_t n) { bytes_.resize(std::max({size_ + n, 2 * bytes_.size(), size_t{64}})); }
 void WireWriter::String(std::string_view s) {
   U32(static_cast<uint32_t>(s.size()));
-  bytes_.insert(bytes_.end(), s.begin(), s.end());
+  if (!s.empty()) std::memcpy(Room(s.size()), s.data(), s.size());
 }
-void WireWriter::Vec3(const platform::Vector3& v) {
-  F32(v.x);
-  F32(v.y);
-  F32(v.z);
+namespace {
+void WireFloats(uint8_t* at, std::initializer_list<float> values) {
+  for (float v : values) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>(bits >> (8 * i));
+  }
 }
-void WireWriter::Quat(const platform::Quaternion& q) {
-  F32(q.x);
-  F32(q.y);
-  F32(q.z);
-  F32(q.w);
-}
+}  // namespace
+void WireWriter::Vec3(const platform::Vector3& v) { WireFloats(Room(12), {v.x, v.y, v.z}); }
+void WireWriter::Quat(const platform::Quaternion& q) { WireFloats(Room(16), {q.x, q.y, q.z, q.w}); }
 void WireWriter::Val(const Value& v) {
   U8(static_cast<uint8_t>(v.type()));
   switch (v.type()) {

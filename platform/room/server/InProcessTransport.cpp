@@ -35,11 +35,7 @@ void InProcessTransport::Flush() {
   std::vector<size_t> sizes;
   bytes.swap(outbox_);
   sizes.swap(sends_);
-  size_t at = 0;
-  for (size_t size : sizes) {
-    server_.Receive(peer_, bytes.data() + at, size);
-    at += size;
-  }
+  server_.ReceiveEach(peer_, bytes.data(), sizes);
   bytes.clear();
   sizes.clear();
   if (sends_.empty()) {

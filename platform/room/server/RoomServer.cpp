@@ -103,7 +103,8 @@ struct RoomServer::Peer {
   int strikes = 0;
   bool closing = false;
   std::optional<TypedLobby> lobby;
-  std::string room;  // empty: not in a room
+  std::string room;    // empty: not in a room
+  Room* in = nullptr;  // that room
   int32_t actor = 0;
   PropertyTable props;   // player properties while in a room
   size_t infoBytes = 0;  // its entry in the room state while in a room
@@ -114,6 +115,7 @@ struct RoomServer::Peer {
 RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {
   startSteady_ = SteadySeconds();
   if (!settings_.clock) {
+    steadyClock_ = true;  // Now() reads it without the call through settings_.clock
     double start = startSteady_;
     settings_.clock = [start] { return SteadySeconds() - start; };
   }
@@ -140,7 +142,7 @@ RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settin
 
 RoomServer::~RoomServer() = default;
 
-double RoomServer::Now() const { return settings_.clock(); }
+double RoomServer::Now() const { return steadyClock_ ? SteadySeconds() - startSteady_ : settings_.clock(); }
 
 void RoomServer::Log(ServerLogLevel level, const std::string& line) const { settings_.log(level, line); }
 
@@ -173,15 +175,28 @@ RoomServer::PeerId RoomServer::Connect(Sink sink, CloseFn close) {
 
 void RoomServer::Receive(PeerId id, const uint8_t* data, size_t size) {
   std::lock_guard lock(mutex_);
+  ReceiveLocked(id, data, size, Now());
+}
+
+void RoomServer::ReceiveEach(PeerId id, const uint8_t* data, const std::vector<size_t>& sizes) {
+  std::lock_guard lock(mutex_);
+  const double now = Now();  // what arrives together arrives at one time
+  for (size_t size : sizes) {
+    if (!ReceiveLocked(id, data, size, now)) return;
+    data += size;
+  }
+}
+
+bool RoomServer::ReceiveLocked(PeerId id, const uint8_t* data, size_t size, double now) {
   auto it = peers_.find(id);
-  if (it == peers_.end()) return;
+  if (it == peers_.end()) return false;
   Peer& peer = *it->second;
-  if (peer.closing) return;
+  if (peer.closing) return false;
   onlyRelays_ = true;
   peer.assembler.Feed(
       data, size,
       [&](const uint8_t* body, size_t n) {
-        if (!peer.closing) HandleFrame(peer, body, n);
+        if (!peer.closing) HandleFrame(peer, body, n, now);
       },
       [&](uint32_t length) {
         if (!peer.closing) Strike(peer, "oversized message of " + std::to_string(length) + " bytes");
@@ -190,6 +205,7 @@ void RoomServer::Receive(PeerId id, const uint8_t* data, size_t size) {
   if (closing) RemovePeer(id);
   // Relays change no lobby list or count: AfterMessage would find nothing to push.
   if (!onlyRelays_ || closing) AfterMessage();
+  return !closing;
 }
 
 void RoomServer::Disconnect(PeerId id) {
@@ -241,9 +257,8 @@ void RoomServer::Strike(Peer& peer, const std::string& why) {
   }
 }
 
-void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
+void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size, double now) {
   // Rate first, so a flood costs no decoding.
-  double now = Now();
   peer.framed = true;
   peer.lastHeard = now;
   peer.tokens =
@@ -362,11 +377,7 @@ void RoomServer::Fail(Peer& peer, ClientOp op, int32_t code, const std::string& 
   Send(peer, OpFailedMsg{op, code, message});
 }
 
-RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
-  if (peer.room.empty()) return nullptr;
-  auto it = rooms_.find(peer.room);
-  return it == rooms_.end() ? nullptr : it->second.get();
-}
+RoomServer::Room* RoomServer::RoomOf(const Peer& peer) { return peer.in; }
 
 bool RoomServer::CheckExpected(const PropertyTable& current, const PropertyTable& expected) const {
   for (const auto& [key, want] : expected) {
@@ -701,6 +712,7 @@ void RoomServer::OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m) {
 void RoomServer::EnterRoom(Peer& peer, Room& room, bool created, const PropertyTable& playerProps) {
   peer.lobby.reset();  // entering a room leaves the lobby
   peer.room = room.name;
+  peer.in = &room;
   peer.actor = room.nextActor++;
   peer.props.clear();
   Merge(peer.props, playerProps);
@@ -745,6 +757,7 @@ void RoomServer::LeaveRoom(Peer& peer) {
   room->members.erase(std::find(room->members.begin(), room->members.end(), &peer));
   room->stateBytes -= peer.infoBytes;
   peer.room.clear();
+  peer.in = nullptr;
   peer.actor = 0;
   peer.props.clear();
   peer.infoBytes = 0;
