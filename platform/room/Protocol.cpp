@@ -95,8 +95,13 @@ struct In {
   void operator()(T& message) { message.Io(*this); }
 };
 
-Bytes Frame(uint8_t op, const uint32_t* seq, const std::function<void(Out&)>& body, Bytes reuse = {}) {
+// Most frames are small: room for them at once spares the buffer's growth.
+constexpr size_t kProtocolFrameReserve = 256;
+
+template <class Body>
+Bytes Frame(uint8_t op, const uint32_t* seq, const Body& body, Bytes reuse = {}) {
   WireWriter w(std::move(reuse));
+  w.bytes().reserve(kProtocolFrameReserve);
   w.U32(0);
   w.U8(kProtocolVersion);
   w.U8(op);
@@ -193,6 +198,51 @@ Result<ServerMessage> DecodeServer(const uint8_t* body, size_t size) {
   if (r.failed()) return Error{"truncated header"};
   if (version != kProtocolVersion) return Error{"unsupported protocol version " + std::to_string(version)};
   return DecodeBody<ServerMessage>(r, op);
+}
+
+bool ScanRelayed(const uint8_t* body, size_t size, RelayScan& into) {
+  if (size < 6 || body[0] != kProtocolVersion) return false;
+  const auto op = static_cast<ClientOp>(body[1]);
+  if (op != ClientOp::Rpc && op != ClientOp::Serialize) return false;
+  WireReader r(body + 2, size - 2);
+  into.op = op;
+  into.seq = r.U32();
+  into.fields = 6;
+  into.entries.clear();
+  if (op == ClientOp::Rpc) {
+    into.viewId = r.I32();
+    r.Skip(r.U32());  // the method name
+    r.SkipValues();
+  } else {
+    const uint32_t n = r.Count(4);
+    for (uint32_t i = 0; i < n && !r.failed(); ++i) {
+      RelayScan::Entry entry;
+      entry.offset = 2 + r.position();
+      entry.viewId = r.I32();
+      r.SkipValues();
+      entry.size = 2 + r.position() - entry.offset;
+      into.entries.push_back(entry);
+    }
+  }
+  return !r.failed() && r.atEnd();
+}
+
+void EncodeRelay(ServerOp op, int32_t sender, double serverTime, const uint8_t* fields, size_t size, Bytes& into) {
+  constexpr size_t kHeader = 4 + 1 + 1 + 4 + 8;
+  into.resize(kHeader + size);
+  uint8_t* out = into.data();
+  const auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) *out++ = static_cast<uint8_t>(v >> (8 * i));
+  };
+  u32(static_cast<uint32_t>(kHeader - 4 + size));
+  *out++ = kProtocolVersion;
+  *out++ = static_cast<uint8_t>(op);
+  u32(static_cast<uint32_t>(sender));
+  uint64_t bits;
+  std::memcpy(&bits, &serverTime, 8);
+  u32(static_cast<uint32_t>(bits));
+  u32(static_cast<uint32_t>(bits >> 32));
+  if (size > 0) std::memcpy(out, fields, size);
 }
 
 void FrameAssembler::Feed(const uint8_t* data, size_t size, const std::function<void(const uint8_t*, size_t)>& onFrame,

@@ -437,6 +437,27 @@ struct DecodedClient {
 Result<DecodedClient> DecodeClient(const uint8_t* body, size_t size);
 Result<ServerMessage> DecodeServer(const uint8_t* body, size_t size);
 
+// A remote call or stream message as the server relays it: checked where it
+// lies, as DecodeClient checks it, but not decoded, so that its fields go on
+// byte for byte behind the server's own header.
+struct RelayScan {
+  struct Entry {
+    int32_t viewId = 0;
+    size_t offset = 0, size = 0;  // the whole entry in the body
+  };
+  ClientOp op = ClientOp::Rpc;
+  uint32_t seq = 0;
+  size_t fields = 0;           // where the message's fields start in the body
+  int32_t viewId = 0;          // Rpc
+  std::vector<Entry> entries;  // Serialize; the capacity is kept from scan to scan
+};
+// True when `body` is an Rpc or Serialize message that DecodeClient accepts;
+// false for anything else, which the caller decodes as usual.
+bool ScanRelayed(const uint8_t* body, size_t size, RelayScan& into);
+// The whole relay frame (RpcRelayMsg or SerializeRelayMsg) of `fields`, a
+// client message's fields as ScanRelayed found them, into `into`.
+void EncodeRelay(ServerOp op, int32_t sender, double serverTime, const uint8_t* fields, size_t size, Bytes& into);
+
 // Cuts a byte stream into frame bodies. A frame longer than the limit is
 // skipped as it streams by (never buffered) and reported once.
 class FrameAssembler {

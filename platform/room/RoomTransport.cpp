@@ -5,14 +5,14 @@
 namespace platform::room {
 
 void InboxBatch::AddFrame(const uint8_t* body, size_t size) {
-  const size_t at = bytes.size();
-  entries.push_back({TransportEvent::Kind::Frame, at, size, {}, false});
-  bytes.resize(at + size);
-  if (size > 0) std::memcpy(bytes.data() + at, body, size);
+  Entry& entry = entries.emplace_back();
+  entry.offset = bytes.size();
+  entry.size = size;
+  bytes.insert(bytes.end(), body, body + size);
 }
 
 void TransportInbox::Push(TransportEvent event) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   if (event.kind == TransportEvent::Kind::Frame) {
     pending_.AddFrame(event.body.data(), event.body.size());
     return;
@@ -21,13 +21,13 @@ void TransportInbox::Push(TransportEvent event) {
 }
 
 void TransportInbox::PushFrame(const uint8_t* body, size_t size) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   pending_.AddFrame(body, size);
 }
 
 void TransportInbox::Append(InboxBatch& batch) {
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard hold(lock_);
     if (pending_.entries.empty()) {
       pending_.entries.swap(batch.entries);
       pending_.bytes.swap(batch.bytes);
@@ -45,7 +45,7 @@ void TransportInbox::Append(InboxBatch& batch) {
 
 void TransportInbox::Drain(InboxBatch& into) {
   into.Clear();
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   std::swap(into.entries, pending_.entries);
   std::swap(into.bytes, pending_.bytes);
 }

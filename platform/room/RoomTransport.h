@@ -3,11 +3,13 @@
 // it receives goes into a TransportInbox, which the client drains on its
 // world's main thread (a transport's own thread only ever pushes into it).
 // A RoomConnector makes a fresh transport for each connection attempt.
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/room/Protocol.h"
@@ -58,7 +60,20 @@ class TransportInbox {
   std::deque<TransportEvent> Drain();
 
  private:
-  std::mutex mutex_;
+  // Held only to add to or swap the batch, never across a wait: a spin
+  // lock costs a relay less than a mutex would.
+  class SpinLock {
+   public:
+    void lock() {
+      while (held_.exchange(true, std::memory_order_acquire))
+        while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    void unlock() { held_.store(false, std::memory_order_release); }
+
+   private:
+    std::atomic<bool> held_{false};
+  };
+  SpinLock lock_;
   InboxBatch pending_;
 };
 

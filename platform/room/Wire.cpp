@@ -1,6 +1,8 @@
 #include "platform/room/Wire.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace platform::room {
 
@@ -14,21 +16,22 @@ void WireWriter::F64(double v) {
   std::memcpy(&bits, &v, 8);
   U64(bits);
 }
+void WireWriter::Grow(size_t n) { bytes_.resize(std::max({size_ + n, 2 * bytes_.size(), size_t{64}})); }
 void WireWriter::String(std::string_view s) {
   U32(static_cast<uint32_t>(s.size()));
-  bytes_.insert(bytes_.end(), s.begin(), s.end());
+  if (!s.empty()) std::memcpy(Room(s.size()), s.data(), s.size());
 }
-void WireWriter::Vec3(const platform::Vector3& v) {
-  F32(v.x);
-  F32(v.y);
-  F32(v.z);
+namespace {
+void WireFloats(uint8_t* at, std::initializer_list<float> values) {
+  for (float v : values) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>(bits >> (8 * i));
+  }
 }
-void WireWriter::Quat(const platform::Quaternion& q) {
-  F32(q.x);
-  F32(q.y);
-  F32(q.z);
-  F32(q.w);
-}
+}  // namespace
+void WireWriter::Vec3(const platform::Vector3& v) { WireFloats(Room(12), {v.x, v.y, v.z}); }
+void WireWriter::Quat(const platform::Quaternion& q) { WireFloats(Room(16), {q.x, q.y, q.z, q.w}); }
 void WireWriter::Val(const Value& v) {
   U8(static_cast<uint8_t>(v.type()));
   switch (v.type()) {
@@ -119,6 +122,27 @@ Value WireReader::Val() {
   }
   failed_ = true;
   return {};
+}
+void WireReader::SkipVal() {
+  uint8_t tag = U8();
+  if (failed_) return;
+  switch (static_cast<ValueType>(tag)) {
+    case ValueType::Null: return;
+    case ValueType::Bool: Bool(); return;
+    case ValueType::Byte: Skip(1); return;
+    case ValueType::Int32:
+    case ValueType::Float: Skip(4); return;
+    case ValueType::Int64:
+    case ValueType::Double: Skip(8); return;
+    case ValueType::String: Skip(U32()); return;
+    case ValueType::Vector3: Skip(12); return;
+    case ValueType::Quaternion: Skip(16); return;
+  }
+  failed_ = true;
+}
+void WireReader::SkipValues() {
+  uint32_t n = Count(1);
+  for (uint32_t i = 0; i < n && !failed_; ++i) SkipVal();
 }
 uint32_t WireReader::Count(size_t minItemBytes) {
   uint32_t n = U32();

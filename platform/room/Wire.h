@@ -20,7 +20,7 @@ class WireWriter {
   // Writes into `reuse`, emptied first: its capacity is kept.
   explicit WireWriter(std::vector<uint8_t> reuse) : bytes_(std::move(reuse)) { bytes_.clear(); }
 
-  void U8(uint8_t v) { bytes_.push_back(v); }
+  void U8(uint8_t v) { *Room(1) = v; }
   void Bool(bool v) { U8(v ? 1 : 0); }
   void U16(uint16_t v) { Little(v); }
   void U32(uint32_t v) { Little(v); }
@@ -37,18 +37,31 @@ class WireWriter {
   void Table(const PropertyTable& table);
   void Strings(const std::vector<std::string>& list);
 
-  std::vector<uint8_t>& bytes() { return bytes_; }
+  // What is written so far (and nothing past it).
+  std::vector<uint8_t>& bytes() {
+    bytes_.resize(size_);
+    return bytes_;
+  }
   // Overwrites 4 bytes at `offset` (a length written after the fact).
   void PatchU32(size_t offset, uint32_t v);
 
  private:
+  // `n` bytes to write at the end. The buffer grows ahead of what is
+  // written, so that most writes are a store or two.
+  uint8_t* Room(size_t n) {
+    if (bytes_.size() - size_ < n) Grow(n);
+    uint8_t* at = bytes_.data() + size_;
+    size_ += n;
+    return at;
+  }
+  void Grow(size_t n);
   template <class T>
   void Little(T v) {
-    const size_t at = bytes_.size();
-    bytes_.resize(at + sizeof(T));
-    for (size_t i = 0; i < sizeof(T); ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    uint8_t* at = Room(sizeof(T));
+    for (size_t i = 0; i < sizeof(T); ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
   }
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t> bytes_;  // its size is the room made; size_ what is written
+  size_t size_ = 0;
 };
 
 class WireReader {
@@ -71,6 +84,13 @@ class WireReader {
   std::vector<Value> Values();
   PropertyTable Table();
   std::vector<std::string> Strings();
+  // Step over what Val and Values read, failing where they fail, without
+  // building anything.
+  void SkipVal();
+  void SkipValues();
+  void Skip(size_t n) {
+    if (Need(n)) pos_ += n;
+  }
   // A count of items of at least `minItemBytes` each; fails when the rest of
   // the input cannot hold that many (so a forged count never allocates).
   uint32_t Count(size_t minItemBytes);
@@ -78,6 +98,7 @@ class WireReader {
   bool failed() const { return failed_; }
   bool atEnd() const { return pos_ == size_; }
   size_t remaining() const { return size_ - pos_; }
+  size_t position() const { return pos_; }
   void Fail() { failed_ = true; }
 
  private:

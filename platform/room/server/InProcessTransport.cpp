@@ -28,18 +28,14 @@ void InProcessTransport::Send(Bytes frame) {
 
 void InProcessTransport::Flush() {
   if (!open_ || sends_.empty()) return;
-  // The server takes what each Send gave in a call of its own. The buffers
-  // are swapped out while it does (it only ever pushes into inboxes) and
+  // The server takes what each Send gave as a chunk of its own, all under
+  // one taking of its lock. The buffers are swapped out while it does (it only ever pushes into inboxes) and
   // kept for the next frames.
   Bytes bytes;
   std::vector<size_t> sizes;
   bytes.swap(outbox_);
   sizes.swap(sends_);
-  size_t at = 0;
-  for (size_t size : sizes) {
-    server_.Receive(peer_, bytes.data() + at, size);
-    at += size;
-  }
+  server_.ReceiveEach(peer_, bytes.data(), sizes);
   bytes.clear();
   sizes.clear();
   if (sends_.empty()) {

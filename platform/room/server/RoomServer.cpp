@@ -78,6 +78,7 @@ struct RoomServer::Room {
   RoomOptions options;  // flags, lobby keys, clean-up; customRoomProperties unused after creation
   PropertyTable props;
   std::map<int32_t, PeerId> actors;
+  std::vector<Peer*> members;  // the same peers in actor order, for broadcasts
   int32_t nextActor = 1;
   int32_t master = 0;
   std::map<int32_t, View> views;
@@ -102,7 +103,8 @@ struct RoomServer::Peer {
   int strikes = 0;
   bool closing = false;
   std::optional<TypedLobby> lobby;
-  std::string room;  // empty: not in a room
+  std::string room;    // empty: not in a room
+  Room* in = nullptr;  // that room
   int32_t actor = 0;
   PropertyTable props;   // player properties while in a room
   size_t infoBytes = 0;  // its entry in the room state while in a room
@@ -113,6 +115,7 @@ struct RoomServer::Peer {
 RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settings)) {
   startSteady_ = SteadySeconds();
   if (!settings_.clock) {
+    steadyClock_ = true;  // Now() reads it without the call through settings_.clock
     double start = startSteady_;
     settings_.clock = [start] { return SteadySeconds() - start; };
   }
@@ -139,7 +142,7 @@ RoomServer::RoomServer(RoomServerSettings settings) : settings_(std::move(settin
 
 RoomServer::~RoomServer() = default;
 
-double RoomServer::Now() const { return settings_.clock(); }
+double RoomServer::Now() const { return steadyClock_ ? SteadySeconds() - startSteady_ : settings_.clock(); }
 
 void RoomServer::Log(ServerLogLevel level, const std::string& line) const { settings_.log(level, line); }
 
@@ -172,20 +175,37 @@ RoomServer::PeerId RoomServer::Connect(Sink sink, CloseFn close) {
 
 void RoomServer::Receive(PeerId id, const uint8_t* data, size_t size) {
   std::lock_guard lock(mutex_);
+  ReceiveLocked(id, data, size, Now());
+}
+
+void RoomServer::ReceiveEach(PeerId id, const uint8_t* data, const std::vector<size_t>& sizes) {
+  std::lock_guard lock(mutex_);
+  const double now = Now();  // what arrives together arrives at one time
+  for (size_t size : sizes) {
+    if (!ReceiveLocked(id, data, size, now)) return;
+    data += size;
+  }
+}
+
+bool RoomServer::ReceiveLocked(PeerId id, const uint8_t* data, size_t size, double now) {
   auto it = peers_.find(id);
-  if (it == peers_.end()) return;
+  if (it == peers_.end()) return false;
   Peer& peer = *it->second;
-  if (peer.closing) return;
+  if (peer.closing) return false;
+  onlyRelays_ = true;
   peer.assembler.Feed(
       data, size,
       [&](const uint8_t* body, size_t n) {
-        if (!peer.closing) HandleFrame(peer, body, n);
+        if (!peer.closing) HandleFrame(peer, body, n, now);
       },
       [&](uint32_t length) {
         if (!peer.closing) Strike(peer, "oversized message of " + std::to_string(length) + " bytes");
       });
-  if (peer.closing) RemovePeer(id);
-  AfterMessage();
+  const bool closing = peer.closing;
+  if (closing) RemovePeer(id);
+  // Relays change no lobby list or count: AfterMessage would find nothing to push.
+  if (!onlyRelays_ || closing) AfterMessage();
+  return !closing;
 }
 
 void RoomServer::Disconnect(PeerId id) {
@@ -237,9 +257,8 @@ void RoomServer::Strike(Peer& peer, const std::string& why) {
   }
 }
 
-void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
+void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size, double now) {
   // Rate first, so a flood costs no decoding.
-  double now = Now();
   peer.framed = true;
   peer.lastHeard = now;
   peer.tokens =
@@ -251,24 +270,83 @@ void RoomServer::HandleFrame(Peer& peer, const uint8_t* body, size_t size) {
   }
   peer.tokens -= 1;
 
-  auto decoded = DecodeClient(body, size);
-  if (!decoded) {
-    Strike(peer, decoded.message());
+  // Remote calls and stream messages, the bulk of the traffic, are checked
+  // where they lie and relayed as they came; the rest is decoded.
+  std::optional<DecodedClient> decoded;
+  uint32_t seq = 0;
+  ClientOp op = ClientOp::Rpc;
+  if (ScanRelayed(body, size, scan_)) {
+    seq = scan_.seq;
+    op = scan_.op;
+  } else {
+    auto full = DecodeClient(body, size);
+    if (!full) {
+      Strike(peer, full.message());
+      return;
+    }
+    decoded.emplace(std::move(*full));
+    seq = decoded->seq;
+    op = OpOf(decoded->message);
+  }
+  if (peer.anySeq && seq <= peer.lastSeq) {
+    Strike(peer, "out-of-order sequence " + std::to_string(seq) + " after " + std::to_string(peer.lastSeq));
     return;
   }
-  if (peer.anySeq && decoded->seq <= peer.lastSeq) {
-    Strike(peer, "out-of-order sequence " + std::to_string(decoded->seq) + " after " + std::to_string(peer.lastSeq));
-    return;
-  }
-  ClientOp op = OpOf(decoded->message);
   if (peer.hello == (op == ClientOp::Hello)) {
     Strike(peer, peer.hello ? "second hello" : std::string(ClientOpName(op)) + " before hello");
     return;
   }
   peer.anySeq = true;
-  peer.lastSeq = decoded->seq;
+  peer.lastSeq = seq;
   ++stats_.messagesReceived;
-  Handle(peer, decoded->message);
+  if (decoded) {
+    onlyRelays_ = false;
+    Handle(peer, decoded->message);
+  } else {
+    Relay(peer, body, size, now);
+  }
+}
+
+void RoomServer::Relay(Peer& peer, const uint8_t* body, size_t size, double now) {
+  Room* room = RoomOf(peer);
+  if (!room) return Fail(peer, scan_.op, ErrorCode::OperationNotAllowedInCurrentState, "not a member of a room");
+  const uint8_t* fields = body + scan_.fields;
+  if (scan_.op == ClientOp::Rpc) {
+    if (!room->views.count(scan_.viewId)) {
+      Log(ServerLogLevel::Info, "remote call on unknown view " + std::to_string(scan_.viewId) + " from " + Who(peer));
+      return;
+    }
+    EncodeRelay(ServerOp::Rpc, peer.actor, now, fields, size - scan_.fields, broadcast_);
+    return BroadcastFrame(*room, true, peer.actor);
+  }
+  // A stream goes on with the entries of the views the sender controls.
+  size_t kept = 0;
+  bool dropped = false;
+  for (RelayScan::Entry& entry : scan_.entries) {
+    auto it = room->views.find(entry.viewId);
+    bool controls = it != room->views.end() &&
+                    (it->second.owner == 0 ? room->master == peer.actor : it->second.owner == peer.actor);
+    if (!controls && it != room->views.end())
+      Log(ServerLogLevel::Info,
+          "stream of view " + std::to_string(entry.viewId) + " from " + Who(peer) + " dropped: not its owner");
+    if (controls)
+      scan_.entries[kept++] = entry;
+    else
+      dropped = true;
+  }
+  if (kept == 0) return;
+  if (!dropped) {
+    EncodeRelay(ServerOp::Serialize, peer.actor, now, fields, size - scan_.fields, broadcast_);
+  } else {
+    Bytes& keptFields = relayFields_;
+    keptFields.assign(4, 0);
+    for (size_t i = 0; i < kept; ++i)
+      keptFields.insert(keptFields.end(), body + scan_.entries[i].offset,
+                        body + scan_.entries[i].offset + scan_.entries[i].size);
+    for (int i = 0; i < 4; ++i) keptFields[i] = static_cast<uint8_t>(kept >> (8 * i));
+    EncodeRelay(ServerOp::Serialize, peer.actor, now, keptFields.data(), keptFields.size(), broadcast_);
+  }
+  BroadcastFrame(*room, true, peer.actor);
 }
 
 void RoomServer::SendFrame(Peer& peer, const Bytes& frame) {
@@ -281,14 +359,15 @@ void RoomServer::Send(Peer& peer, const ServerMessage& message) { SendFrame(peer
 
 void RoomServer::Broadcast(Room& room, const ServerMessage& message, int32_t exceptActor) {
   // Sinks copy the frame and never call back, so one buffer serves every broadcast.
-  Bytes& frame = broadcast_;
-  EncodeServer(message, frame);
+  EncodeServer(message, broadcast_);
   bool relay = std::holds_alternative<RpcRelayMsg>(message) || std::holds_alternative<SerializeRelayMsg>(message);
-  for (auto& [actor, id] : room.actors) {
-    if (actor == exceptActor) continue;
-    auto it = peers_.find(id);
-    if (it == peers_.end() || it->second->closing) continue;
-    SendFrame(*it->second, frame);
+  BroadcastFrame(room, relay, exceptActor);
+}
+
+void RoomServer::BroadcastFrame(Room& room, bool relay, int32_t exceptActor) {
+  for (Peer* member : room.members) {
+    if (member->actor == exceptActor || member->closing) continue;
+    SendFrame(*member, broadcast_);
     if (relay) ++stats_.relayed;
   }
 }
@@ -298,11 +377,7 @@ void RoomServer::Fail(Peer& peer, ClientOp op, int32_t code, const std::string& 
   Send(peer, OpFailedMsg{op, code, message});
 }
 
-RoomServer::Room* RoomServer::RoomOf(const Peer& peer) {
-  if (peer.room.empty()) return nullptr;
-  auto it = rooms_.find(peer.room);
-  return it == rooms_.end() ? nullptr : it->second.get();
-}
+RoomServer::Room* RoomServer::RoomOf(const Peer& peer) { return peer.in; }
 
 bool RoomServer::CheckExpected(const PropertyTable& current, const PropertyTable& expected) const {
   for (const auto& [key, want] : expected) {
@@ -637,12 +712,14 @@ void RoomServer::OnJoinRandom(Peer& peer, JoinRandomRoomMsg& m) {
 void RoomServer::EnterRoom(Peer& peer, Room& room, bool created, const PropertyTable& playerProps) {
   peer.lobby.reset();  // entering a room leaves the lobby
   peer.room = room.name;
+  peer.in = &room;
   peer.actor = room.nextActor++;
   peer.props.clear();
   Merge(peer.props, playerProps);
   peer.infoBytes = InfoBytes(peer.nickName, peer.userId, peer.props);
   room.stateBytes += peer.infoBytes;
   room.actors.emplace(peer.actor, peer.id);
+  room.members.push_back(&peer);  // actor numbers only grow
   if (room.master == 0) room.master = peer.actor;
 
   JoinedRoomMsg joined;
@@ -677,8 +754,10 @@ void RoomServer::LeaveRoom(Peer& peer) {
   if (!room) return;
   int32_t actor = peer.actor;
   room->actors.erase(actor);
+  room->members.erase(std::find(room->members.begin(), room->members.end(), &peer));
   room->stateBytes -= peer.infoBytes;
   peer.room.clear();
+  peer.in = nullptr;
   peer.actor = 0;
   peer.props.clear();
   peer.infoBytes = 0;

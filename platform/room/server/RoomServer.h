@@ -87,6 +87,10 @@ class RoomServer {
   PeerId Connect(Sink sink, CloseFn close);
   // Bytes from the connection, in any chunking.
   void Receive(PeerId peer, const uint8_t* data, size_t size);
+  // The same for consecutive chunks of `data` of the given sizes, each
+  // handled as Receive would handle it, under one taking of the lock and at
+  // one time.
+  void ReceiveEach(PeerId peer, const uint8_t* data, const std::vector<size_t>& sizes);
   // The connection is gone: the peer leaves its room.
   void Disconnect(PeerId peer);
   // Closes the connections that sent no first message, or nothing at all,
@@ -106,12 +110,17 @@ class RoomServer {
   struct Room;
   struct View;
 
-  void HandleFrame(Peer& peer, const uint8_t* body, size_t size);
+  // Under the lock, with the time the bytes arrived; false once the peer is gone.
+  bool ReceiveLocked(PeerId id, const uint8_t* data, size_t size, double now);
+  void HandleFrame(Peer& peer, const uint8_t* body, size_t size, double now);
   void Strike(Peer& peer, const std::string& why);
   void Handle(Peer& peer, ClientMessage& message);
+  // A remote call or stream message as scan_ found it in `body`.
+  void Relay(Peer& peer, const uint8_t* body, size_t size, double now);
   void Send(Peer& peer, const ServerMessage& message);
   void SendFrame(Peer& peer, const Bytes& frame);
   void Broadcast(Room& room, const ServerMessage& message, int32_t exceptActor = 0);
+  void BroadcastFrame(Room& room, bool relay, int32_t exceptActor);  // broadcast_, as it is
   void Fail(Peer& peer, ClientOp op, int32_t code, const std::string& message);
   void Log(ServerLogLevel level, const std::string& line) const;
   std::string Who(const Peer& peer) const;
@@ -147,8 +156,12 @@ class RoomServer {
   uint64_t generatedNames_ = 0;
   AppStatsMsg lastStats_{-1, -1, -1};
   RoomServerStats stats_;
-  Bytes broadcast_;  // the frame being broadcast
+  Bytes broadcast_;          // the frame being broadcast
+  RelayScan scan_;           // of the message being relayed
+  Bytes relayFields_;        // a stream's fields without the entries it may not send
+  bool onlyRelays_ = false;  // the current Receive has handled nothing but relays
   double startSteady_ = 0;
+  bool steadyClock_ = false;  // no clock was given
 };
 
 }  // namespace platform::room

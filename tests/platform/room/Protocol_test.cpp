@@ -178,6 +178,74 @@ TEST(RoomProtocol, RandomAndMutatedBodiesNeverCrash) {
   EXPECT_GT(decoded, 0);
 }
 
+// What the server relays undecoded must be what decoding and encoding again
+// would give: the same messages taken, the same bytes sent on.
+TEST(RoomProtocol, RelayScanTakesWhatDecodingTakesAndRelaysTheSameBytes) {
+  const std::vector<ClientMessage> relayed = {
+      RpcMsg{1001, "R5", {Value(Vector3(1, 0, 0)), Value(Quaternion::identity()), Value(1.5f), Value("s")}},
+      RpcMsg{7, "", {}},
+      RpcMsg{2001,
+             "R16",
+             {Value(), Value(true), Value(uint8_t(3)), Value(int32_t(-4)), Value(int64_t(5)), Value(6.5),
+              Value(std::string(300, 'x'))}},
+      SerializeMsg{{StreamEntry{1001, {Value(Vector3(1, 2, 3))}}, StreamEntry{1, {}}}},
+      SerializeMsg{},
+  };
+  std::mt19937 rng(43);
+  RelayScan scan;
+  int scanned = 0, mutated = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const ClientMessage& m = i < 5 ? relayed[i] : relayed[rng() % relayed.size()];
+    Bytes body = Body(EncodeClient(static_cast<uint32_t>(i + 1), m));
+    if (i >= 5) {
+      ++mutated;
+      switch (rng() % 4) {
+        case 0: body[rng() % body.size()] = static_cast<uint8_t>(rng()); break;
+        case 1: body.resize(rng() % body.size()); break;
+        case 2: body.insert(body.begin() + rng() % body.size(), static_cast<uint8_t>(rng())); break;
+        case 3: body[rng() % body.size()] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
+      }
+    }
+    auto decoded = DecodeClient(body.data(), body.size());
+    const bool relay =
+        decoded.ok() && (OpOf(decoded->message) == ClientOp::Rpc || OpOf(decoded->message) == ClientOp::Serialize);
+    ASSERT_EQ(ScanRelayed(body.data(), body.size(), scan), relay) << i;
+    if (!relay) continue;
+    ++scanned;
+    EXPECT_EQ(scan.seq, decoded->seq);
+    EXPECT_EQ(scan.op, OpOf(decoded->message));
+    Bytes frame;
+    EncodeRelay(scan.op == ClientOp::Rpc ? ServerOp::Rpc : ServerOp::Serialize, 3, 12.25, body.data() + scan.fields,
+                body.size() - scan.fields, frame);
+    if (auto* rpc = std::get_if<RpcMsg>(&decoded->message)) {
+      EXPECT_EQ(scan.viewId, rpc->viewId);
+      ASSERT_EQ(frame, EncodeServer(RpcRelayMsg{3, 12.25, *rpc})) << i;
+    } else {
+      auto& stream = std::get<SerializeMsg>(decoded->message);
+      ASSERT_EQ(frame, EncodeServer(SerializeRelayMsg{3, 12.25, stream.entries})) << i;
+      // Each entry's span is that entry alone, as the server copies it.
+      ASSERT_EQ(scan.entries.size(), stream.entries.size());
+      for (size_t e = 0; e < stream.entries.size(); ++e) {
+        EXPECT_EQ(scan.entries[e].viewId, stream.entries[e].viewId);
+        Bytes one = Body(EncodeClient(1, SerializeMsg{{stream.entries[e]}}));
+        ASSERT_EQ(Bytes(one.begin() + 10, one.end()),
+                  Bytes(body.begin() + static_cast<std::ptrdiff_t>(scan.entries[e].offset),
+                        body.begin() + static_cast<std::ptrdiff_t>(scan.entries[e].offset + scan.entries[e].size)));
+      }
+    }
+  }
+  EXPECT_GT(scanned, 5 + mutated / 20);  // mutations that still decode are relayed too
+  // Nothing else is scanned, whatever it holds.
+  for (const ClientMessage& m : ClientCorpus()) {
+    if (OpOf(m) == ClientOp::Rpc || OpOf(m) == ClientOp::Serialize) continue;
+    Bytes body = Body(EncodeClient(1, m));
+    EXPECT_FALSE(ScanRelayed(body.data(), body.size(), scan)) << ClientOpName(OpOf(m));
+  }
+  Bytes version = Body(EncodeClient(1, relayed[0]));
+  version[0] = kProtocolVersion + 1;
+  EXPECT_FALSE(ScanRelayed(version.data(), version.size(), scan));
+}
+
 TEST(RoomProtocol, FrameAssemblerCutsAnyChunkingAndSkipsOversizedFrames) {
   Bytes stream;
   auto corpus = ClientCorpus();

@@ -283,7 +283,15 @@ TEST_F(RoomServerHardening, OnlyTheMasterStreamsOrDestroysRoomObjects) {
   ASSERT_EQ(mixed.size(), 1u);
   ASSERT_EQ(mixed[0].entries.size(), 1u);
   EXPECT_EQ(mixed[0].entries[0].viewId, 2001);
+  EXPECT_EQ(mixed[0].entries[0].values, RawRoomOfThree::Stream({2001}).entries[0].values);
   EXPECT_EQ(mixed[0].sender, 2);
+  room.watcher.Forget();
+  room.member.Send(RawRoomOfThree::Stream({2001, 5, 2001}));
+  mixed = room.watcher.All<SerializeRelayMsg>();
+  ASSERT_EQ(mixed.size(), 1u);
+  ASSERT_EQ(mixed[0].entries.size(), 2u);
+  EXPECT_EQ(mixed[0].entries[1].viewId, 2001);
+  EXPECT_EQ(mixed[0].entries[1].values, RawRoomOfThree::Stream({2001}).entries[0].values);
   room.watcher.Forget();
 
   // The master does both.
