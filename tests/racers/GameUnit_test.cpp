@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "racers/actor/AffectData.h"
+#include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/GameUnitView.h"
 #include "tables/TableAccess.h"
@@ -361,6 +362,19 @@ TEST(UnitRemoteCalls, TextsThatDoNotReadAsTheirRecordChangeNothing) {
   auto good = sAffect::FromJson("{\"vId\": 1, \"abil\": {\"type\": [1], \"vals\": [2.5]}, \"acKey\": \"AC_10006\"}");
   ASSERT_TRUE(good) << good.message();
   EXPECT_EQ(good->GetStat(static_cast<Zindle::Table::StatType>(1)), 2.5f);
+
+  // A hit text that is no hit, or whose stat arrays differ in length, shows nothing.
+  int effects = 0;
+  UnitHooks::Effect() = [&effects](GameUnit&, const std::string&, Zindle::Table::UnitPointType) { ++effects; };
+  platform::room::NetworkView* target = unit->networkView();
+  const std::string attacker = std::to_string(unit->viewID());
+  target->RPC(&GameActor::R3, std::string("{\"vId\": ") + attacker + ", \"acKey\": 7}");
+  target->RPC(&GameActor::R3, std::string("{\"vId\": ") + attacker +
+                                  ", \"abil\": {\"type\": [1, 2], \"vals\": [1]}, \"acKey\": \"AC_10006\"}");
+  EXPECT_EQ(effects, 0);
+  target->RPC(&GameActor::R3, std::string("{\"vId\": ") + attacker + ", \"acKey\": \"AC_10006\"}");
+  EXPECT_EQ(effects, 1);
+  UnitHooks::Effect() = nullptr;
 
   // An unknown character in "R4" keeps the current one.
   unit->SendRPC("R4", std::string("NO_SUCH_UNIT"));
