@@ -177,6 +177,27 @@ TEST_F(RacerRoom, ARacerIsSetUpEverywhereAndItsCopiesFollowTheStream) {
   for (HarnessWorld* w : All()) EXPECT_EQ(copyAt(*w), teleport) << w->name();
 }
 
+TEST_F(RacerRoom, ACopyStaysPutUntilTheFirstStreamedPoseArrives) {
+  // One stream pass a second: the set-up comes well before the first pose.
+  A().room().SetSerializationRate(1);
+  h->StepSeconds(1.05);
+  const Vector3 spawn(3, 0, 4);
+  const int id = Create(A(), spawn, "UNIT_1");
+  ASSERT_NE(id, 0);
+  AwaitSetUp(id);
+  h->StepRounds(5);
+  for (HarnessWorld* w : {&B(), &C()}) {
+    SCOPED_TRACE(w->name());
+    PlayerUnit* copy = UnitIn(*w, id);
+    ASSERT_FALSE(copy->HasSyncPose());
+    EXPECT_EQ(copy->transform()->position(), spawn);
+    EXPECT_EQ(copy->transform()->localScale(), Vector3::one());
+  }
+  auto streamed = h->StepUntil([&] { return UnitIn(B(), id)->HasSyncPose(); }, 3, "the first pose");
+  ASSERT_TRUE(streamed) << streamed.failure;
+  EXPECT_EQ(UnitIn(B(), id)->transform()->position(), spawn);
+}
+
 TEST_F(RacerRoom, AChangeOfCharacterSwapsSkinAndLayerOnEveryWorld) {
   const int id = Create(A(), Vector3(0, 0, 0), "UNIT_1");
   ASSERT_NE(id, 0);
