@@ -80,6 +80,20 @@ GameUnit* UnitManager::GetMinePlayerUnit() const {
   return nullptr;
 }
 
+void UnitManager::GetMinePlayerUnitFunc(const std::function<void(GameUnit*)>& action) const {
+  GameUnit* mine = GetMinePlayerUnit();
+  if (mine && action) action(mine);
+}
+
+int UnitManager::GetMinePlayerUnitIndex() const {
+  int index = 0;
+  for (const auto& [id, entry] : UnitAllDic) {
+    if (GameUnit* unit = entry.unit.get(); unit && UnitManagerIsMine(unit)) return index;
+    ++index;
+  }
+  return -1;
+}
+
 int UnitManager::GetMinePlayerRank() const {
   GameUnit* mine = GetMinePlayerUnit();
   GameUnitModel* model = mine ? mine->UnitModel() : nullptr;
@@ -142,11 +156,26 @@ void UnitManager::RefreshRankList() {
       if (GameUnitModel* model = unit->UnitModel()) model->rank = GetRank(id);
 }
 
-std::vector<GameUnit*> UnitManager::GetTempRankList() const {
+std::vector<GameUnit*> UnitManager::GetTempRankList() {
   std::vector<GameUnit*> units = UnitManagerLiveUnits(UnitAllDic);
   std::stable_sort(units.begin(), units.end(),
                    [](GameUnit* a, GameUnit* b) { return a->UnitModel()->RankValue() > b->UnitModel()->RankValue(); });
+  cachedUnitList.assign(units.begin(), units.end());
   return units;
+}
+
+bool UnitManager::IsChangeRank() {
+  std::vector<GameUnit*> order = GetTempRankList();
+  if (order.size() != rankUnitList.size()) return true;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (rankUnitList[i].get() != order[i]) return true;
+  return false;
+}
+
+GameUnit* UnitManager::GetUnitWithRank(int rank) const {
+  for (GameUnit* unit : UnitManagerLiveUnits(UnitAllDic))
+    if (unit->UnitModel() && unit->UnitModel()->rank == rank) return unit;
+  return nullptr;
 }
 
 int UnitManager::GetTeamScore(bool isAlly) const {

@@ -4,6 +4,7 @@
 // scores, delivery of named events, and the next character a racer turns
 // into. Entries are weak: a unit destroyed before ClearUnit reads as none
 // (skipped by lookups and sends; its rank inputs come from its status record).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class UnitManager : public Zindle::MonoSingletonWithCreateDontDestory<UnitManage
   Units UnitDic;
   Units TownAIUnitDic;
   Units UnitBossDic;
+  std::vector<platform::Ref<GameUnit>> cachedUnitList;
+  std::vector<platform::Ref<GameUnit>> rankUnitList;
 
   void AddUnit(GameUnit* unit);
   void AddAllUnit(GameUnit* unit);
@@ -45,7 +48,11 @@ class UnitManager : public Zindle::MonoSingletonWithCreateDontDestory<UnitManage
 
   // The local player's own racer (or town avatar): mine and not room-owned.
   GameUnit* GetMinePlayerUnit() const;
+  // Calls `action` with that unit; nothing without one.
+  void GetMinePlayerUnitFunc(const std::function<void(GameUnit*)>& action) const;
   int GetMinePlayerRank() const;
+  // Its position among the registered units; -1 without one.
+  int GetMinePlayerUnitIndex() const;
   bool IsTeam(int viewID) const;
 
   // To every live registered unit, then back to the pool once.
@@ -58,7 +65,11 @@ class UnitManager : public Zindle::MonoSingletonWithCreateDontDestory<UnitManage
   int GetRankIndex(int viewID) const;
   int GetRank(int viewID) const { return GetRankIndex(viewID) + 1; }
   void RefreshRankList();
-  std::vector<GameUnit*> GetTempRankList() const;
+  // The live units by decreasing rank value (refilling cachedUnitList).
+  std::vector<GameUnit*> GetTempRankList();
+  // Whether that order differs from rankUnitList (which nothing fills).
+  bool IsChangeRank();
+  GameUnit* GetUnitWithRank(int rank) const;
 
   int GetTeamScore(bool isAlly) const;
   int GetAllyTeamScore() const { return GetTeamScore(true); }

@@ -381,6 +381,59 @@ TEST(UnitRemoteCalls, TextsThatDoNotReadAsTheirRecordChangeNothing) {
   EXPECT_EQ(unit->UnitModel()->unitData->key, kInstantUnit);
 }
 
+TEST(UnitRemoteCalls, EachCallChangesWhatItNamesOnTheUnit) {
+  RacerWorld w;
+  w.Journal();
+  PlayerUnit* unit = CreateRacer(kInstantUnit);
+  ASSERT_NE(unit, nullptr);
+  GameUnitModel* model = unit->UnitModel();
+  GameUnitSkin* skin = unit->UnitView()->unitSkin.get();
+  ASSERT_NE(skin, nullptr);
+  const int own = model->MyLayer();
+  EXPECT_EQ(own, Layer::LAYER_ALLY());  // the local player's own racer in a personal race
+
+  unit->SendRPC("R1", Layer::LAYER_UNIT_GOAST());
+  EXPECT_EQ(unit->gameObject()->layer(), Layer::LAYER_UNIT_GOAST());
+  unit->SendRPC("R1", 0);  // 0: back to the own layer
+  EXPECT_EQ(unit->gameObject()->layer(), own);
+  unit->SendRPC("R2", 0.25f);
+  EXPECT_EQ(skin->Alpha(), 0.25f);
+  unit->SendRPC("R12", true);
+  EXPECT_TRUE(model->IsInvincible);
+  EXPECT_EQ(skin->Alpha(), 0.5f);
+  EXPECT_EQ(unit->OnAffect(nullptr, *std::make_shared<AffectData>(unit, "AC_10006", model->unitData, own)),
+            Result::Failure);
+  EXPECT_EQ(unit->OnAffect(unit->transform(), *std::make_shared<AffectData>(unit, "AC_10006", model->unitData, own)),
+            Result::Success);
+  unit->SendRPC("R12", false);
+  EXPECT_EQ(skin->Alpha(), 1.0f);
+  unit->SendRPC("R6", 3.5f);
+  EXPECT_EQ(unit->rigidbody->mass(), 3.5f);
+  unit->SendRPC("R9", 2, 3);
+  EXPECT_EQ(model->Round(), 2);
+  EXPECT_EQ(model->SectionIndex(), 3);
+  unit->SendRPC("R14", Layer::LAYER_UNIT_GOAST(), 0.5f);
+  EXPECT_EQ(unit->gameObject()->layer(), Layer::LAYER_UNIT_GOAST());
+  EXPECT_EQ(skin->Alpha(), 0.5f);
+  unit->SendRPC("R17", 0.9f);
+  EXPECT_EQ(skin->FillPhase(), 0.9f);
+  w->StepFrames(GameUnitSkin::kHitColorFrames);
+  EXPECT_EQ(skin->FillPhase(), 0.0f);
+  racertest::ScreenJournal::Heard().clear();
+  unit->SendRPC("R16", std::string("EMOJI_1"));
+  EXPECT_EQ(racertest::ScreenJournal::Heard(), std::vector<std::string>{"ShowEmoji"});
+  // A parameter of another shape sends nothing.
+  unit->SendRPC("R6", std::string("heavy"));
+  EXPECT_EQ(unit->rigidbody->mass(), 3.5f);
+
+  UnitManager* units = UnitManager::Instance();
+  EXPECT_EQ(units->GetMinePlayerUnit(), unit);
+  EXPECT_EQ(units->GetMinePlayerUnitIndex(), 0);
+  units->RefreshRankList();
+  EXPECT_EQ(units->GetUnitWithRank(1), unit);
+  EXPECT_TRUE(units->IsChangeRank());
+}
+
 TEST(AffectRecord, AGoneAttackerLeavesItsOriginAndViewId) {
   RacerWorld w;
   PlayerUnit* unit = CreateRacer(kInstantUnit, Vector3(1, 0, 0));
