@@ -35,9 +35,15 @@ class GameBackendTest : public ::testing::Test {
   // A logged-in player with its records made, its calls carrying Seoul's offset.
   test::Caller NewPlayer(const std::string& device, const std::string& country = "KR",
                          int32_t offsetMinutes = kSeoulMinutes) {
+    test::Caller caller = Login(device, country, offsetMinutes);
+    Call(caller, "InitUserData");
+    return caller;
+  }
+  // A login (a new session) of the device's account.
+  test::Caller Login(const std::string& device, const std::string& country = "KR",
+                     int32_t offsetMinutes = kSeoulMinutes) {
     test::Caller caller = test::LoginCustom(*backend, device, country);
     caller.call.utcOffsetMinutes = offsetMinutes;
-    Call(caller, "InitUserData");
     return caller;
   }
 
