@@ -378,8 +378,8 @@ JsonValue CheckNickname(GameServerState& s, FunctionContext& c, const REQCheckNi
   GameLedger ledger = LoadLedger(c, s);
   // The first change is free; a pending one counts, so two checks before a
   // completion are never both free.
-  const bool free = !main->cNick && ledger.renames == 0;
-  const int32_t price = free ? 0 : std::max(0, s.Define(Keys::DV_NICK_CHANGE_GOLD_PRICE));
+  const bool firstChange = !main->cNick && ledger.renames == 0;
+  const int32_t price = firstChange ? 0 : std::max(0, s.Define(Keys::DV_NICK_CHANGE_GOLD_PRICE));
   if (Balance(c, kCurrencyGold) < price) return Reply<RESCheckNickname>(PacketResult::FailLackOfGold);
   if (price > 0) {
     (void)c.SubtractCurrency(kCurrencyGold, price);
