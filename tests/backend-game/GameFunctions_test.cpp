@@ -50,6 +50,14 @@ TEST_F(GameFunctionsTest, ANewPlayerGetsItsRecordsOnceAndNeverAReset) {
   EXPECT_EQ(Snapshot(player)["objects"]["Main"], again["mainData"]);
 }
 
+TEST_F(GameFunctionsTest, AnOffsetNoClockHasIsNotTaken) {
+  test::Caller far = NewPlayer("device-far", "KR", 15 * 60);
+  EXPECT_EQ(Snapshot(far)["objects"]["Main"]["localTimeOffset"]["Ticks"], 0);
+  test::Caller west = NewPlayer("device-west", "US", -14 * 60);
+  EXPECT_EQ(Snapshot(west)["objects"]["Main"]["localTimeOffset"]["Ticks"],
+            int64_t{-14 * 60} * platform::TimeSpan::TicksPerMinute);
+}
+
 // A good request per function, each on a player of its own.
 TEST_F(GameFunctionsTest, GoodRequestsGiveTheEconomysReplies) {
   struct Good {
