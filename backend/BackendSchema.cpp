@@ -76,6 +76,25 @@ CREATE TABLE function_calls (
   at_ms         INTEGER NOT NULL
 );
 )sql",
+      R"sql(
+-- Server-side state of a player that the client never reads (what was paid,
+-- settled, pending), one JSON text per name.
+CREATE TABLE ledger (
+  player_id TEXT NOT NULL REFERENCES accounts(player_id),
+  name      TEXT NOT NULL,
+  data      TEXT NOT NULL,
+  PRIMARY KEY (player_id, name)
+);
+-- One-time proofs (store transactions, ad rewards): each is granted once,
+-- whoever presents it.
+CREATE TABLE claims (
+  kind      TEXT NOT NULL,
+  token     TEXT NOT NULL,
+  player_id TEXT NOT NULL,
+  at_ms     INTEGER NOT NULL,
+  PRIMARY KEY (kind, token)
+);
+)sql",
   };
   return migrations;
 }

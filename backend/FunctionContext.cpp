@@ -1,5 +1,6 @@
 #include "backend/FunctionContext.h"
 
+#include <cctype>
 #include <limits>
 
 #include "backend/AccountStore.h"
@@ -9,7 +10,8 @@ namespace platform {
 
 FunctionContext::FunctionContext(AccountStore& accounts, PlayerDataStore& data, std::string playerId,
                                  std::string entityId, std::string functionName, std::optional<bool> playerEvent,
-                                 int32_t revision, DateTime now, const std::map<std::string, int32_t>& titleCurrencies)
+                                 int32_t revision, DateTime now, const std::map<std::string, int32_t>& titleCurrencies,
+                                 FunctionCallFacts facts)
     : accounts_(accounts),
       data_(data),
       playerId_(std::move(playerId)),
@@ -18,7 +20,10 @@ FunctionContext::FunctionContext(AccountStore& accounts, PlayerDataStore& data, 
       playerEvent_(playerEvent),
       revision_(revision),
       now_(now),
-      titleCurrencies_(titleCurrencies) {}
+      titleCurrencies_(titleCurrencies),
+      facts_(facts) {}
+
+int64_t FunctionContext::nowMs() const { return ToUnixTimeMilliseconds(now_); }
 
 std::optional<JsonValue> FunctionContext::GetObject(const std::string& name) { return data_.Object(playerId_, name); }
 
@@ -77,6 +82,47 @@ std::optional<std::string> FunctionContext::GetTitleData(const std::string& key)
   auto it = values.find(key);
   if (it == values.end()) return std::nullopt;
   return it->second;
+}
+
+void FunctionContext::SetTitleData(const std::string& key, const std::string& value) { data_.SetTitleData(key, value); }
+
+std::string FunctionContext::displayName() {
+  auto row = accounts_.Find(playerId_);
+  return row ? row->displayName : std::string();
+}
+
+std::string FunctionContext::countryCode() {
+  auto row = accounts_.Find(playerId_);
+  return row ? row->countryCode : std::string();
+}
+
+bool FunctionContext::DisplayNameTaken(const std::string& name) { return accounts_.DisplayNameTaken(name, playerId_); }
+
+void FunctionContext::SetDisplayName(const std::string& name) { accounts_.SetDisplayName(playerId_, name); }
+
+bool FunctionContext::IsProfane(const std::string& name) const {
+  if (!facts_.profanityWords) return false;
+  std::string lower = name;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string& word : *facts_.profanityWords) {
+    if (!word.empty() && lower.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::optional<JsonValue> FunctionContext::GetLedger(const std::string& name) { return data_.Ledger(playerId_, name); }
+
+void FunctionContext::SetLedger(const std::string& name, const JsonValue& data) {
+  data_.SetLedger(playerId_, name, data);
+}
+
+bool FunctionContext::Claim(const std::string& kind, const std::string& token) {
+  return data_.Claim(kind, token, playerId_, nowMs());
+}
+
+Result<IdentityClaims> FunctionContext::VerifyToken(const std::string& token, IdentityIssuer issuer) const {
+  if (!facts_.verifier) return Error{"the backend verifies no platform tokens"};
+  return facts_.verifier->Verify(token, issuer);
 }
 
 bool FunctionContext::PlayerExists(const std::string& playerId) { return accounts_.Exists(playerId); }

@@ -89,6 +89,7 @@ Result<std::shared_ptr<GameBackend>> GameBackend::Open(GameBackendOptions option
   }
   auto backend = std::shared_ptr<GameBackend>(new GameBackend(std::move(options), std::move(*config), std::move(*db)));
   backend->databasePath_ = path;
+  backend->contentDirectory_ = content;
   return backend;
 }
 
@@ -99,6 +100,9 @@ GameBackend::GameBackend(GameBackendOptions options, TitleConfig config, std::un
       db_(std::move(db)),
       accounts_(std::make_unique<AccountStore>(*db_)),
       data_(std::make_unique<PlayerDataStore>(*db_)) {
+  for (const std::string& id : options_.testCustomIds) {
+    if (!id.empty()) testCustomIdKeys_.push_back(AccountStore::IdentityKey(IdentityKind::CustomId, id));
+  }
   for (std::string& word : config_.profanityWords) word = AsciiLower(word);
   std::erase_if(config_.profanityWords, [](const std::string& w) { return w.empty(); });
 }
@@ -362,6 +366,12 @@ BackendReply<UpdateUserTitleDisplayNameResult> GameBackend::UpdateUserTitleDispl
       }
     }
     BackendDatabase::Transaction transaction(*db_);
+    // A named account is renamed by the game's own function, which charges
+    // for it; here it may only repeat the name it has.
+    std::optional<AccountRow> account = accounts_->Find(session.value().playerId);
+    if (account && !account->displayName.empty() && account->displayName != name) {
+      return Refuse(BackendErrorCode::NameNotAvailable, "this account already has a display name");
+    }
     if (accounts_->DisplayNameTaken(name, session.value().playerId)) {
       return Refuse(BackendErrorCode::NameNotAvailable, "the display name is taken");
     }
@@ -511,9 +521,18 @@ BackendReply<ExecuteFunctionResult> GameBackend::ExecuteFunction(const BackendCa
     std::optional<BackendError> failure;
     {
       BackendDatabase::Transaction transaction(*db_);
+      FunctionCallFacts facts;
+      constexpr int32_t kMaxOffsetMinutes = 14 * 60;
+      if (call.utcOffsetMinutes && *call.utcOffsetMinutes >= -kMaxOffsetMinutes &&
+          *call.utcOffsetMinutes <= kMaxOffsetMinutes) {
+        facts.utcOffsetMinutes = call.utcOffsetMinutes;
+      }
+      facts.testAccount = IsTestAccount(session.value().playerId);
+      facts.verifier = &verifier_;
+      facts.profanityWords = &config_.profanityWords;
       FunctionContext context(*accounts_, *data_, session.value().playerId, session.value().entityId,
                               request.FunctionName, request.GeneratePlayStreamEvent, revision, FromMs(NowMs()),
-                              config_.currencies);
+                              config_.currencies, facts);
       try {
         outcome = (*handler)(context, parameter);
       } catch (const DatabaseError&) {
@@ -542,6 +561,21 @@ BackendReply<ExecuteFunctionResult> GameBackend::ExecuteFunction(const BackendCa
     result.Revision = revision;
     return result;
   });
+}
+
+bool GameBackend::IsTestAccount(const std::string& playerId) {
+  if (testCustomIdKeys_.empty()) return false;
+  std::optional<std::string> key = accounts_->KeyOf(playerId, IdentityKind::CustomId);
+  return key && std::find(testCustomIdKeys_.begin(), testCustomIdKeys_.end(), *key) != testCustomIdKeys_.end();
+}
+
+std::map<std::string, std::string> GameBackend::TitleDataSnapshot() {
+  std::lock_guard lock(mutex_);
+  try {
+    return data_->TitleData({});
+  } catch (const DatabaseError&) {
+    return {};
+  }
 }
 
 void GameBackend::Register(const std::string& name, FunctionHandler handler) {

@@ -2,7 +2,9 @@
 // The stand-in game backend on SQLite, outside the worlds and shared by every
 // client: accounts, logins, linking, profiles, objects, currencies, leaderboards,
 // title data, server-side functions. Thread-safe; storage trouble (a busy file
-// included) is a clean BackendError. Platform identities must verify.
+// included) is a clean BackendError. Platform identities must verify. The
+// direct display-name call names a nameless account or repeats its name: a
+// rename goes through the game's own function, which charges for it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -37,6 +39,9 @@ struct GameBackendOptions {
   int64_t tokenLifetimeSeconds = 24 * 3600;
   int busyTimeoutMs = 5000;
   std::function<DateTime()> clock;  // UTC now; empty: the system clock
+  // Custom ids (device ids) of the developers' test accounts, which the
+  // functions allow what no player may (currency grants).
+  std::vector<std::string> testCustomIds;
 };
 
 // One recorded server-side function call.
@@ -64,6 +69,9 @@ class GameBackend final : public BackendService {
   }
   const std::string& titleId() const { return config_.titleId; }
   const std::string& databasePath() const { return databasePath_; }
+  const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
+  // The title data as stored now (key to text).
+  std::map<std::string, std::string> TitleDataSnapshot();
   std::vector<FunctionCallRecord> FunctionCalls(const std::string& playerId);
 
   BackendReply<LoginGrant> LoginWithCustomId(const BackendCall&, const LoginWithCustomIdRequest&) override;
@@ -121,12 +129,15 @@ class GameBackend final : public BackendService {
   std::map<std::string, int32_t> CurrenciesOf(const std::string& playerId);
   std::vector<PlayerLeaderboardEntry> Entries(const std::string& statistic, int32_t start, int32_t count,
                                               const std::optional<PlayerProfileViewConstraints>& constraints);
+  bool IsTestAccount(const std::string& playerId);
   void RecordCall(const Session& session, const ExecuteFunctionRequest& request, int32_t revision,
                   const std::string& outcome);
 
   GameBackendOptions options_;
   TitleConfig config_;
   std::string databasePath_;
+  std::filesystem::path contentDirectory_;
+  std::vector<std::string> testCustomIdKeys_;
   IdentitySigner verifier_;
   FunctionRegistry functions_;
   std::mutex mutex_;

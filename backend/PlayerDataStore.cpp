@@ -132,6 +132,43 @@ std::map<std::string, std::string> PlayerDataStore::TitleData(const std::vector<
   return out;
 }
 
+std::optional<JsonValue> PlayerDataStore::Ledger(const std::string& playerId, const std::string& name) {
+  Statement s = db_.Prepare("SELECT data FROM ledger WHERE player_id = ?1 AND name = ?2");
+  s.BindAll(playerId, name);
+  if (!s.Step()) return std::nullopt;
+  return ParseStored(s.Text(0));
+}
+
+void PlayerDataStore::SetLedger(const std::string& playerId, const std::string& name, const JsonValue& data) {
+  Statement s = db_.Prepare(
+      "INSERT INTO ledger (player_id, name, data) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (player_id, name) DO UPDATE SET data = excluded.data");
+  s.BindAll(playerId, name, PrintJson(data));
+  s.Run();
+}
+
+bool PlayerDataStore::Claim(const std::string& kind, const std::string& token, const std::string& playerId,
+                            int64_t atMs) {
+  Statement s =
+      db_.Prepare("INSERT INTO claims (kind, token, player_id, at_ms) VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING");
+  s.BindAll(kind, token, playerId, atMs);
+  return s.Run() == 1;
+}
+
+std::optional<std::string> PlayerDataStore::ClaimOwner(const std::string& kind, const std::string& token) {
+  Statement s = db_.Prepare("SELECT player_id FROM claims WHERE kind = ?1 AND token = ?2");
+  s.BindAll(kind, token);
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
+}
+
+void PlayerDataStore::SetTitleData(const std::string& key, const std::string& value) {
+  Statement s = db_.Prepare(
+      "INSERT INTO title_data (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  s.BindAll(key, value);
+  s.Run();
+}
+
 void PlayerDataStore::SeedTitleData(const std::map<std::string, std::string>& values) {
   for (const auto& [key, value] : values) {
     Statement s = db_.Prepare("INSERT INTO title_data (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO NOTHING");

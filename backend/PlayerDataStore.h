@@ -43,10 +43,18 @@ class PlayerDataStore {
   std::optional<int32_t> PositionOf(const std::string& name, const std::string& playerId);
   int32_t EntryCount(const std::string& name);
 
+  // --- the server's own per-player state and the one-time claims
+  std::optional<JsonValue> Ledger(const std::string& playerId, const std::string& name);
+  void SetLedger(const std::string& playerId, const std::string& name, const JsonValue& data);
+  // False when (kind, token) was claimed before, by anyone.
+  bool Claim(const std::string& kind, const std::string& token, const std::string& playerId, int64_t atMs);
+  std::optional<std::string> ClaimOwner(const std::string& kind, const std::string& token);
+
   // --- title data
   std::map<std::string, std::string> TitleData(const std::vector<std::string>& keys);  // empty: all
   // Adds the keys that are not there yet; the values already stored win.
   void SeedTitleData(const std::map<std::string, std::string>& values);
+  void SetTitleData(const std::string& key, const std::string& value);
 
  private:
   BackendDatabase& db_;

@@ -35,7 +35,8 @@ std::optional<BackendError> BackendClient::Precheck(const char* apiName, bool ne
 }
 
 BackendCall BackendClient::MakeCall() const {
-  return BackendCall{entityToken_, world_->Slot<BackendSettings>().countryCode};
+  const int64_t offsetMinutes = world_->application().utcOffset.Ticks() / TimeSpan::TicksPerMinute;
+  return BackendCall{entityToken_, world_->Slot<BackendSettings>().countryCode, static_cast<int32_t>(offsetMinutes)};
 }
 
 template <class T>

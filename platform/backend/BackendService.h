@@ -3,6 +3,8 @@
 // once with a typed result or a BackendError. Implemented outside the worlds
 // (backend/) and shared by all clients, thread-safe. Every call but the logins
 // carries the granted entity token, checked each time; nothing else is trusted.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -30,8 +32,13 @@ class BackendReply {
 
 // What travels beside a request.
 struct BackendCall {
-  std::string entityToken;  // empty before a login; never logged
-  std::string countryCode;  // where the device connects from, as the service would locate it
+  BackendCall() = default;
+  BackendCall(std::string token, std::string country = {}, std::optional<int32_t> offsetMinutes = std::nullopt)
+      : entityToken(std::move(token)), countryCode(std::move(country)), utcOffsetMinutes(offsetMinutes) {}
+
+  std::string entityToken;                  // empty before a login; never logged
+  std::string countryCode;                  // where the device connects from, as the service would locate it
+  std::optional<int32_t> utcOffsetMinutes;  // the device's offset from UTC, as its clock reports it
 };
 
 // A login's answer: the public result for the game, the token for the client.

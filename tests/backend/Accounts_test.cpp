@@ -198,7 +198,6 @@ TEST_F(AccountsTest, PlatformIdentitiesMustVerify) {
 
 TEST_F(AccountsTest, DisplayNameRules) {
   test::Caller alice = test::LoginCustom(*backend, "alice-device");
-  test::Caller bob = test::LoginCustom(*backend, "bob-device");
   ASSERT_TRUE(backend->UpdateUserTitleDisplayName(alice.call, {"Speedy"}));
   const struct {
     std::string name;
@@ -212,8 +211,12 @@ TEST_F(AccountsTest, DisplayNameRules) {
       {"스피드레이서", std::nullopt},  // counted in characters, not bytes
       {"');DROP TABLE accounts--", std::nullopt},
   };
+  // Each name goes to an account of its own that has none yet.
+  test::Caller named;
+  int device = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    test::Caller bob = test::LoginCustom(*backend, "bob-device-" + std::to_string(++device));
     auto reply = backend->UpdateUserTitleDisplayName(bob.call, {c.name});
     if (c.refused) {
       ASSERT_FALSE(reply);
@@ -221,19 +224,21 @@ TEST_F(AccountsTest, DisplayNameRules) {
     } else {
       ASSERT_TRUE(reply) << reply.error().GenerateErrorReport();
       EXPECT_EQ(reply.value().DisplayName, c.name);
+      named = bob;
     }
   }
   // The name holding SQL is plain data, and every account is still there.
-  auto profile = backend->GetPlayerProfile(alice.call, {bob.playerId, PlayerProfileViewConstraints{true, true, true}});
+  auto profile =
+      backend->GetPlayerProfile(alice.call, {named.playerId, PlayerProfileViewConstraints{true, true, true}});
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile.value().PlayerProfile->DisplayName, "');DROP TABLE accounts--");
   EXPECT_EQ(profile.value().PlayerProfile->Locations.at(0).CountryCode, CountryCode::KR);
-  EXPECT_TRUE(backend->GetPlayerProfile(bob.call, {alice.playerId, std::nullopt}));
-  EXPECT_EQ(backend->GetPlayerProfile(bob.call, {"' OR 1=1 --", std::nullopt}).error().Error,
+  EXPECT_TRUE(backend->GetPlayerProfile(named.call, {alice.playerId, std::nullopt}));
+  EXPECT_EQ(backend->GetPlayerProfile(named.call, {"' OR 1=1 --", std::nullopt}).error().Error,
             BackendErrorCode::AccountNotFound);
 }
 
-TEST_F(AccountsTest, APlayerKeepsOrRecasesTheirOwnNameButNeverTakesAnothers) {
+TEST_F(AccountsTest, ANamedAccountOnlyRepeatsItsNameAndNoneTakesAnothers) {
   test::Caller alice = test::LoginCustom(*backend, "alice-device");
   test::Caller bob = test::LoginCustom(*backend, "bob-device");
   const struct {
@@ -241,15 +246,15 @@ TEST_F(AccountsTest, APlayerKeepsOrRecasesTheirOwnNameButNeverTakesAnothers) {
     std::string name;
     bool taken;
   } steps[] = {
-      {&alice, "Speedy", true},  // a first name
-      {&alice, "Speedy", true},  // the same name again
-      {&alice, "SPEEDY", true},  // only its case changes
-      {&bob, "Speedy", false},   // Alice's, in any case
-      {&bob, "speedy", false},   // in another case too
-      {&bob, "Bolt", true},      // a free one
-      {&alice, "bolt", false},   // Bob's now
-      {&alice, "Swift", true},   // Alice lets hers go
-      {&bob, "speedy", true},    // and Bob can take it
+      {&alice, "Speedy", true},   // a first name
+      {&alice, "Speedy", true},   // the same name again
+      {&alice, "SPEEDY", false},  // a rename, even of the case alone, is the game's paid change
+      {&bob, "Speedy", false},    // Alice's, in any case
+      {&bob, "speedy", false},    // in another case too
+      {&bob, "Bolt", true},       // a free one
+      {&alice, "bolt", false},    // Bob's now
+      {&alice, "Swift", false},   // Alice cannot rename herself here
+      {&bob, "Bolt", true},       // Bob repeats his
   };
   std::map<std::string, std::string> names;  // player id -> the name they hold
   for (const auto& step : steps) {
