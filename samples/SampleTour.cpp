@@ -17,6 +17,7 @@
 #include "samples/demos/SoundDemo.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
 #include "samples/popups/ExampleUIAttendancePopup.h"
+#include "samples/popups/ExampleUIBattlePassPopup.h"
 #include "samples/popups/ExampleUICloudDataPopup.h"
 #include "samples/popups/ExampleUILanguagePopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
@@ -290,8 +291,49 @@ bool TourCloudRefused(platform::World& world) {
   return true;
 }
 
+std::string TourLastToast() {
+  auto toasts = UIStateManager::Instance()->GetSubState<UISampleToastState>();
+  if (!toasts || !toasts->View) return "";
+  auto shown = toasts->View->GetComponentsInChildren<ExampleUIToastText>();
+  return shown.empty() || !shown.back()->TextDescription ? "" : shown.back()->TextDescription->text();
+}
+
+platform::Result<void> TourBattlePass(platform::World& world, std::vector<std::string>& lines) {
+  if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/BattlePassButton"); !clicked) return clicked;
+  auto pass = TourPopup<UI::ExampleUIBattlePassPopupState>();
+  if (!pass || !pass->View || !pass->View->scroll) return Error{"the battle-pass button opened no battle pass"};
+  world.StepSeconds(0.2);
+  platform::Ref<UI::ExampleUIBattlePassPopupView> view(pass->View.get());
+  platform::Scroller& list = *view->scroll;
+  auto* progress = view->battlePassProgress.get();
+  std::string line =
+      platform::Format("battle pass: {0} tiers, cells {1} and {2} tall, tiers {3} to {4} in view", list.NumberOfCells(),
+                       view->GetCellViewSize(list, 0), view->GetCellViewSize(list, 1), list.StartDataIndex() + 1,
+                       list.EndDataIndex() + 1)
+          .value_or("");
+  if (progress && progress->textTier && progress->textStarRange)
+    line += ", tier " + progress->textTier->text() + " stars " + progress->textStarRange->text();
+  auto* tier1 = dynamic_cast<UI::ExampleUIBaseBattlePassRewardElement*>(list.GetCellViewAtDataIndex(0));
+  auto* tier2 = dynamic_cast<UI::ExampleUIBaseBattlePassRewardElement*>(list.GetCellViewAtDataIndex(1));
+  if (!tier1 || !tier2 || !tier1->freeRewardElement || !tier2->freeRewardElement || !tier1->premiumRewardElement)
+    return Error{"the battle pass shows no first tiers"};
+  if (auto clicked = TourClickObject(tier1->freeRewardElement->gameObject()); !clicked) return clicked;
+  line += std::string("; tier 1 free: ") + (tier1->goFreeDone && tier1->goFreeDone->activeSelf() ? "claimed" : "open");
+  if (auto clicked = TourClickObject(tier2->freeRewardElement->gameObject()); !clicked) return clicked;
+  line += "; tier 2 free: \"" + TourLastToast() + "\"";
+  if (auto clicked = TourClickObject(tier1->premiumRewardElement->gameObject()); !clicked) return clicked;
+  line += "; tier 1 premium: \"" + TourLastToast() + "\"";
+  if (auto clicked = TourClickObject(view->GoPremiumButton.get()); !clicked) return clicked;
+  line += "; premium button: \"" + TourLastToast() + "\"";
+  lines.push_back(line);
+  if (auto clicked = TourClickObject(TourChild(view.get(), "Body/CloseButton")); !clicked) return clicked;
+  world.Step();
+  return platform::Ok();
+}
+
 platform::Result<void> TourSettingPopups(platform::World& world, std::vector<std::string>& lines) {
   if (auto done = TourAttendance(world, lines); !done) return done;
+  if (auto done = TourBattlePass(world, lines); !done) return done;
   const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
   if (auto clicked = TourClick(page3 + "SettingButton"); !clicked) return clicked;
   auto option = TourPopup<UI::ExampleUIOptionPopupState>();

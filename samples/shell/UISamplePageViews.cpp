@@ -4,6 +4,7 @@
 #include "samples/data/ExampleUserDataManager.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
 #include "samples/popups/ExampleUIAttendancePopup.h"
+#include "samples/popups/ExampleUIBattlePassPopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/popups/ExampleUIRewardPopup.h"
 #include "samples/shell/ExampleEventName.h"
@@ -50,6 +51,12 @@ void UISample3View::OnAttendanceClick_NonFrameWork() {
   if (UIPopupManager_NonFramework* popups = UIPopupManager_NonFramework::Instance())
     popups->OpenPopup<UIAttendancePopup, UI::ExampleUIAttendancePopupParam*>(
         UI::ExampleUIAttendancePopupParam::Create(SampleAttendance()));
+}
+
+void UISample3View::OnBattlePassClick() {
+  UserData::ExampleUserBattlePass* pass = UserData::ExampleUserDataManager::BattlePass();
+  UIStateManager::Send(ExampleEventName::OpenBattlePassPopup,
+                       UI::ExampleUIBattlePassPopupParam::Create(pass ? pass->battlePassData : nullptr));
 }
 
 }  // namespace Zindle::Demo

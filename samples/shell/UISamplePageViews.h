@@ -39,6 +39,7 @@ class UISample3View : public IUIBaseView<UISample3Model> {
   void OnRewardMultiClick();
   void OnAttendanceClick();
   void OnAttendanceClick_NonFrameWork();
+  void OnBattlePassClick();
   // Buttons the sample leaves without an action.
   void OnRewardSingleClick() {}
   void OnCloudDataClick() {}
@@ -48,6 +49,6 @@ class UISample3View : public IUIBaseView<UISample3Model> {
 ZCLASS(UISample3View, IUIBaseView<UISample3Model>,
        METHODS(OnToast, OnRatingUsClick, OnTermsAgreeUsClick, OnAttPromptClick, OnSettingClick, OnAlertClick,
                OnNetworkCheckClick, OnRewardMultiClick, OnRewardSingleClick, OnCloudDataClick, OnLanguageClick,
-               OnShopClick, OnAttendanceClick, OnAttendanceClick_NonFrameWork))
+               OnShopClick, OnAttendanceClick, OnAttendanceClick_NonFrameWork, OnBattlePassClick))
 
 }  // namespace Zindle::Demo

@@ -17,7 +17,7 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
   ASSERT_TRUE(tour) << tour.message();
   const std::string page3 =
       "\"Page 3\", buttons Toast, Rate us, Terms, Tracking, Settings, Reward, Cloud, Language, Shop, Alert, Network, "
-      "Rewards, Attendance, Attendance 2";
+      "Rewards, Attendance, Attendance 2, Battle Pass";
   EXPECT_EQ(
       *tour,
       (std::vector<std::string>{
@@ -39,6 +39,9 @@ TEST(SampleTour, ClicksThroughEveryPageAndDemoAndSaysWhatEachShows) {
           "attendance: 7 days on TemplateUIAttendancePopup; day 1 claimed (marked): Gold x100 on "
           "TemplateUIRewardSinglePopup; both closed",
           "attendance without the state machines: 7 days, no screen popup, closed by its close button",
+          "battle pass: 35 tiers, cells 300 and 150 tall, tiers 1 to 5 in view, tier 1 stars 0/10; tier 1 "
+          "free: claimed; tier 2 free: \"Coming soon!\"; tier 1 premium: \"Coming soon!\"; premium button: "
+          "\"Coming soon!\"",
           "options: music On Button_Green, effects On Button_Green, language English; music clicked: Off "
           "Button_Red",
           "language: English Button_Green, Korean Button_Gray, Japanese Button_Gray; Korean chosen: English "
