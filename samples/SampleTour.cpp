@@ -16,12 +16,19 @@
 #include "samples/demos/ExampleSoundManager.h"
 #include "samples/demos/SoundDemo.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUIAttendancePopup.h"
+#include "samples/popups/ExampleUIBattlePassPopup.h"
+#include "samples/popups/ExampleUICloudDataPopup.h"
+#include "samples/popups/ExampleUILanguagePopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
+#include "samples/popups/ExampleUIOptionPopup.h"
 #include "samples/popups/ExampleUIRatingUsPopup.h"
 #include "samples/popups/ExampleUIRewardPopup.h"
 #include "samples/shell/ExampleEventName.h"
+#include "samples/shell/ExampleGlobalData.h"
 #include "samples/shell/ExamplePoolManager.h"
 #include "samples/shell/ExampleResourceManager.h"
+#include "samples/shell/UIPopupManager_NonFramework.h"
 #include "samples/shell/UISampleState.h"
 #include "samples/shell/UISampleStates.h"
 #include "samples/shell/UISampleToast.h"
@@ -170,6 +177,7 @@ GameObject* TourChild(platform::Component* view, const std::string& path) {
 }
 
 platform::Result<void> TourRewardPopups(platform::World& world, std::vector<std::string>& lines);
+platform::Result<void> TourSettingPopups(platform::World& world, std::vector<std::string>& lines);
 
 platform::Result<void> TourLockedPopups(platform::World& world, std::vector<std::string>& lines) {
   const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
@@ -220,6 +228,177 @@ platform::Result<void> TourRewardPopups(platform::World& world, std::vector<std:
   if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/RewardMultiButton"); !clicked) return clicked;
   world.Step();
   lines.push_back(std::string("rewards button, an empty list: ") + (TourNoPopup() ? "nothing shown" : "a popup shown"));
+  return TourSettingPopups(world, lines);
+}
+
+platform::Result<void> TourAttendance(platform::World& world, std::vector<std::string>& lines) {
+  const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
+  if (auto clicked = TourClick(page3 + "AttendanceButton"); !clicked) return clicked;
+  auto attendance = TourPopup<UI::ExampleUIAttendancePopupState>();
+  if (!attendance || !attendance->View || attendance->View->elementList.empty())
+    return Error{"the attendance button opened no attendance"};
+  UI::ExampleUIAttendanceElement* day1 = attendance->View->elementList.front().get();
+  std::string line = "attendance: " + std::to_string(attendance->View->elementList.size()) + " days on " +
+                     attendance->Model->PopupName();
+  if (auto clicked = TourClickObject(day1 ? day1->gameObject() : nullptr); !clicked) return clicked;
+  auto reward = TourPopup<UI::ExampleUIRewardPopupState>();
+  if (!reward || !reward->View) return Error{"claiming day 1 opened no reward"};
+  const ExampleRewardData* shown = reward->Model->GetCurrentRewardData();
+  line += "; day 1 claimed (" + std::string(day1->data && day1->data->IsRewarded() ? "marked" : "unmarked") +
+          "): " + (shown ? platform::Format("{0} x{1}", shown->itemKey, shown->amount).value_or("") : "no reward") +
+          " on " + reward->Model->PopupName();
+  if (auto clicked = TourClickObject(TourChild(reward->View.get(), "Body/ConfirmButton")); !clicked) return clicked;
+  world.Step();
+  if (auto clicked = TourClickObject(TourChild(attendance->View.get(), "Body/CloseButton")); !clicked) return clicked;
+  world.Step();
+  lines.push_back(line + (TourNoPopup() ? "; both closed" : "; still open"));
+
+  if (auto clicked = TourClick(page3 + "AttendanceNonFrameworkButton"); !clicked) return clicked;
+  auto* manager = UIPopupManager_NonFramework::Instance();
+  auto* popup =
+      manager && !manager->stack.empty() ? dynamic_cast<UIAttendancePopup*>(manager->stack.back().get()) : nullptr;
+  if (!popup || !popup->View) return Error{"the second attendance button opened no popup"};
+  line = "attendance without the state machines: " + std::to_string(popup->View->elementList.size()) + " days, " +
+         (TourNoPopup() ? "no screen popup" : "a screen popup");
+  if (auto clicked = TourClickObject(TourChild(popup->View.get(), "Body/CloseButton")); !clicked) return clicked;
+  lines.push_back(line + (manager->stack.empty() ? ", closed by its close button" : ", still open"));
+  world.Step();
+  return platform::Ok();
+}
+
+std::string TourToggle(platform::Image* image, platform::Text* text) {
+  return (text ? text->text() : std::string("?")) + " " + SpriteName(image);
+}
+
+// The cloud-data popup the option button opens, once sign-in and sync have answered.
+std::shared_ptr<UI::ExampleUICloudDataPopupState> TourCloudPopup(platform::World& world, platform::Component* option,
+                                                                 const char* button) {
+  if (!TourClickObject(TourChild(option, std::string("Body/") + button))) return nullptr;
+  for (int i = 0; i < 4 && !TourPopup<UI::ExampleUICloudDataPopupState>(); ++i) world.Step();
+  return TourPopup<UI::ExampleUICloudDataPopupState>();
+}
+
+std::string TourCloudButton(UI::ExampleUICloudDataPopupView* view) {
+  return "\"" + (view->textConfirm ? view->textConfirm->text() : std::string()) + "\" " +
+         SpriteName(view->imageConfirmButton.get());
+}
+
+// A cloud action that did nothing leaves its popup open: closed here.
+bool TourCloudRefused(platform::World& world) {
+  if (!TourPopup<UI::ExampleUICloudDataPopupState>()) return false;
+  UIStateManager::Send(EventName::ClosePopup);
+  world.Step();
+  return true;
+}
+
+std::string TourLastToast() {
+  auto toasts = UIStateManager::Instance()->GetSubState<UISampleToastState>();
+  if (!toasts || !toasts->View) return "";
+  auto shown = toasts->View->GetComponentsInChildren<ExampleUIToastText>();
+  return shown.empty() || !shown.back()->TextDescription ? "" : shown.back()->TextDescription->text();
+}
+
+platform::Result<void> TourBattlePass(platform::World& world, std::vector<std::string>& lines) {
+  if (auto clicked = TourClick(std::string(kTourView) + "/Pages/Page3/BattlePassButton"); !clicked) return clicked;
+  auto pass = TourPopup<UI::ExampleUIBattlePassPopupState>();
+  if (!pass || !pass->View || !pass->View->scroll) return Error{"the battle-pass button opened no battle pass"};
+  world.StepSeconds(0.2);
+  platform::Ref<UI::ExampleUIBattlePassPopupView> view(pass->View.get());
+  platform::Scroller& list = *view->scroll;
+  auto* progress = view->battlePassProgress.get();
+  std::string line =
+      platform::Format("battle pass: {0} tiers, cells {1} and {2} tall, tiers {3} to {4} in view", list.NumberOfCells(),
+                       view->GetCellViewSize(list, 0), view->GetCellViewSize(list, 1), list.StartDataIndex() + 1,
+                       list.EndDataIndex() + 1)
+          .value_or("");
+  if (progress && progress->textTier && progress->textStarRange)
+    line += ", tier " + progress->textTier->text() + " stars " + progress->textStarRange->text();
+  auto* tier1 = dynamic_cast<UI::ExampleUIBaseBattlePassRewardElement*>(list.GetCellViewAtDataIndex(0));
+  auto* tier2 = dynamic_cast<UI::ExampleUIBaseBattlePassRewardElement*>(list.GetCellViewAtDataIndex(1));
+  if (!tier1 || !tier2 || !tier1->freeRewardElement || !tier2->freeRewardElement || !tier1->premiumRewardElement)
+    return Error{"the battle pass shows no first tiers"};
+  if (auto clicked = TourClickObject(tier1->freeRewardElement->gameObject()); !clicked) return clicked;
+  line += std::string("; tier 1 free: ") + (tier1->goFreeDone && tier1->goFreeDone->activeSelf() ? "claimed" : "open");
+  if (auto clicked = TourClickObject(tier2->freeRewardElement->gameObject()); !clicked) return clicked;
+  line += "; tier 2 free: \"" + TourLastToast() + "\"";
+  if (auto clicked = TourClickObject(tier1->premiumRewardElement->gameObject()); !clicked) return clicked;
+  line += "; tier 1 premium: \"" + TourLastToast() + "\"";
+  if (auto clicked = TourClickObject(view->GoPremiumButton.get()); !clicked) return clicked;
+  line += "; premium button: \"" + TourLastToast() + "\"";
+  lines.push_back(line);
+  if (auto clicked = TourClickObject(TourChild(view.get(), "Body/CloseButton")); !clicked) return clicked;
+  world.Step();
+  return platform::Ok();
+}
+
+platform::Result<void> TourSettingPopups(platform::World& world, std::vector<std::string>& lines) {
+  if (auto done = TourAttendance(world, lines); !done) return done;
+  if (auto done = TourBattlePass(world, lines); !done) return done;
+  const std::string page3 = std::string(kTourView) + "/Pages/Page3/";
+  if (auto clicked = TourClick(page3 + "SettingButton"); !clicked) return clicked;
+  auto option = TourPopup<UI::ExampleUIOptionPopupState>();
+  if (!option || !option->View) return Error{"the settings button opened no options"};
+  platform::Ref<UI::ExampleUIOptionPopupView> view(option->View.get());
+  std::string line = "options: music " + TourToggle(view->buttonBGM.get(), view->textBGM.get()) + ", effects " +
+                     TourToggle(view->buttonSFX.get(), view->textSFX.get()) + ", language " +
+                     (view->textLanguage ? view->textLanguage->text() : std::string("?"));
+  if (auto clicked = TourClickObject(view->buttonBGM ? view->buttonBGM->gameObject() : nullptr); !clicked)
+    return clicked;
+  lines.push_back(line + "; music clicked: " + TourToggle(view->buttonBGM.get(), view->textBGM.get()));
+
+  if (auto clicked = TourClickObject(TourChild(view.get(), "Body/LanguageButton")); !clicked) return clicked;
+  auto language = TourPopup<UI::ExampleUILanguagePopupState>();
+  if (!language || !language->View) return Error{"the language button opened no language popup"};
+  auto frames = [&language] {
+    std::string shown;
+    for (auto& frame : language->View->languageFrames) {
+      if (!frame) continue;
+      if (!shown.empty()) shown += ", ";
+      shown += frame->gameObject()->name() + " " + SpriteName(frame->imageButton.get());
+    }
+    return shown;
+  };
+  line = "language: " + frames();
+  if (language->View->languageFrames.size() < 2 || !language->View->languageFrames[1])
+    return Error{"the language popup has too few buttons"};
+  GameObject* second = language->View->languageFrames[1]->gameObject();
+  if (auto clicked = TourClickObject(second); !clicked) return clicked;
+  line += "; " + second->name() + " chosen: " + frames();
+  if (auto clicked = TourClickObject(TourChild(language->View.get(), "Body/CloseButton")); !clicked) return clicked;
+  world.Step();
+  lines.push_back(line);
+
+  auto save = TourCloudPopup(world, view.get(), "CloudSaveButton");
+  if (!save || !save->View) return Error{"the cloud save button opened no cloud popup"};
+  line = "cloud save: " + save->Model->PopupName() + ", " +
+         (save->Model->IsCloudData() ? "a cloud copy" : "no cloud copy") + ", button " +
+         TourCloudButton(save->View.get());
+  if (auto clicked = TourClickObject(save->View->imageConfirmButton->gameObject()); !clicked) return clicked;
+  if (TourCloudRefused(world)) {
+    line += "; refused inside its cool-down";
+  } else {
+    world.StepFrames(3);
+    line +=
+        std::string("; saved, ") + (ExampleGlobalData::CloudSaveTime().Ticks > 0 ? "time stamped" : "no time stamp");
+  }
+  lines.push_back(line);
+
+  auto load = TourCloudPopup(world, view.get(), "CloudLoadButton");
+  if (!load || !load->View) return Error{"the cloud load button opened no cloud popup"};
+  const std::string cloudLevel = load->View->formCloud.TextLevel ? load->View->formCloud.TextLevel->text() : "?";
+  line = "cloud load: " + std::string(load->Model->IsCloudData() ? "cloud level " + cloudLevel : "no cloud copy") +
+         ", button " + TourCloudButton(load->View.get());
+  if (auto clicked = TourClickObject(load->View->imageConfirmButton->gameObject()); !clicked) return clicked;
+  if (TourCloudRefused(world)) {
+    line += "; refused";
+  } else {
+    line +=
+        std::string("; loaded, ") + (ExampleGlobalData::CloudLoadTime().Ticks > 0 ? "time stamped" : "no time stamp");
+    world.Step();
+  }
+  lines.push_back(line);
+  if (auto clicked = TourClickObject(TourChild(view.get(), "Body/CloseButton")); !clicked) return clicked;
+  world.Step();
   return platform::Ok();
 }
 

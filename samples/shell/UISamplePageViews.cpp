@@ -1,11 +1,15 @@
 #include "samples/shell/UISamplePageViews.h"
 
 #include "framework/states/UIStateManager.h"
+#include "samples/data/ExampleUserDataManager.h"
 #include "samples/popups/ExampleUIAlertPopup.h"
+#include "samples/popups/ExampleUIAttendancePopup.h"
+#include "samples/popups/ExampleUIBattlePassPopup.h"
 #include "samples/popups/ExampleUILockedPopups.h"
 #include "samples/popups/ExampleUIRewardPopup.h"
 #include "samples/shell/ExampleEventName.h"
 #include "samples/shell/SampleToastParam.h"
+#include "samples/shell/UIPopupManager_NonFramework.h"
 
 namespace Zindle::Demo {
 
@@ -29,6 +33,30 @@ void UISample3View::OnNetworkCheckClick() {
 // Over an empty list: the popup shows nothing and closes.
 void UISample3View::OnRewardMultiClick() {
   UIStateManager::Send(ExampleEventName::OpenRewardPopup, UI::ExampleUIRewardPopupParam::Create());
+}
+
+namespace {
+UserData::ExampleUserAttendance* SampleAttendance() {
+  const auto& records = UserData::ExampleUserDataManager::UserData();
+  return records ? &records->attendances : nullptr;
+}
+}  // namespace
+
+void UISample3View::OnAttendanceClick() {
+  UIStateManager::Send(ExampleEventName::OpenAttendancePopup,
+                       UI::ExampleUIAttendancePopupParam::Create(SampleAttendance()));
+}
+
+void UISample3View::OnAttendanceClick_NonFrameWork() {
+  if (UIPopupManager_NonFramework* popups = UIPopupManager_NonFramework::Instance())
+    popups->OpenPopup<UIAttendancePopup, UI::ExampleUIAttendancePopupParam*>(
+        UI::ExampleUIAttendancePopupParam::Create(SampleAttendance()));
+}
+
+void UISample3View::OnBattlePassClick() {
+  UserData::ExampleUserBattlePass* pass = UserData::ExampleUserDataManager::BattlePass();
+  UIStateManager::Send(ExampleEventName::OpenBattlePassPopup,
+                       UI::ExampleUIBattlePassPopupParam::Create(pass ? pass->battlePassData : nullptr));
 }
 
 }  // namespace Zindle::Demo

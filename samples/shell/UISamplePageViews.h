@@ -37,6 +37,9 @@ class UISample3View : public IUIBaseView<UISample3Model> {
   void OnAlertClick();
   void OnNetworkCheckClick();
   void OnRewardMultiClick();
+  void OnAttendanceClick();
+  void OnAttendanceClick_NonFrameWork();
+  void OnBattlePassClick();
   // Buttons the sample leaves without an action.
   void OnRewardSingleClick() {}
   void OnCloudDataClick() {}
@@ -46,6 +49,6 @@ class UISample3View : public IUIBaseView<UISample3Model> {
 ZCLASS(UISample3View, IUIBaseView<UISample3Model>,
        METHODS(OnToast, OnRatingUsClick, OnTermsAgreeUsClick, OnAttPromptClick, OnSettingClick, OnAlertClick,
                OnNetworkCheckClick, OnRewardMultiClick, OnRewardSingleClick, OnCloudDataClick, OnLanguageClick,
-               OnShopClick))
+               OnShopClick, OnAttendanceClick, OnAttendanceClick_NonFrameWork, OnBattlePassClick))
 
 }  // namespace Zindle::Demo
