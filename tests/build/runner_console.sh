@@ -4,14 +4,7 @@
 # console's buffer; without test mode it has no console and refuses them.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
-work="$(mktemp -d)"
-log="$work/server.log"
-"$server" --port 0 >"$log" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.05; done
-port="$(sed -n 's/.*listening on .*:\([0-9]*\)$/\1/p' "$log")"
-[ -n "$port" ] || { echo "the room server did not start"; exit 1; }
+source "$(dirname "$0")/room_server.sh"
 run() { "$game" --content "$content" --data "$work/data" --seconds 0.2 --room "127.0.0.1:$port" "$@"; }
 out="$(run --test-mode --console "BK_INFO" --console "BK_SHOW_TIMESTAMP 2")"
 echo "$out" | grep -q "^console buffer:$" || { echo "no buffer printed: $out"; exit 1; }
