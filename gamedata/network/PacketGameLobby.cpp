@@ -60,7 +60,9 @@ void PacketGame_RewardAttendance::RES_RewardAttendance(const PacketParam::RESRew
 }
 
 void PacketGame_AddCurrency::RES_AddCurrency(const PacketParam::RESAddCurrency& reply) {
-  if (UserData::UserMain* main = Data::User::Main(); main && LobbyReplySucceeded(reply.ret) && !reply.currency.empty())
+  // A refused change still reports the backend's balance; a function that
+  // returned nothing names no currency.
+  if (UserData::UserMain* main = Data::User::Main(); main && !reply.currency.empty())
     main->SetCurrency(reply.currency, reply.balance);
   LobbyRefreshGold();
 }
@@ -125,8 +127,10 @@ void PacketGame_CheckNickname::RES_CheckNickname(const PacketParam::RESCheckNick
     first = "Y";
     GlobalData::SetIsFirstChangeNick(true);
   }
+  // Before a connection is current, the game's own proxy (which says so
+  // when there is none either).
   BaseNetworkProxy* proxy = NetworkManager::Proxy();
-  if (proxy == nullptr) return;
+  if (proxy == nullptr) proxy = NetworkManager::GameProxy();
   const std::string nick = reply.nick;
   proxy->REQ_UpdateNickName(
       nick,
