@@ -419,4 +419,44 @@ TEST_F(LobbyRepliesTest, ABuildingErrorTellsBothManagersAndOtherErrorsReachOnlyT
   EXPECT_EQ(Lines(), (std::vector<std::string>{"RES.PurchaseBuilding", "OnRefreshGoods"}));
 }
 
+TEST_F(LobbyRepliesTest, TheGameConnectionBindsEachReplyHandlerUnderItsPacket) {
+  const std::vector<std::pair<Packet, const char*>> handlers = {
+      {Packet::ServerState, "RES_ServerState"},
+      {Packet::GetUserMainData, "RES_GetUserMainData"},
+      {Packet::UpdateUserTitleDisplayName, "RES_UpdateUserTitleDisplayName"},
+      {Packet::CheckNickname, "RES_CheckNickname"},
+      {Packet::ChangeNickNameComplete, "RES_ChangeNickNameComplete"},
+      {Packet::Helloworld, "RES_Helloworld"},
+      {Packet::GetLeaderboard, "RES_GetLeaderboard"},
+      {Packet::GetContryLeaderboard, "RES_GetContryLeaderboard"},
+      {Packet::GetLeaderboardAroundPlayer, "RES_GetLeaderboardAroundPlayer"},
+      {Packet::DungeonEnter, "RES_DungeonEnter"},
+      {Packet::RewardAttendance, "RES_RewardAttendance"},
+      {Packet::PurchaseBuilding, "RES_PurchaseBuilding"},
+      {Packet::RewardLevelUp, "RES_RewardLevelUp"},
+      {Packet::AddCurrency, "RES_AddCurrency"},
+      {Packet::PurchaseShopItem, "RES_PurchaseShopItem"},
+      {Packet::UpgradeUnit, "RES_UpgradeUnit"},
+  };
+  const std::vector<std::pair<Packet, const char*>> errors = {
+      {Packet::Error, "RES_Error"},
+      {Packet::UpdateUserTitleDisplayName, "RES_UpdateUserTitleDisplayNameError"},
+      {Packet::PurchaseBuilding, "RES_PurchaseBuildingError"},
+  };
+  In([&] {
+    const NetworkStubGame& stub = NetworkManager::Instance()->Game->Stub;
+    for (const auto& [packet, slot] : handlers) {
+      auto it = stub.StubDictionary.find(packet);
+      ASSERT_NE(it, stub.StubDictionary.end()) << slot;
+      EXPECT_EQ(it->second, stub.FindSlot(slot)->handler()) << slot;
+    }
+    for (const auto& [packet, slot] : errors) {
+      auto it = stub.StubErrorDictionary.find(packet);
+      ASSERT_NE(it, stub.StubErrorDictionary.end()) << slot;
+      EXPECT_EQ(it->second, stub.FindSlot(slot)->handler()) << slot;
+    }
+    EXPECT_EQ(stub.StubErrorDictionary.size(), errors.size());
+  });
+}
+
 }  // namespace
