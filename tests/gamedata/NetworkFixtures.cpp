@@ -1,6 +1,7 @@
 #include "NetworkFixtures.h"
 
 #include "gamedata/Data.h"
+#include "gamedata/network/NetworkManager.h"
 #include "platform/core/World.h"
 
 namespace nettest {
@@ -11,6 +12,22 @@ std::vector<std::string>& Journal() {
 }
 
 void Note(const std::string& what) { Journal().push_back(platform::World::Current().name() + ":" + what); }
+
+void InstallFixtures() {
+  // Stateless, so one set serves every world and test.
+  static std::vector<std::unique_ptr<FixtureGame>> fixtures = BaseNetworkConnect::CollectCommand<FixtureGame>();
+  NetworkManager* manager = NetworkManager::Instance();
+  if (manager == nullptr || manager->Game == nullptr) return;
+  BaseNetworkStub& stub = manager->Game->Stub;
+  for (auto& fixture : fixtures) {
+    for (const PacketMethod& method : fixture->Class()->methods) {
+      const bool isError = method.marker.kind == PacketMarker::CommandError;
+      if (method.marker.kind == PacketMarker::None) continue;
+      (isError ? stub.StubErrorDictionary : stub.StubDictionary).erase(static_cast<Packet>(method.marker.Number));
+      BaseNetworkConnect::RegisterCommand(*fixture, method.name, stub, isError);
+    }
+  }
+}
 
 void FixtureGame_Login::RES_Login(const platform::LoginResult&) { Note("RES_Login"); }
 void FixtureGame_LoginPlatform::RES_LoginPlatform(const platform::LoginResult&) { Note("RES_LoginPlatform"); }

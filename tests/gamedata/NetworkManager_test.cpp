@@ -146,6 +146,7 @@ TEST_F(NetworkConnectTest, ABuildingPurchaseWaitsItsTurnInTheQueue) {
   a.Do([] {
     Data::Instance()->Initialize();
     NetworkManager::Instance()->Initialize();
+    nettest::InstallFixtures();
     NetworkManager::GameProxy()->REQ_Login("building");
   });
   ASSERT_TRUE(h->StepUntil([&] { return a.backend().IsClientLoggedIn(); }, 10, "logged in"));

@@ -54,7 +54,10 @@ class NetworkProxyTest : public ::testing::Test {
   void Ready(size_t i, bool initialize = true) {
     h->world(i).Do([&] {
       Data::Instance()->Initialize();
-      if (initialize) NetworkManager::Instance()->Initialize();
+      if (initialize) {
+        NetworkManager::Instance()->Initialize();
+        nettest::InstallFixtures();
+      }
       NetworkManager::GameProxy()->REQ_Login("custom-" + h->world(i).name());
     });
     if (initialize) {
@@ -364,6 +367,7 @@ TEST(NetworkTwoWorldsTest, EachWorldsRepliesReachItsOwnStubAndRecords) {
     h.world(i).Do([&] {
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
+      nettest::InstallFixtures();
       NetworkManager::GameProxy()->REQ_Login("two-" + h.world(i).name());
     });
   }
