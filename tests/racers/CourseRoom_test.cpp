@@ -13,6 +13,7 @@
 #include "gamedata/game/GameDungeon.h"
 #include "gamedata/room/RoomProperty.h"
 #include "platform/core/Transform.h"
+#include "racers/course/DeadGround.h"
 #include "racers/course/Section.h"
 #include "racers/course/UnitCourse.h"
 #include "racers/unit/GameUnitModel.h"
@@ -136,6 +137,26 @@ TEST_F(CourseRoom, TwoFinishersInOneFrameLeaveTheFirstEndCountDownAndR8EndsEachO
       }
     });
   }
+}
+
+TEST_F(CourseRoom, WaterLeavesAnotherClientsRacerToThatClient) {
+  const int a = RacerOnTheLastSegment(A());
+  ASSERT_NE(a, 0);
+  auto set = h->StepUntil([&] { return ModelIn(B(), a) != nullptr; }, 10, "A's racer on B");
+  ASSERT_TRUE(set) << set.failure;
+  B().Do([&] {
+    auto* unit = B().room().GetView(a)->GetComponent<PlayerUnit>();
+    platform::GameObject* pool = platform::GameObject::Create("Water");
+    auto* water = pool->AddComponent<DeadGroundWater>();
+    water->OnTriggerEnter(unit->collider.get());
+    EXPECT_TRUE(water->colliderDic.empty());
+  });
+  h->StepSeconds(2);
+  A().Do([&] {
+    auto* unit = A().room().GetView(a)->GetComponent<PlayerUnit>();
+    EXPECT_TRUE(unit->IsCurrentState<GameUnitStateIdle>());
+    EXPECT_EQ(Data::Game::Dungeon()->deadCount, 0);
+  });
 }
 
 }  // namespace

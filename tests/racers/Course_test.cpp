@@ -14,6 +14,7 @@
 #include "GameHarness.h"
 #include "RacerWorld.h"
 #include "gamedata/Data.h"
+#include "gamedata/common/TagName.h"
 #include "gamedata/game/GameDungeon.h"
 #include "gamedata/room/RoomProperty.h"
 #include "platform/core/Transform.h"
@@ -22,6 +23,7 @@
 #include "racers/course/DeadGround.h"
 #include "racers/course/Section.h"
 #include "racers/course/UnitCourse.h"
+#include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnitModel.h"
 
 namespace {
@@ -211,6 +213,42 @@ TEST(CourseWater, PushesBodiesBelowTheSurfaceUnlessTheyRiseFasterThanTheLimit) {
     EXPECT_TRUE(water->colliderDic.empty());
     w->DestroyImmediate(body);
   }
+}
+
+TEST(CourseEnd, WhenEveryOtherPlayerLeftTheRacerWinsOnceAndTheEndCountDownGoes) {
+  racertest::RacerWorld w;
+  w.Journal();
+  Data::Instance()->Initialize();
+  CourseTestRoot();
+  PlayerUnit* unit = racertest::CreateRacer("UNIT_1");
+  ASSERT_NE(unit, nullptr);
+  int removed = 0;
+  UnitHooks::RemoveEndCountDown() = [&removed] { ++removed; };
+  unit->Send("OnUnitLeaveAll");
+  EXPECT_TRUE(unit->IsCurrentState<GameUnitStateEnd>());
+  EXPECT_TRUE(unit->UnitModel()->IsWin);
+  EXPECT_EQ(unit->UnitModel()->GoalRank(), 1);
+  EXPECT_EQ(CourseTestHeard("OnEndCountDownOut"), 1);
+  EXPECT_EQ(CourseTestHeard("OnFinish"), 0);  // a win, not a finish
+  EXPECT_EQ(removed, 1);
+  unit->Send("OnUnitLeaveAll");  // already ended
+  unit->Send("OnUnitGameEnd");
+  EXPECT_EQ(CourseTestHeard("OnEndCountDownOut"), 1);
+  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(unit->UnitModel()->IsWin);
+  UnitHooks::RemoveEndCountDown() = nullptr;
+}
+
+TEST(CourseStart, TheStartLineListsTheRacerInTheRankTable) {
+  racertest::RacerWorld w;
+  PlayerUnit* unit = racertest::CreateRacer("UNIT_1");
+  ASSERT_NE(unit, nullptr);
+  unit->UnitModel()->isHUDRank = false;
+  platform::GameObject* line = platform::GameObject::Create("StartLine");
+  line->SetTag(TagName::StartLineTrigger);
+  line->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+  CourseTestTouch(unit, line);
+  EXPECT_TRUE(unit->UnitModel()->isHUDRank);
 }
 
 }  // namespace
