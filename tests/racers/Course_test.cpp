@@ -86,6 +86,8 @@ TEST(CourseCopy, ThreeSegmentsOfTwoRoundsAdvanceInOrderAndTheLastArrivalFinishes
   EXPECT_NE(copy, otherCopy);
   EXPECT_EQ(root->SectionObject.get(), copy);  // the first copy made on this client
   EXPECT_EQ(copy->transform()->parent(), root->transform());
+  model->CreateSection();  // a second call keeps the copy
+  EXPECT_EQ(CourseTestCopyOf(unit), copy);
   ASSERT_EQ(copy->GetSectionCount(), 3);
   EXPECT_EQ(model->Round(), 1);
   EXPECT_EQ(model->SectionIndex(), 0);
