@@ -68,9 +68,9 @@ class CourseRoom : public ::testing::Test {
     return unit ? unit->UnitModel() : nullptr;
   }
 
-  // On world w: a course root, the race of one round, and a racer on the
-  // last segment; its view id.
-  int RacerOnTheLastSegment(HarnessWorld& w) {
+  // On world w: a course root, the race of one round, and a racer on
+  // segment `index` (the last by default); its view id.
+  int RacerOnTheLastSegment(HarnessWorld& w, int index = 2) {
     return w.Do([&] {
       platform::GameObject* object = platform::GameObject::Create("Course");
       object->AddComponent<DungeonSection>()->sectionName = "Section_1";
@@ -80,8 +80,8 @@ class CourseRoom : public ::testing::Test {
       unit->SetForceGravity(false);
       auto* course = dynamic_cast<UnitCourse*>(unit->UnitModel()->Section.get());
       if (!course) return 0;
-      unit->UnitModel()->SetSectionIndex(2);
-      course->Copy()->SetSection(2);
+      unit->UnitModel()->SetSectionIndex(index);
+      course->Copy()->SetSection(index);
       return unit->viewID();
     });
   }
@@ -157,6 +157,20 @@ TEST_F(CourseRoom, WaterLeavesAnotherClientsRacerToThatClient) {
     EXPECT_TRUE(unit->IsCurrentState<GameUnitStateIdle>());
     EXPECT_EQ(Data::Game::Dungeon()->deadCount, 0);
   });
+}
+
+TEST_F(CourseRoom, ACheckpointMovesTheRacersCopyOnTheOtherWorldButNotItsCourse) {
+  const int a = RacerOnTheLastSegment(A(), 0);
+  ASSERT_NE(a, 0);
+  auto set = h->StepUntil([&] { return ModelIn(B(), a) != nullptr; }, 10, "A's racer on B");
+  ASSERT_TRUE(set) << set.failure;
+  EXPECT_TRUE(B().Do([&] { return ModelIn(B(), a)->Section == nullptr; }));  // no course copy for a copy
+  Arrive(A(), a);
+  auto followed =
+      h->StepUntil([&] { return B().Do([&] { return ModelIn(B(), a)->SectionIndex() == 1; }); }, 5, "segment 1 on B");
+  ASSERT_TRUE(followed) << followed.failure;
+  EXPECT_EQ(B().Do([&] { return ModelIn(B(), a)->Round(); }), 1);
+  EXPECT_EQ(B().Do([&] { return EndCountDownIn(B()); }), nullptr);
 }
 
 }  // namespace
