@@ -26,6 +26,11 @@ UnitHooks::HitEffect& UnitHooks::Effect() {
   return effect;
 }
 
+UnitHooks::EndCountDownRemover& UnitHooks::RemoveEndCountDown() {
+  static EndCountDownRemover remover;
+  return remover;
+}
+
 bool UnitHooks::RegisterEvent(std::string_view name, Zindle::StateType type) {
   return UnitHookEvents().emplace(std::string(name), type).second;
 }

@@ -18,6 +18,9 @@
 
 class GameUnit;
 class GameUnitModel;
+namespace platform {
+class GameObject;
+}
 
 // A unit's own course copy (the creating client only): progress and the
 // segment it is on.
@@ -28,8 +31,8 @@ class IUnitSection {
   virtual void OnStartReady(GameUnitModel& model) = 0;
   // A checkpoint was reached: progress, the next character or the race end.
   virtual void OnTargetArrival(GameUnit& unit) = 0;
-  // The unit's race ends (leaveAll: every other player has left).
-  virtual void OnGameEndProcess(GameUnit& unit, bool leaveAll) = 0;
+  // Whether `object` is the end wall of the segment the unit is on.
+  virtual bool IsCurrentEndWall(const platform::GameObject* object) const = 0;
   // Where the current segment starts, for a respawn.
   virtual platform::Vector3 StartPosition() const = 0;
 };
@@ -47,6 +50,7 @@ struct UnitHooks {
   using SectionFactory = std::function<std::unique_ptr<IUnitSection>(GameUnitModel& model)>;
   using CourseFinder = std::function<IDungeonCourse*()>;
   using HitEffect = std::function<void(GameUnit& unit, const std::string& effectName, Zindle::Table::UnitPointType at)>;
+  using EndCountDownRemover = std::function<void()>;
 
   // Makes the unit's course copy at its model's OnEnter; unset: none.
   static SectionFactory& Section();
@@ -54,6 +58,8 @@ struct UnitHooks {
   static CourseFinder& Course();
   // Shows and plays a networked hit effect at the unit's anchor; unset: nothing.
   static HitEffect& Effect();
+  // Removes the race's end count-down when every other player has left; unset: nothing.
+  static EndCountDownRemover& RemoveEndCountDown();
 
   // Event-state classes by name ("GameUnitEventAction",
   // "GameUnitEventAbnormalStatusStun", ...); false when the name is taken.

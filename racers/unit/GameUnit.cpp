@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "framework/events/IEventParamExtensions.h"
+#include "framework/states/UIStateManager.h"
 #include "framework/utilities/Util.h"
 #include "gamedata/camera/CameraManager.h"
 #include "gamedata/common/Layer.h"
+#include "gamedata/common/TagName.h"
 #include "platform/core/Enum.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -165,9 +167,32 @@ void GameUnit::OnEvent(Zindle::EventMessage& msg) {
 }
 
 void GameUnit::OnGameEndProcess(bool leaveAll) {
+  // Copies have no main state, so every client that ends the race sends "R8"
+  // for each unit it knows; the running client re-enters End on each.
+  if (IsCurrentState<GameUnitStateEnd>()) return;
   GameUnitModel* model = UnitModel();
-  if (model && model->Section) model->Section->OnGameEndProcess(*this, leaveAll);
+  if (!model) return;
+  SendRPC("R8", static_cast<int32_t>(model->Round()), leaveAll);
+  if (model->IsMine && model->IsGoal()) Zindle::UIStateManager::Send("OnFinish", viewID());
+  if (leaveAll) {
+    UnitManager::Instance()->RefreshRankList();
+    Zindle::UIStateManager::Send("OnEndCountDownOut");
+    if (UnitHooks::RemoveEndCountDown()) UnitHooks::RemoveEndCountDown()();
+  }
 }
+
+void GameUnit::OnTriggerEnter(platform::Collider* other) {
+  if (other == nullptr) return;
+  if (other->CompareTag(TagName::DestTrigger)) {
+    GameUnitModel* model = UnitModel();
+    // A copy on another client, or another racer's end wall: not ours.
+    if (model && model->Section && model->Section->IsCurrentEndWall(other->gameObject())) OnTriggerDest();
+  } else if (other->CompareTag(TagName::StartLineTrigger)) {
+    OnTriggerStartLine();
+  }
+}
+
+void GameUnit::OnTriggerDest() { SetStateImmediately<GameUnitStateGoal>(); }
 
 void GameUnit::OnDamage(float /*atk*/) { SetStateImmediately<GameUnitStateDead>(); }
 

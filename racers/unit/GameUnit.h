@@ -176,6 +176,10 @@ class GameUnit : public GameActor,
   bool IsSingle() const { return false; }
   void RefereshSynchronize() {}
   void OnTriggerStartLine();
+  // The end wall of the unit's current segment was touched: a checkpoint.
+  void OnTriggerDest();
+  // "DestTrigger" and "StartLineTrigger" contacts.
+  void OnTriggerEnter(platform::Collider* other) override;
 
   // --- remote calls (receivers) ---------------------------------------------
   bool OnRPC(Zindle::EventMessage& msg) override;

@@ -132,7 +132,10 @@ double GameUnitModel::RankValueOf(const UserData::StatusData* status, const plat
   return static_cast<double>(value);
 }
 
-void GameUnitModel::CreateSection() { Section = UnitHooks::Section() ? UnitHooks::Section()(*this) : nullptr; }
+void GameUnitModel::CreateSection() {
+  if (Section || !UnitHooks::Section()) return;  // one copy per unit
+  Section = UnitHooks::Section()(*this);
+}
 
 void GameUnitModel::OnStartReady() {
   SetRound(1);

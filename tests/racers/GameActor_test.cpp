@@ -130,6 +130,7 @@ class LineCourse : public IDungeonCourse {
 TEST(UnitRankValue, ProgressComesFirstThenNearnessToTheSegmentsEnd) {
   racertest::RacerWorld w;
   LineCourse course;
+  const UnitHooks::CourseFinder installed = UnitHooks::Course();
   UnitHooks::Course() = [&course]() -> IDungeonCourse* { return &course; };
   PlayerUnit* unit = racertest::CreateRacer("UNIT_1", platform::Vector3(6, 0, 0));
   ASSERT_NE(unit, nullptr);
@@ -147,6 +148,7 @@ TEST(UnitRankValue, ProgressComesFirstThenNearnessToTheSegmentsEnd) {
   EXPECT_EQ(model->SectionName(), "Line");
   UnitHooks::Course() = nullptr;
   EXPECT_EQ(model->SectionName(), "");
+  UnitHooks::Course() = installed;
 }
 
 TEST(UnitModel, ARoomOwnedRacerIsNotTheLocalPlayersOwnThoughItsViewIsMine) {
