@@ -437,11 +437,20 @@ TEST_F(LobbyRepliesTest, TheGameConnectionBindsEachReplyHandlerUnderItsPacket) {
       {Packet::AddCurrency, "RES_AddCurrency"},
       {Packet::PurchaseShopItem, "RES_PurchaseShopItem"},
       {Packet::UpgradeUnit, "RES_UpgradeUnit"},
+      // The race results' handlers come with the racers, which this binary
+      // links for the content's pools.
+      {Packet::DungeonPersonalResult, "RES_DungeonPersonalResult"},
+      {Packet::DungeonTeamResultWin, "RES_DungeonTeamResultWin"},
+      {Packet::DungeonTeamResultLose, "RES_DungeonTeamResultLose"},
+      {Packet::DungeonResultMultiAds, "RES_DungeonResultMultiAds"},
   };
   const std::vector<std::pair<Packet, const char*>> errors = {
       {Packet::Error, "RES_Error"},
       {Packet::UpdateUserTitleDisplayName, "RES_UpdateUserTitleDisplayNameError"},
       {Packet::PurchaseBuilding, "RES_PurchaseBuildingError"},
+      {Packet::DungeonPersonalResult, "RES_DungeonPersonalResultError"},
+      {Packet::DungeonTeamResultWin, "RES_DungeonTeamResultWinError"},
+      {Packet::DungeonTeamResultLose, "RES_DungeonTeamResultLoseError"},
   };
   In([&] {
     const NetworkStubGame& stub = NetworkManager::Instance()->Game->Stub;
