@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,7 +22,12 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/room/RoomClient.h"
+#include "racers/combat/Combat.h"
 #include "racers/effects/EffectManager.h"
+#include "racers/hooks/UnitHooks.h"
+#include "racers/unit/GameUnitEvents.h"
+#include "racers/unit/GameUnitModel.h"
+#include "racers/unit/GameUnitView.h"
 #include "tables/TableAbnormal.h"
 #include "tables/TableAccess.h"
 #include "tables/TableAction.h"
@@ -163,7 +169,7 @@ class EffectRoom : public ::testing::Test {
     ASSERT_TRUE(ready) << ready.failure;
     platform::room::RoomOptions options;
     options.maxPlayers = 8;
-    options.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Team))}};
+    options.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(MatchKind()))}};
     for (HarnessWorld* w : All()) {
       ASSERT_TRUE(w->Do([&] { return w->room().JoinOrCreateRoom("effects", options); }));
       auto joined = h->StepUntil([&] { return w->room().InRoom(); }, 10, "joined");
@@ -174,6 +180,7 @@ class EffectRoom : public ::testing::Test {
     ASSERT_TRUE(met) << met.failure;
   }
 
+  virtual const char* MatchKind() const { return RoomFilter::C0Team; }
   HarnessWorld& A() { return h->world(0); }
   HarnessWorld& B() { return h->world(1); }
   std::vector<HarnessWorld*> All() { return {&A(), &B()}; }
@@ -187,9 +194,9 @@ class EffectRoom : public ::testing::Test {
   }
 
   // A racer of world `w`, registered on both worlds.
-  int Racer(HarnessWorld& w) {
+  int Racer(HarnessWorld& w, const Vector3& at = Vector3(0, 5, 0)) {
     const int id = w.Do([&] {
-      PlayerUnit* unit = racertest::CreateRacer("UNIT_1", Vector3(0, 5, 0));
+      PlayerUnit* unit = racertest::CreateRacer("UNIT_1", at);
       if (!unit) return 0;
       unit->SetForceGravity(false);
       return unit->viewID();
@@ -369,6 +376,84 @@ TEST_F(EffectRoom, PoseAndAnimationCallsAreTakenOnlyFromTheEffectsController) {
       10, "A's pose on B");
   EXPECT_TRUE(moved) << moved.failure;
   EXPECT_EQ(B().Do([&] { return EffectIn<BaseEffect>(B(), id)->syncPosition; }), Vector3(30, 0, 0));
+}
+
+// Two racers in a personal room: each is the other's opponent.
+class RacerHitRoom : public EffectRoom {
+ protected:
+  const char* MatchKind() const override { return RoomFilter::C0Personal; }
+
+  static PlayerUnit* UnitIn(HarnessWorld& w, int viewId) {
+    platform::room::NetworkView* view = w.room().GetView(viewId);
+    return view ? view->GetComponent<PlayerUnit>() : nullptr;
+  }
+  static bool HasStatus(PlayerUnit* unit, const std::string& key) {
+    if (!unit || !unit->EventFSM) return false;
+    for (const auto& state : unit->EventFSM->CurrentStates())
+      if (auto* status = dynamic_cast<GameUnitEventAbnormal*>(state.get()); status && status->abnormalKey == key)
+        return true;
+    return false;
+  }
+  // An action of the racer `viewId` on world `w`, with stats of its own.
+  static std::shared_ptr<AffectData> Act(HarnessWorld& w, int viewId, const std::string& key,
+                                         const std::map<Zindle::Table::StatType, float>& values) {
+    return w.Do([&] {
+      PlayerUnit* unit = UnitIn(w, viewId);
+      auto stats = std::make_shared<AbilityData>();
+      for (const auto& [stat, value] : values) stats->SetStat(stat, value);
+      auto affect = std::make_shared<AffectData>(unit, key, stats, unit->UnitModel()->MyLayer());
+      unit->AddEvent(UnitHooks::FindEvent("GameUnitEventAction"), Zindle::CreateEventParam(affect));
+      return affect;
+    });
+  }
+};
+
+TEST_F(RacerHitRoom, ASkillsStatusRunsWhereItsTargetRunsAndAGhostIsSeenOnBothAndNotHit) {
+  using Zindle::Table::StatType;
+  const int a = Racer(A(), Vector3(0, 5, 0));
+  const int b = Racer(B(), Vector3(1.5f, 5, 0));
+  auto placed = h->StepUntil([&] { return A().Do([&] { return UnitIn(A(), b)->transform()->position().x > 1.0f; }); },
+                             10, "B's pose on A");
+  ASSERT_TRUE(placed) << placed.failure;
+  // A's knockback around its racer reaches B's racer; the status runs on B only.
+  Act(A(), a, "AC_10006",
+      {{StatType::AtkRange, 5}, {StatType::KnockbackPower, 2}, {StatType::ReactionMoveDuration, 1}});
+  auto hit = h->StepUntil([&] { return B().Do([&] { return HasStatus(UnitIn(B(), b), "ABN_Knockback"); }); }, 10,
+                          "the knockback on B");
+  ASSERT_TRUE(hit) << hit.failure;
+  EXPECT_FALSE(A().Do([&] { return UnitIn(A(), b)->EventFSM != nullptr; }));  // A only shows B's racer
+  EXPECT_FALSE(A().Do([&] { return HasStatus(UnitIn(A(), a), "ABN_Knockback"); }));
+
+  // B ghosts itself: the layer and transparency show on both worlds.
+  Act(B(), b, "AC_10011", {{StatType::NormalDuration, 3}, {StatType::NormalRunSpeedRate, 0.2f}});
+  auto ghosted =
+      h->StepUntil(Every([&](HarnessWorld& w) {
+                     return w.Do([&] {
+                       PlayerUnit* unit = UnitIn(w, b);
+                       GameUnitSkin* skin = unit ? unit->UnitView()->unitSkin.get() : nullptr;
+                       return unit->gameObject()->layer() == Layer::LAYER_UNIT_GOAST() && skin && skin->Alpha() == 0.5f;
+                     });
+                   }),
+                   10, "B ghosted on both worlds");
+  ASSERT_TRUE(ghosted) << ghosted.failure;
+  // No target mask holds the ghost layer: A's next knockback finds nothing.
+  A().Do([&] {
+    PlayerUnit* unit = UnitIn(A(), a);
+    auto stats = std::make_shared<AbilityData>();
+    stats->SetStat(StatType::AtkRange, 5);
+    AffectData probe(unit, "AC_10006", stats, unit->UnitModel()->MyLayer());
+    EXPECT_TRUE(Combat::GetHitTargets(probe).empty());
+  });
+  // Its end gives the own layer and full opacity back everywhere.
+  auto back = h->StepUntil(Every([&](HarnessWorld& w) {
+                             return w.Do([&] {
+                               PlayerUnit* unit = UnitIn(w, b);
+                               return unit->gameObject()->layer() == unit->UnitModel()->MyLayer() &&
+                                      unit->UnitView()->unitSkin->Alpha() == 1.0f;
+                             });
+                           }),
+                           10, "B back on both worlds");
+  EXPECT_TRUE(back) << back.failure;
 }
 
 }  // namespace
