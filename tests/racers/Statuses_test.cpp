@@ -17,10 +17,12 @@
 
 #include "RacerWorld.h"
 #include "framework/events/IEventParamExtensions.h"
+#include "gamedata/camera/CameraManager.h"
 #include "gamedata/common/Layer.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "racers/abnormal/GameUnitEventAbnormalKinds.h"
 #include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnitModel.h"
@@ -382,6 +384,40 @@ TEST(StatusKinds, EveryAbnormalRowRunsToItsEnd) {
     EXPECT_EQ(unit->gameObject()->layer(), unit->UnitModel()->MyLayer());
   }
   EXPECT_EQ(rows, 13);
+}
+
+TEST(StatusKinds, OnlyTheLocalPlayersOwnRacerZoomsTheCameraAndBack) {
+  RacerWorld w;
+  platform::GameObject* rig = platform::GameObject::Create("CameraRig");
+  platform::GameObject* cameraObject = platform::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetParent(rig->transform(), false);
+  auto* manager = rig->AddComponent<CameraManager>();
+  manager->MainCamera = cameraObject->AddComponent<platform::Camera>();
+  const float start = manager->GetFOV();
+  PlayerUnit* own = StatusRacer();
+  platform::GameObject* object = platform::room::RoomClient::Current().InstantiateRoomObject(
+      "Unit/PlayerUnit", Vector3(5, 5, 0), platform::Quaternion::identity());
+  auto* roomOwned = object->GetComponent<PlayerUnit>();
+  auto record = std::make_shared<UserData::UnitData>("UNIT_3");
+  roomOwned->OnEnter(record);
+  roomOwned->SendRPC("R11", record);
+  ASSERT_TRUE(own && roomOwned);
+  const float zoom = Table::TableAccess::GetTableAbnormalData("ABN_Wheel")->cameraZoom();
+  ASSERT_GT(std::fabs(zoom - start), 1.0f);
+  // The room-owned racer's status starts and ends: the camera stays.
+  ApplyStatus(roomOwned, "ABN_Wheel", StatusHit(roomOwned->viewID(), {{StatType::NormalRunDuration, 1.5f}}));
+  w->Step(kStatusFrame);
+  w->StepSeconds(1.2);
+  EXPECT_FLOAT_EQ(manager->GetFOV(), start);
+  SecondsUntilGone(w, roomOwned, "ABN_Wheel");
+  w->StepSeconds(1.2);
+  EXPECT_FLOAT_EQ(manager->GetFOV(), start);
+  // The own racer's zooms in, and back at its end.
+  ApplyStatus(own, "ABN_Wheel", StatusHit(own->viewID(), {{StatType::NormalRunDuration, 1.5f}}));
+  w->Step(kStatusFrame);
+  w->StepSeconds(1.2);
+  EXPECT_NEAR(manager->GetFOV(), zoom, 0.5f);
 }
 
 }  // namespace
