@@ -85,7 +85,7 @@ void GameUnitEventAbnormal::Refeat() {
     }
   }
   GameUnitModel* model = OwnerModel();
-  if (model && model->IsMine && !row->soundKey().empty()) SoundManager::Instance()->OnPlay(row->soundKey(), 0, false);
+  if (model && model->IsMine && !row->soundKey().empty()) SoundManager::Instance()->OnPlay(row->soundKey());
   ShowEffect();
   ShowColorEffect();
 }

@@ -203,7 +203,7 @@ void GameUnitEventAbnormalStatusStun::Refeat() {
   GameUnit* unit = Unit();
   if (!unit) return;
   unit->StopMove();
-  if (AbnormalIsLocalPlayers(OwnerModel())) SoundManager::Instance()->OnPlay("SND_SFX_Action_3", 0, false);
+  if (AbnormalIsLocalPlayers(OwnerModel())) SoundManager::Instance()->OnPlay("SND_SFX_Action_3");
   unit->Send("OnIndicatorEnd");
 }
 

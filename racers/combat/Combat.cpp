@@ -127,7 +127,7 @@ Result Combat::AffectTo(platform::Transform* shooter, IDamageable* target, const
   if (row && row->isDamageShake() && CombatAttackerIsPlayer(*affect)) {
     if (CameraManager* camera = CameraManager::Instance()) camera->OnShake(0, 0, 0, 90, false, true);
     static const char* const kHitSounds[] = {"SND_SFX_Action_4", "SND_SFX_Action_5", "SND_SFX_Action_6"};
-    SoundManager::Instance()->OnPlay(kHitSounds[platform::Random::Range(0, 3)], 0, false);
+    SoundManager::Instance()->OnPlay(kHitSounds[platform::Random::Range(0, 3)]);
   }
   if (shooter && shooter == CombatAttackerTransform(*affect))
     target->SendRPC(Zindle::EventMessageManager::CreateMessage("R3", Zindle::WrapEventParam(affect)));

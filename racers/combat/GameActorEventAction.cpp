@@ -74,7 +74,7 @@ void GameActorEventAction::OnActionFX(platform::Transform* /*master*/) {
   if (player && row->isActionShake()) {
     if (CameraManager* camera = CameraManager::Instance()) camera->OnShake(0, 0, 0, 90, false, true);
   }
-  if (player && !row->sountEffectKey().empty()) SoundManager::Instance()->OnPlay(row->sountEffectKey(), 0, false);
+  if (player && !row->sountEffectKey().empty()) SoundManager::Instance()->OnPlay(row->sountEffectKey());
   const auto& names = row->effectNames();
   if (names.empty()) return;
   const std::string& name = names[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(names.size())))];
@@ -99,8 +99,7 @@ void GameActorEventAction::OnAction(AffectData& /*affect*/) {
       const bool player = IsPlayerAttacker();
       Combat::Offense(affectData);
       RemoveStateImmediately();
-      if (player && !row->soundActurationKey().empty())
-        SoundManager::Instance()->OnPlay(row->soundActurationKey(), 0, false);
+      if (player && !row->soundActurationKey().empty()) SoundManager::Instance()->OnPlay(row->soundActurationKey());
       return;
     }
     default: RemoveStateImmediately(); return;
