@@ -319,9 +319,13 @@ TEST(StatusKinds, AStunEndsAHeldAimAndGivesWayToEntry) {
   ApplyStatus(unit, "ABN_Stun", StatusHit(unit->viewID(), {{StatType::AbnormalDuration, 1}}));
   w->Step(kStatusFrame);
   EXPECT_NE(std::find(probe->heard.begin(), probe->heard.end(), "OnIndicatorEnd"), probe->heard.end());
+  // The status's own animation goes first while it runs.
+  const std::string stunned = "Death";
+  EXPECT_EQ(unit->UnitModel()->AnimationName(), stunned);
   EXPECT_FALSE(unit->IsMovable());
   SecondsUntilGone(w, unit, "ABN_Stun");
   EXPECT_TRUE(unit->IsCurrentState<GameUnitStateIdle>());  // Entry, which settles in Idle
+  EXPECT_NE(unit->UnitModel()->AnimationName(), stunned);
   EXPECT_TRUE(unit->IsMovable());
 }
 
