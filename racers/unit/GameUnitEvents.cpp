@@ -6,11 +6,15 @@
 #include "tables/TableAccess.h"
 
 void GameUnitEventAbnormal::SetParams(Zindle::EventParamPtr stateParams) {
-  GameActorEventState::SetParams(stateParams);
+  GameActorEventState::SetParams(std::move(stateParams));
+  ReadPair();
+}
+
+void GameUnitEventAbnormal::ReadPair() {
   std::shared_ptr<sAffect> hit;
   std::string key;
-  if (Zindle::TryCast(stateParams, hit, key)) {
-    affect = std::move(hit);
+  if (Zindle::TryCast(StateParams, hit, key)) {
+    affectData = std::move(hit);
     abnormalKey = std::move(key);
   }
 }

@@ -104,7 +104,9 @@ void GameUnit::R3(const std::string& json, const platform::room::NetworkMessageI
   const Zindle::Table::TableActionData* row = affect.TableActionData();
   if (!row || row->applyType() != Zindle::Table::ActionApplyType::Abnormal || !EventFSM) return;
   if (!OnAbnormal(affect)) return;
-  if (row->isHitShake()) {
+  // The shake is felt by the hit racer's own player: never on the master for an AI racer.
+  GameUnitModel* hitModel = UnitModel();
+  if (row->isHitShake() && hitModel && hitModel->IsMine) {
     GameUnit* source = UnitManager::Instance()->GetUnit(affect.vId);
     if (source && source->IsPlayer()) {
       if (CameraManager* camera = CameraManager::Instance()) camera->OnShake(0, 0, 0, 90, false, true);

@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "racers/actor/AffectData.h"
+#include "racers/effects/EffectManager.h"
 #include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/GameUnitView.h"
@@ -374,7 +375,7 @@ TEST(UnitRemoteCalls, TextsThatDoNotReadAsTheirRecordChangeNothing) {
   EXPECT_EQ(effects, 0);
   target->RPC(&GameActor::R3, std::string("{\"vId\": ") + attacker + ", \"acKey\": \"AC_10006\"}");
   EXPECT_EQ(effects, 1);
-  UnitHooks::Effect() = nullptr;
+  EffectManager::InstallUnitHooks();
 
   // An unknown character in "R4" keeps the current one.
   unit->SendRPC("R4", std::string("NO_SUCH_UNIT"));

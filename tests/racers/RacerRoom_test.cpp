@@ -19,6 +19,7 @@
 #include "platform/core/Transform.h"
 #include "platform/room/RoomClient.h"
 #include "racers/actor/AffectData.h"
+#include "racers/effects/EffectManager.h"
 #include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/GameUnitView.h"
@@ -65,7 +66,7 @@ class RacerRoom : public ::testing::Test {
                             "three in the room");
     ASSERT_TRUE(met) << met.failure;
   }
-  void TearDown() override { UnitHooks::Effect() = nullptr; }
+  void TearDown() override { EffectManager::InstallUnitHooks(); }
 
   HarnessWorld& A() { return h->world(0); }
   HarnessWorld& B() { return h->world(1); }
