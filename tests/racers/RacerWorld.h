@@ -5,7 +5,11 @@
 // events the screens hear; a component counting the "R7" calls of its object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "platform/room/RoomClient.h"
 #include "racers/unit/PlayerUnit.h"
 #include "racers/unit/UnitManager.h"
+#include "tables/TableView.h"
 
 namespace racertest {
 
@@ -89,5 +94,36 @@ class RacerWorld {
  private:
   test::TestWorld w;
 };
+
+// A row of a design sheet (content/Sheets/Game/<sheet>) with some columns
+// replaced, put into the current world's table under a key of its own.
+template <class TTable, class TRow>
+void SheetTestRow(const std::string& sheet, const std::string& key, const std::string& base,
+                  const std::map<std::string, std::string>& set) {
+  std::ifstream file(std::string(ZINDLE_SOURCE_DIR) + "/content/Sheets/Game/" + sheet);
+  std::vector<std::string> names, cells;
+  for (std::string line; std::getline(file, line);) {
+    std::vector<std::string> split;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, '\t');) split.push_back(cell);
+    if (!line.empty() && line.back() == '\t') split.push_back("");
+    if (split.empty()) continue;
+    if (split[0] == "DB_FIELD_NAMES") names = split;
+    if (split[0] == base) cells = split;
+  }
+  ASSERT_FALSE(cells.empty()) << base;
+  cells.resize(names.size());
+  cells[0] = key;
+  for (const auto& [column, value] : set) {
+    auto it = std::find(names.begin(), names.end(), column);
+    ASSERT_NE(it, names.end()) << column;
+    cells[static_cast<size_t>(it - names.begin())] = value;
+  }
+  TRow row;
+  Zindle::Table::CellList anyCells;
+  for (const std::string& cell : cells) anyCells.emplace_back(cell);
+  row.SetData(anyCells);
+  Zindle::Table::TableView::Current().Own<TTable>()->tableDatas()[key] = row;
+}
 
 }  // namespace racertest

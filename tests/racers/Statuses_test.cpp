@@ -43,30 +43,7 @@ constexpr float kStatusFrame = 0.1f;
 
 // A row of the sheet with some columns replaced, under a key of its own.
 void StatusTestRow(const std::string& key, const std::string& base, const std::map<std::string, std::string>& set) {
-  std::ifstream sheet(std::string(ZINDLE_SOURCE_DIR) + "/content/Sheets/Game/Abnormal.tsv");
-  std::vector<std::string> names, cells;
-  for (std::string line; std::getline(sheet, line);) {
-    std::vector<std::string> split;
-    std::stringstream in(line);
-    for (std::string cell; std::getline(in, cell, '\t');) split.push_back(cell);
-    if (line.back() == '\t') split.push_back("");
-    if (split.empty()) continue;
-    if (split[0] == "DB_FIELD_NAMES") names = split;
-    if (split[0] == base) cells = split;
-  }
-  ASSERT_FALSE(cells.empty());
-  cells.resize(names.size());
-  cells[0] = key;
-  for (const auto& [column, value] : set) {
-    auto it = std::find(names.begin(), names.end(), column);
-    ASSERT_NE(it, names.end()) << column;
-    cells[static_cast<size_t>(it - names.begin())] = value;
-  }
-  Table::TableAbnormalData row;
-  Table::CellList anyCells;
-  for (const std::string& cell : cells) anyCells.emplace_back(cell);
-  row.SetData(anyCells);
-  Table::TableView::Current().Own<Table::TableAbnormal>()->tableDatas()[key] = row;
+  racertest::SheetTestRow<Table::TableAbnormal, Table::TableAbnormalData>("Abnormal.tsv", key, base, set);
 }
 
 std::shared_ptr<sAffect> StatusHit(int attacker, const std::map<StatType, float>& stats,
