@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/cheats/CheatSystem.h"
 #include "devtools/console/Console.h"
 #include "gamedata/Data.h"
 #include "gamedata/records/UserDatas.h"
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     if (testMode) {
       // The flag is set in memory only: the asset keeps the build's value.
       if (GlobalDataAsset* flags = GlobalData::Data()) flags->IsTestMode = true;
-      if (Brakkel::Console::Install() == nullptr) {
+      if (Brakkel::Console::Install() == nullptr || CheatSystem::Install() == nullptr) {
         std::fprintf(stderr, "zindle-game: the developer console did not start\n");
         return 1;
       }

@@ -194,11 +194,12 @@ void Proxy::REQ_RewardLevelUp(int32_t levelUpCount) {
   Function<RESRewardLevelUp>(Packet::RewardLevelUp, &request);
 }
 
-void Proxy::REQ_AddCurrency(const std::string& currency, int32_t value) {
+void Proxy::REQ_AddCurrency(const std::string& currency, int32_t value, PacketSuccess<RESAddCurrency> success,
+                            PacketFailure error) {
   REQAddCurrency request;
   request.currency = currency;
   request.value = value;
-  Function<RESAddCurrency>(Packet::AddCurrency, &request);
+  Function<RESAddCurrency>(Packet::AddCurrency, &request, std::move(success), std::move(error));
 }
 
 void Proxy::REQ_PurchaseShopItem(const std::string& shopKey, PacketSuccess<RESPurchaseShopItem> success,

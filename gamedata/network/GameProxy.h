@@ -49,7 +49,8 @@ class Proxy : public BaseNetworkProxy {
   void REQ_PurchaseBuilding(const std::string& townKey, const std::string& buildKey,
                             PacketSuccess<PacketParam::RESPurchaseBuilding> success, PacketFailure error);
   void REQ_RewardLevelUp(int32_t levelUpCount);
-  void REQ_AddCurrency(const std::string& currency, int32_t value);
+  void REQ_AddCurrency(const std::string& currency, int32_t value,
+                       PacketSuccess<PacketParam::RESAddCurrency> success = nullptr, PacketFailure error = nullptr);
   void REQ_PurchaseShopItem(const std::string& shopKey, PacketSuccess<PacketParam::RESPurchaseShopItem> success,
                             PacketFailure error, const std::string& receipt = "");
   void REQ_UpgradeUnit(const std::string& unitKey, int32_t endLv);
