@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "GameHarness.h"
 #include "RacerWorld.h"
 #include "gamedata/Data.h"
 #include "platform/room/RoomClient.h"
+#include "racers/course/Section.h"
 #include "racers/harness/RaceHarness.h"
 
 namespace racertest {
@@ -62,14 +65,19 @@ class RaceRoom : public ::testing::Test {
   }
 
   // The scene and the local racer on both worlds, each racer set up on both;
-  // the racers' view ids, A's first.
-  std::pair<int, int> LoadAndCreate() {
+  // the racers' view ids, A's first. A racer of a given character is made by
+  // the creation protocol in the start area instead of the harness's draw.
+  std::pair<int, int> LoadAndCreate(const std::string& keyA = {}, const std::string& keyB = {}) {
     int ids[2] = {0, 0};
     for (HarnessWorld* w : {&A(), &B()}) {
+      const std::string& key = w->index() == 0 ? keyA : keyB;
       ids[w->index()] = w->Do([&] {
         RaceHarness& race = RaceOf(*w);
-        if (!race.LoadScene() || !race.CreateRacers()) return 0;
-        return race.LocalRacer()->viewID();
+        if (!race.LoadScene()) return 0;
+        if (key.empty()) return race.CreateRacers() ? race.LocalRacer()->viewID() : 0;
+        race.Course()->Initialize();
+        PlayerUnit* unit = RaceHarness::CreatePlayerUnit(race.Course()->GetRandomPlacePosition(), key);
+        return unit ? unit->viewID() : 0;
       });
     }
     EXPECT_NE(ids[0], 0);
