@@ -233,6 +233,39 @@ TEST(StatusMotion, AJumpEndsAtAWallAndAJumpOfNothingAtItsFirstUpdate) {
   EXPECT_NEAR(unit->rigidbody->position().x, before.x, 1e-4);
 }
 
+TEST(StatusMotion, AJumpOntoARaisedFloorEndsOnLandingBeforeItsTime) {
+  RacerWorld w;
+  auto floor = [](const Vector3& at, const Vector3& size) {
+    platform::GameObject* box = platform::GameObject::Create("Floor");
+    box->SetLayer(Layer::LAYER_GROUND());
+    box->transform()->SetPosition(at);
+    box->AddComponent<platform::BoxCollider>()->SetSize(size);
+  };
+  floor(Vector3(0, -0.5f, 0), Vector3(40, 1, 20));       // top at 0
+  floor(Vector3(7.5f, 0.75f, 0), Vector3(5, 1.5f, 20));  // top at 1.5, from x 5 to 10
+  PlayerUnit* unit = CreateRacer("UNIT_1", Vector3(0, 0.05f, 0));
+  ASSERT_NE(unit, nullptr);
+  unit->transform()->SetRotation(platform::Quaternion::LookRotation(Vector3(1, 0, 0)));
+  w->Step(0.02f);
+  ApplyStatus(unit, "ABN_Jump", StatusHit(unit->viewID(), {{StatType::ControllerValue, 8}}));
+  w->Step(0.02f);
+  ASSERT_NE(StatusRunning(unit, "ABN_Jump"), nullptr);
+  float t = 0;
+  while (StatusRunning(unit, "ABN_Jump") && t < 2) {
+    w->Step(0.02f);
+    t += 0.02f;
+  }
+  // Coming down onto the raised floor, short of the 0.8 s a jump of 8 lasts,
+  // and standing on it.
+  EXPECT_LT(t, 0.75f);
+  for (int i = 0; i < 10; ++i) w->Step(0.02f);
+  const Vector3 at = unit->rigidbody->position();
+  EXPECT_GT(at.x, 5.0f);
+  EXPECT_LT(at.x, 8.0f);
+  EXPECT_GT(at.y, 1.3f);
+  EXPECT_TRUE(unit->isGround);
+}
+
 TEST(StatusMotion, AKnockbackStopsAtAWallAndWithoutAKnownAttackerHoldsStill) {
   RacerWorld w;
   PlayerUnit* unit = StatusRacer();
