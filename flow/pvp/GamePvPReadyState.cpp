@@ -8,6 +8,7 @@
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/analytics/LogManager.h"
+#include "gamedata/game/GameDatas.h"
 #include "gamedata/room/RoomProperty.h"
 #include "gamedata/settings/GlobalData.h"
 #include "gamedata/sound/SoundManager.h"
@@ -36,7 +37,7 @@ void GamePvPReadyState::SetParams(Zindle::EventParamPtr stateParams) {
 void GamePvPReadyState::OnEnter() {
   BaseGamePvPState::OnEnter();
   waiting_ = false;
-  Data::Game::Datas()->OnStartDungeon();
+  if (UserData::GameDatas* game = Data::Game::Datas()) game->OnStartDungeon();
   Zindle::UIStateManager::Instance()->SetNextState<UIPvPReadyState>();
   if (Owner) SceneLoader = Owner->AddSubState<Zindle::SceneLoadState>(Zindle::CreateEventParam(sceneName));
   SoundManager::Instance()->OnPlay(sceneName == "PvPScene_2" ? "SND_BGM_PvPScene_2" : "SND_BGM_PvPScene_1");
@@ -84,8 +85,9 @@ void GamePvPReadyState::OnSceneLoaded() {
 
 bool GamePvPReadyState::IsAllPlayersLoaded() {
   const platform::room::Room* room = ReadyRoom();
-  if (!room) return true;
-  for (const auto& [actorNumber, player] : Data::Game::Dungeon()->Players) {
+  const UserData::GameDungeon* dungeon = Data::Game::Dungeon();
+  if (!room || !dungeon) return true;
+  for (const auto& [actorNumber, player] : dungeon->Players) {
     if (player.IsAI) continue;
     platform::room::PlayerPtr member = room->GetPlayer(player.ActorNumber);
     if (!member) continue;  // left the room: never loads
@@ -97,6 +99,7 @@ bool GamePvPReadyState::IsAllPlayersLoaded() {
 void GamePvPReadyState::LogInflow() const {
   using Zindle::Table::TableItemKeys;
   const UserData::GameDungeon* dungeon = Data::Game::Dungeon();
+  if (!dungeon) return;
   std::string map = kDefaultScene;
   if (const platform::room::Room* room = ReadyRoom()) {
     auto it = room->CustomProperties().find(RoomProperty::Room::SceneName);

@@ -3,6 +3,7 @@
 #include "flow/roots/GameAccessManager.h"
 #include "framework/states/GameStateManager.h"
 #include "gamedata/Data.h"
+#include "gamedata/game/GameDatas.h"
 #include "gamedata/game/UnitData.h"
 #include "gamedata/room/RoomProperty.h"
 #include "gamedata/room/Teams.h"
@@ -43,7 +44,7 @@ void GamePvPView::OnExit() {
 bool GamePvPView::CreateUnit() {
   platform::room::RoomClient& client = platform::room::RoomClient::Current();
   auto record = std::make_shared<UserData::UnitData>(UnitManager::GetRandomUnitKey("", 0));
-  Data::Game::Actor()->SetUnitData(record);
+  if (UserData::GameActor* actor = Data::Game::Actor()) actor->SetUnitData(record);
   platform::GameObject* object =
       client.Instantiate("Unit/PlayerUnit", PvPViewSpawnPlace(), platform::Quaternion::identity());
   GameUnit* unit = object ? object->GetComponent<GameUnit>() : nullptr;
@@ -62,9 +63,10 @@ bool GamePvPView::CreateUnit() {
 
 int GamePvPView::CreateAIUnit() {
   platform::room::RoomClient& client = platform::room::RoomClient::Current();
-  if (!client.IsMasterClient()) return 0;
+  UserData::GameDungeon* dungeon = Data::Game::Dungeon();
+  if (!client.IsMasterClient() || !dungeon) return 0;
   int made = 0;
-  for (auto& [actorNumber, player] : Data::Game::Dungeon()->Players) {
+  for (auto& [actorNumber, player] : dungeon->Players) {
     if (!player.IsAI) continue;
     auto record = std::make_shared<UserData::UnitData>(UnitManager::GetRandomUnitKey("", 0));
     platform::GameObject* object =

@@ -5,12 +5,14 @@
 // departure wins the race by leave, a frame across zero still starts the
 // race, and a world that missed the end count-down in the background gets
 // the end once after it resumes.
+// A dropped connection is reported as "OnNetworkDisconnect".
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "RaceRound.h"
 #include "flow/roots/GameAccessManager.h"
+#include "framework/states/BaseMainState.h"
 #include "gamedata/room/RoomExtensions.h"
 #include "gamedata/room/RoomProperty.h"
 #include "platform/room/NetworkView.h"
@@ -25,6 +27,16 @@ using V = platform::room::Value;
 const std::vector<std::string> kRaceStartAll = {"OnStartCountDown 5", "OnStartCountDown 4", "OnStartCountDown 3",
                                                 "OnStartCountDown 2", "OnStartCountDown 1", "OnStartCountDownOut",
                                                 "OnStartCountDown 0"};
+
+// The global events a world's global main state hears.
+class GlobalJournal : public Zindle::BaseMainState {
+ public:
+  std::vector<std::string> heard;
+  void OnEvent(Zindle::EventMessage& msg) override {
+    BaseMainState::OnEvent(msg);
+    heard.push_back(msg.Msg);
+  }
+};
 
 bool IsWaiting() { return RaceRound::Ready() && RaceRound::Ready()->IsWaiting(); }
 
@@ -79,9 +91,19 @@ TEST_F(RaceRound, AHumanWhoLeftDuringTheWaitIsNotWaitedFor) {
   RequestRace(W(1));
   auto waiting = h->StepUntil([&] { return W(0).Do(IsWaiting) && W(1).Do(IsWaiting); }, 30, "A and B waiting");
   ASSERT_TRUE(waiting) << waiting.failure;
-  W(2).Do([&] { return W(2).room().LeaveRoom(false); });
+  // C drops its connection before it has loaded; its callbacks report it.
+  GlobalJournal* global = W(2).Do([] {
+    Zindle::GlobalStateManager::Instance()->SetNextStateImmediately<GlobalJournal>();
+    return dynamic_cast<GlobalJournal*>(Zindle::GlobalStateManager::Instance()->GetCurState().get());
+  });
+  ASSERT_NE(global, nullptr);
+  W(2).Do([&] {
+    W(2).room().Disconnect();
+    return true;
+  });
   auto run = h->StepUntil([&] { return W(0).Do(InRun) && W(1).Do(InRun); }, 30, "A and B running without C");
   ASSERT_TRUE(run) << run.failure;
+  EXPECT_NE(std::find(global->heard.begin(), global->heard.end(), "OnNetworkDisconnect"), global->heard.end());
 }
 
 TEST_F(RaceRound, LeaversAreSwitchedOffUntilTheFirstFinisherAndTheLastOpponentWinsByLeave) {
