@@ -1,5 +1,6 @@
 #include "RaceRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -9,14 +10,24 @@
 #include <utility>
 #include <vector>
 
+#include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
+#include "flow/pvp/GamePvPReadyState.h"
+#include "flow/pvp/GamePvPRunState.h"
+#include "framework/events/IEventParamExtensions.h"
+#include "framework/states/BaseUISubState.h"
+#include "framework/states/GameStateManager.h"
+#include "framework/states/GlobalStateManager.h"
+#include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/pools/PoolManager.h"
 #include "gamedata/room/RoomFilter.h"
+#include "platform/assets/SceneManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomClient.h"
 #include "racers/harness/RaceHarness.h"
+#include "racers/unit/GameUnit.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/PlayerUnit.h"
 #include "racers/unit/UnitManager.h"
@@ -27,10 +38,27 @@ namespace {
 constexpr double kRankEverySeconds = 5.0;
 constexpr std::chrono::microseconds kWirePause{1000};
 
+// Prints the count-downs a world's screens hear, with the world's name and
+// the game time since the run began.
+class RaceRunCountDowns : public Zindle::BaseUISubState<> {
+ public:
+  bool ended = false;
+  double origin = 0;  // game time the printed times count from
+  void OnEvent(Zindle::EventMessage& msg) override {
+    BaseUISubState<>::OnEvent(msg);
+    if (msg.Msg.rfind("OnStartCountDown", 0) != 0 && msg.Msg.rfind("OnEndCountDown", 0) != 0) return;
+    int n = 0;
+    const std::string text = Zindle::TryCast(msg.InParams, n) ? msg.Msg + " " + std::to_string(n) : msg.Msg;
+    std::printf("%s t=%.1fs %s\n", platform::World::Current().name().c_str(), platform::Time::time() - origin,
+                text.c_str());
+    if (msg.Msg == "OnEndCountDownOut") ended = true;
+  }
+};
+
 // One world's side of the race and what it printed last.
 struct RaceSide {
   harness::HarnessWorld* world = nullptr;
-  std::unique_ptr<RaceHarness> race;
+  RaceRunCountDowns* countDowns = nullptr;
   int viewId = 0;
   std::pair<int, int> progress{0, 0};
   bool finishPrinted = false;
@@ -73,7 +101,6 @@ int RunRace(const RaceRunOptions& options) {
   std::vector<RaceSide> sides(2);
   for (size_t i = 0; i < sides.size(); ++i) {
     sides[i].world = &game.world(i);
-    sides[i].race = std::make_unique<RaceHarness>(options.scene);
   }
   auto every = [&](const std::function<bool(RaceSide&)>& test) {
     return [&sides, test] {
@@ -88,7 +115,7 @@ int RunRace(const RaceRunOptions& options) {
       platform::Application::SetTargetFrameRate(50);
       PoolManager::Instance()->Initialize();
       Data::Instance()->Initialize();
-      return side.world->room().ConnectUsingSettings();
+      return platform::SceneManager::LoadScene("GlobalScene") && side.world->room().ConnectUsingSettings();
     });
     if (!connecting) {
       std::fprintf(stderr, "zindle-game: world %s does not connect\n", side.world->name().c_str());
@@ -103,6 +130,7 @@ int RunRace(const RaceRunOptions& options) {
   const std::string roomName = "race-" + std::to_string(seed());
   platform::room::RoomOptions roomOptions;
   roomOptions.maxPlayers = 8;
+  roomOptions.cleanupCacheOnLeave = false;
   roomOptions.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Personal))}};
   for (RaceSide& side : sides) {
     if (!side.world->Do([&] { return side.world->room().JoinOrCreateRoom(roomName, roomOptions); })) return 1;
@@ -115,30 +143,34 @@ int RunRace(const RaceRunOptions& options) {
     return 1;
   std::printf("room %s: worlds A and B on %s\n", roomName.c_str(), options.scene.c_str());
 
+  // Every world runs the race round: the scene loads, each waits for the
+  // others, makes its racer and counts the start down with the room.
   for (RaceSide& side : sides) {
-    const bool made = side.world->Do([&] {
-      if (!side.race->LoadScene() || !side.race->CreateRacers()) return false;
-      side.viewId = side.race->LocalRacer()->viewID();
-      return ScriptedRacerDriver::Attach(side.race->LocalRacer()) != nullptr;
+    side.world->Do([&] {
+      Data::Game::Dungeon()->SynchronizePlayer(side.world->room().CurrentRoom()->Players());
+      Zindle::GlobalStateManager::Instance()->AddSubState<GlobalNetworkPvPCallbackState>();
+      side.countDowns = Zindle::UIStateManager::Instance()->AddSubStateImmediately<RaceRunCountDowns>().get();
+      Zindle::GameStateManager::Instance()->SetNextState<GamePvPReadyState>(Zindle::CreateEventParam(options.scene));
     });
-    if (!made) {
-      std::fprintf(stderr, "zindle-game: world %s has no racer\n", side.world->name().c_str());
-      return 1;
-    }
   }
-  auto seesAll = [&](RaceSide& s) {
-    for (const RaceSide& other : sides)
-      if (GameUnitModel* model = RaceModelIn(*s.world, other.viewId); model == nullptr || model->unitData == nullptr)
-        return false;
+  auto running = [&](RaceSide& s) {
+    if (!Zindle::GameStateManager::Instance()->IsState<GamePvPRunState>()) return false;
+    if (UnitManager::Instance()->UnitDic.size() < sides.size()) return false;
+    GameUnit* mine = UnitManager::Instance()->GetMinePlayerUnit();
+    if (mine == nullptr) return false;
+    if (s.viewId == 0) {
+      s.viewId = mine->viewID();
+      ScriptedRacerDriver::Attach(mine);
+    }
     return true;
   };
-  if (!RaceStep(game, every(seesAll), 20, "every racer on every world")) return 1;
-  for (RaceSide& side : sides) side.world->Do([&] { side.race->Start(); });
+  if (!RaceStep(game, every(running), 30, "every world running with every racer")) return 1;
   std::printf("start\n");
 
   // Each world prints its own racer's checkpoints and finish as they happen.
   double nextRanks = kRankEverySeconds;
   const double startedAt = game.world(0).Do([] { return static_cast<double>(platform::Time::time()); });
+  for (RaceSide& side : sides) side.countDowns->origin = startedAt;
   auto report = [&] {
     for (RaceSide& side : sides) {
       side.world->Do([&] {
@@ -166,18 +198,13 @@ int RunRace(const RaceRunOptions& options) {
       });
     }
   };
-  auto ended = every([&](RaceSide& s) {
-    for (const RaceSide& other : sides) {
-      GameUnitModel* model = RaceModelIn(*s.world, other.viewId);
-      if (model == nullptr || !model->IsGoal() || model->GoalRank() < 1) return false;
-    }
-    return true;
-  });
+  // The race ends on each world with its end count-down.
+  auto ended = every([&](RaceSide& s) { return s.countDowns->ended; });
   auto allEnded = [&] {
     report();
     return ended();
   };
-  if (!RaceStep(game, allEnded, options.timeoutSeconds, "every racer finished on every world")) return 1;
+  if (!RaceStep(game, allEnded, options.timeoutSeconds, "the end on every world")) return 1;
   report();
   for (RaceSide& side : sides) {
     side.world->Do([&] {
@@ -187,6 +214,17 @@ int RunRace(const RaceRunOptions& options) {
       std::printf("\n");
     });
   }
+  // The finish order as the first world ranked it.
+  game.world(0).Do([&] {
+    std::vector<std::pair<int, std::string>> order;
+    for (const RaceSide& other : sides)
+      if (GameUnitModel* model = RaceModelIn(game.world(0), other.viewId); model && model->GoalRank() >= 1)
+        order.emplace_back(model->GoalRank(), other.world->name());
+    std::sort(order.begin(), order.end());
+    std::printf("finish order:");
+    for (const auto& [rank, name] : order) std::printf(" %s", name.c_str());
+    std::printf("\n");
+  });
   std::printf("race over\n");
   return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The runner's race: two worlds in this process, each its own room client of
 // the room server at host:port, meet in a fresh room and race a scripted
-// racer each on the race scene through the race harness, printing each
-// checkpoint with the racer's rank, the ranks once every few seconds and the
-// finish. Fresh data folders: the player's saves are not touched.
+// racer each on the race scene through the race round, printing the
+// count-downs, each checkpoint with the racer's rank, the ranks once every
+// few seconds, the finish order and the end. Fresh data folders: the player's saves are not touched.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -260,6 +260,11 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   }
   State& s = *state_;
   FollowObject();
+  // Following an object moved off every mesh drops the mesh.
+  if (!s.data) {
+    velocity_ = desiredVelocity_ = Vector3::zero();
+    return Feet(*this);
+  }
   dtQueryFilter filter = navdetail::FilterFor(areaMask_);
   dtNavMeshQuery* query = s.data->query();
   if (hasPath_ && !s.corridor.isValid(kMaxCorners * 2, query, &filter)) {

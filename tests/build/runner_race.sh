@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # runner_race.sh <zindle-game> <zindle-room-server> <content>: the runner's race
 # puts two worlds in one room of the room server, each drives its racer
-# through every checkpoint of three rounds, and both see both finish.
+# through every checkpoint of three rounds, and both see both finish; the race
+# round's count-downs start and end the race on both worlds.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
@@ -11,5 +12,9 @@ for w in A B; do
   [ "$n" -eq 8 ] || { echo "world $w passed $n checkpoints, not 8: $out"; exit 1; }
   echo "$out" | grep -q "^$w t=.*s finish: rank [12]$" || { echo "world $w did not finish: $out"; exit 1; }
   echo "$out" | grep -Eq "^$w sees: A rank [12] B rank [12]$" || { echo "world $w did not see both end: $out"; exit 1; }
+  for e in "OnStartCountDown 1" OnStartCountDownOut "OnEndCountDown 10" OnEndCountDownOut; do
+    echo "$out" | grep -q "^$w t=.*s $e$" || { echo "world $w did not count \"$e\": $out"; exit 1; }
+  done
 done
+echo "$out" | grep -Eq "^finish order: [AB] [AB]$" || { echo "no finish order: $out"; exit 1; }
 echo "$out" | grep -q "^race over$" || { echo "no end of the race: $out"; exit 1; }

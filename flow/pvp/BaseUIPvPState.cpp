@@ -1,0 +1,54 @@
+#include "flow/pvp/BaseUIPvPState.h"
+
+#include <array>
+#include <string_view>
+
+#include "flow/popups/UIAlertPopupParam.h"
+#include "flow/screens/ScreenRegistry.h"
+#include "framework/states/UIStateManager.h"
+#include "gamedata/localisation/LocalizeManager.h"
+#include "gamedata/ui/UIToastState.h"
+#include "platform/core/Application.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kPvPRunPopups = {"Popup.Alert", "Popup.DungeonResult", "Popup.DungeonPause",
+                                                           "Popup.DungeonEmoji"};
+
+}  // namespace
+
+void UIPvPReadyState::OnEvent(Zindle::EventMessage& msg) {
+  BaseUIPvPState::OnEvent(msg);
+  if (msg.Msg == "OnStateLoadingComplete" && Owner) Owner->SetNextStateImmediately<UIPvPRunState>();
+}
+
+void UIPvPRunState::OnEnter() {
+  BaseUIPvPState::OnEnter();
+  ScreenRegistry::Instance()->AddScreenSubStates(Zindle::StateType::Of<UIPvPRunState>());
+  if (Owner) Owner->AddSubStateImmediately<UIToastState>();
+}
+
+void UIPvPRunState::OnExit() {
+  BaseUIPvPState::OnExit();
+  ScreenRegistry::Instance()->RemoveScreenSubStates(Zindle::StateType::Of<UIPvPRunState>());
+  if (Owner) Owner->RemoveSubState<UIToastState>();
+}
+
+void UIPvPRunState::OnEvent(Zindle::EventMessage& msg) {
+  BaseUIPvPState::OnEvent(msg);
+  for (std::string_view name : kPvPRunPopups) {
+    if (msg.Msg == name) {
+      ScreenRegistry::Instance()->OpenPopup(*this, name, msg.InParams);
+      return;
+    }
+  }
+}
+
+void UIPvPRunState::OnNothingPopupToClose() {
+  UIAlertPopupParam* param = UIAlertPopupParam::Create(LocalizeManager::Localize("LOC_Common_43"))
+                                 ->SetButtonType(UIAlertButtonFlags::ConfirmOrCancel)
+                                 ->SetConfirmText(LocalizeManager::Localize("LOC_Common_15"))
+                                 ->SetCancelText(LocalizeManager::Localize("LOC_Common_16"))
+                                 ->SetConfirmCallback([] { platform::Application::Quit(); });
+  Zindle::UIStateManager::Send("Popup.Alert", param);
+}

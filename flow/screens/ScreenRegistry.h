@@ -1,0 +1,46 @@
+#pragma once
+// ScreenRegistry: what the flow's screens and game states reach of the game
+// UI without naming its classes. The game-UI classes fill it when they
+// register: "Popup.*" names to popup states (pushed or single), screens to
+// the UI sub-states they add at entry and remove at exit, and sub-states by
+// name for game states that remove them. Names and screens that nobody
+// registered are ignored. One per world.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/events/EventParam.h"
+#include "framework/singletons/Singleton.h"
+#include "framework/states/BaseUIState.h"
+#include "framework/states/StateType.h"
+
+class ScreenRegistry : public Zindle::Singleton<ScreenRegistry> {
+ public:
+  enum class PopupMode { Push, Single };
+
+  void RegisterPopup(std::string name, Zindle::StateType type, PopupMode mode = PopupMode::Push);
+  // Replaces the screen's earlier list.
+  void RegisterScreenSubStates(Zindle::StateType screen, std::vector<Zindle::StateType> subStates);
+  void RegisterSubState(std::string name, Zindle::StateType type);
+
+  bool HasPopup(std::string_view name) const { return popups_.find(name) != popups_.end(); }
+  // Opens the popup registered under `name` on `screen` with `params`; false,
+  // opening nothing, when the name is not registered.
+  bool OpenPopup(Zindle::BaseUIState& screen, std::string_view name, Zindle::EventParamPtr params);
+  // The screen's sub-states on the UI state manager: added at once, in order.
+  void AddScreenSubStates(const Zindle::StateType& screen) const;
+  // The same removed, at the manager's next update.
+  void RemoveScreenSubStates(const Zindle::StateType& screen) const;
+  // The named sub-state removed at the manager's next update; false when unknown.
+  bool RemoveSubState(std::string_view name) const;
+
+ private:
+  struct Popup {
+    Zindle::StateType type;
+    PopupMode mode = PopupMode::Push;
+  };
+  std::map<std::string, Popup, std::less<>> popups_;
+  std::map<std::type_index, std::vector<Zindle::StateType>> screens_;
+  std::map<std::string, Zindle::StateType, std::less<>> subStates_;
+};
