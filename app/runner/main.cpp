@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RaceRun.h"
 #include "devtools/console/Console.h"
 #include "gamedata/Data.h"
 #include "gamedata/records/UserDatas.h"
@@ -42,6 +43,14 @@ class Heartbeat : public platform::Component {
   float nextReport_ = 0.0f;
 };
 
+RaceRunOptions RaceOptionsFor(const std::string& host, uint16_t port, const std::string& content) {
+  RaceRunOptions race;
+  race.roomHost = host;
+  race.roomPort = port;
+  race.content = content;
+  return race;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +72,10 @@ int main(int argc, char** argv) {
   cli.add_option("--console", consoleLines,
                  "a developer console line, run once the game is up (repeatable; needs --test-mode); "
                  "the console's buffer is printed at the end");
+  bool race = false;
+  cli.add_flag("--race", race,
+               "race instead: two worlds in this process, each a room client, a scripted racer each on PvPScene_1 "
+               "(fresh data folders; --seconds is not used)");
   CLI11_PARSE(cli, argc, argv);
   if (!consoleLines.empty() && !testMode) {
     std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
@@ -81,6 +94,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zindle-game: --room wants host:port, not \"%s\"\n", room.c_str());
     return 2;
   }
+  if (race) return RunRace(RaceOptionsFor(room.substr(0, colon), static_cast<uint16_t>(port), content));
   options.wire = harness::RoomWire::Remote;
   options.roomHost = room.substr(0, colon);
   options.roomPort = static_cast<uint16_t>(port);

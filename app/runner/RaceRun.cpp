@@ -1,0 +1,192 @@
+#include "RaceRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "gamedata/Data.h"
+#include "gamedata/pools/PoolManager.h"
+#include "gamedata/room/RoomFilter.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/room/NetworkView.h"
+#include "platform/room/RoomClient.h"
+#include "racers/harness/RaceHarness.h"
+#include "racers/unit/GameUnitModel.h"
+#include "racers/unit/PlayerUnit.h"
+#include "racers/unit/UnitManager.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+constexpr double kRankEverySeconds = 5.0;
+constexpr std::chrono::microseconds kWirePause{1000};
+
+// One world's side of the race and what it printed last.
+struct RaceSide {
+  harness::HarnessWorld* world = nullptr;
+  std::unique_ptr<RaceHarness> race;
+  int viewId = 0;
+  std::pair<int, int> progress{0, 0};
+  bool finishPrinted = false;
+};
+
+GameUnitModel* RaceModelIn(harness::HarnessWorld& w, int viewId) {
+  platform::room::NetworkView* view = w.room().GetView(viewId);
+  auto* unit = view ? view->GetComponent<PlayerUnit>() : nullptr;
+  return unit ? unit->UnitModel() : nullptr;
+}
+
+// Simulated frames, each followed by a short wall-clock pause: the room
+// server runs in another process and its replies take real time to come.
+bool RaceStep(harness::GameHarness& game, const std::function<bool()>& until, double seconds, const char* what) {
+  const harness::DriveResult result = game.StepUntil(
+      [&] {
+        std::this_thread::sleep_for(kWirePause);
+        return until();
+      },
+      seconds, what);
+  if (!result) std::fprintf(stderr, "zindle-game: %s\n", result.failure.c_str());
+  return static_cast<bool>(result);
+}
+
+}  // namespace
+
+int RunRace(const RaceRunOptions& options) {
+  harness::HarnessOptions o;
+  o.wire = harness::RoomWire::Remote;
+  o.roomHost = options.roomHost;
+  o.roomPort = options.roomPort;
+  o.contentDirectory = options.content;
+  o.worlds = {harness::WorldSpec("A"), harness::WorldSpec("B")};
+  auto started = harness::GameHarness::Start(std::move(o));
+  if (!started) {
+    std::fprintf(stderr, "zindle-game: %s\n", started.message().c_str());
+    return 1;
+  }
+  harness::GameHarness& game = **started;
+  std::vector<RaceSide> sides(2);
+  for (size_t i = 0; i < sides.size(); ++i) {
+    sides[i].world = &game.world(i);
+    sides[i].race = std::make_unique<RaceHarness>(options.scene);
+  }
+  auto every = [&](const std::function<bool(RaceSide&)>& test) {
+    return [&sides, test] {
+      for (RaceSide& side : sides)
+        if (!side.world->Do([&] { return test(side); })) return false;
+      return true;
+    };
+  };
+
+  for (RaceSide& side : sides) {
+    const bool connecting = side.world->Do([&] {
+      platform::Application::SetTargetFrameRate(50);
+      PoolManager::Instance()->Initialize();
+      Data::Instance()->Initialize();
+      return side.world->room().ConnectUsingSettings();
+    });
+    if (!connecting) {
+      std::fprintf(stderr, "zindle-game: world %s does not connect\n", side.world->name().c_str());
+      return 1;
+    }
+  }
+  if (!RaceStep(game, every([](RaceSide& s) { return s.world->room().IsConnectedAndReady(); }), 20, "connected"))
+    return 1;
+
+  // A room of this run's own, made by the first world and joined by the second.
+  std::random_device seed;
+  const std::string roomName = "race-" + std::to_string(seed());
+  platform::room::RoomOptions roomOptions;
+  roomOptions.maxPlayers = 8;
+  roomOptions.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Personal))}};
+  for (RaceSide& side : sides) {
+    if (!side.world->Do([&] { return side.world->room().JoinOrCreateRoom(roomName, roomOptions); })) return 1;
+    if (!RaceStep(
+            game, [&] { return side.world->room().InRoom(); }, 20, "in the room"))
+      return 1;
+  }
+  if (!RaceStep(game, every([](RaceSide& s) { return s.world->room().CurrentRoom()->PlayerCount() == 2; }), 20,
+                "both in the room"))
+    return 1;
+  std::printf("room %s: worlds A and B on %s\n", roomName.c_str(), options.scene.c_str());
+
+  for (RaceSide& side : sides) {
+    const bool made = side.world->Do([&] {
+      if (!side.race->LoadScene() || !side.race->CreateRacers()) return false;
+      side.viewId = side.race->LocalRacer()->viewID();
+      return ScriptedRacerDriver::Attach(side.race->LocalRacer()) != nullptr;
+    });
+    if (!made) {
+      std::fprintf(stderr, "zindle-game: world %s has no racer\n", side.world->name().c_str());
+      return 1;
+    }
+  }
+  auto seesAll = [&](RaceSide& s) {
+    for (const RaceSide& other : sides)
+      if (GameUnitModel* model = RaceModelIn(*s.world, other.viewId); model == nullptr || model->unitData == nullptr)
+        return false;
+    return true;
+  };
+  if (!RaceStep(game, every(seesAll), 20, "every racer on every world")) return 1;
+  for (RaceSide& side : sides) side.world->Do([&] { side.race->Start(); });
+  std::printf("start\n");
+
+  // Each world prints its own racer's checkpoints and finish as they happen.
+  double nextRanks = kRankEverySeconds;
+  const double startedAt = game.world(0).Do([] { return static_cast<double>(platform::Time::time()); });
+  auto report = [&] {
+    for (RaceSide& side : sides) {
+      side.world->Do([&] {
+        GameUnitModel* model = RaceModelIn(*side.world, side.viewId);
+        if (model == nullptr) return;
+        const double t = platform::Time::time() - startedAt;
+        const int rank = UnitManager::Instance()->GetRank(side.viewId);
+        const std::pair<int, int> now{model->Round(), model->SectionIndex()};
+        // Round 0 to 1 is the start, not a checkpoint.
+        if (now != side.progress && side.progress.first > 0 && !model->IsGoal())
+          std::printf("%s t=%.1fs checkpoint: round %d segment %d rank %d\n", side.world->name().c_str(), t, now.first,
+                      now.second, rank);
+        side.progress = now;
+        if (model->IsGoal() && model->GoalRank() >= 1 && !side.finishPrinted) {
+          side.finishPrinted = true;
+          std::printf("%s t=%.1fs finish: rank %d\n", side.world->name().c_str(), t, model->GoalRank());
+        }
+        if (side.world->index() == 0 && t >= nextRanks) {
+          nextRanks += kRankEverySeconds;
+          std::printf("A t=%.1fs ranks:", t);
+          for (const RaceSide& other : sides)
+            std::printf(" %s %d", other.world->name().c_str(), UnitManager::Instance()->GetRank(other.viewId));
+          std::printf("\n");
+        }
+      });
+    }
+  };
+  auto ended = every([&](RaceSide& s) {
+    for (const RaceSide& other : sides) {
+      GameUnitModel* model = RaceModelIn(*s.world, other.viewId);
+      if (model == nullptr || !model->IsGoal() || model->GoalRank() < 1) return false;
+    }
+    return true;
+  });
+  auto allEnded = [&] {
+    report();
+    return ended();
+  };
+  if (!RaceStep(game, allEnded, options.timeoutSeconds, "every racer finished on every world")) return 1;
+  report();
+  for (RaceSide& side : sides) {
+    side.world->Do([&] {
+      std::printf("%s sees:", side.world->name().c_str());
+      for (const RaceSide& other : sides)
+        std::printf(" %s rank %d", other.world->name().c_str(), RaceModelIn(*side.world, other.viewId)->GoalRank());
+      std::printf("\n");
+    });
+  }
+  std::printf("race over\n");
+  return 0;
+}

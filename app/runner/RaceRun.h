@@ -1,0 +1,20 @@
+#pragma once
+// The runner's race: two worlds in this process, each its own room client of
+// the room server at host:port, meet in a fresh room and race a scripted
+// racer each on the race scene through the race harness, printing each
+// checkpoint with the racer's rank, the ranks once every few seconds and the
+// finish. Fresh data folders: the player's saves are not touched.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct RaceRunOptions {
+  std::string roomHost = "127.0.0.1";
+  uint16_t roomPort = 0;
+  std::filesystem::path content;
+  std::string scene = "PvPScene_1";
+  double timeoutSeconds = 300;  // simulated
+};
+
+// 0 when both racers finished and both worlds saw both end; 1 otherwise.
+int RunRace(const RaceRunOptions& options);
