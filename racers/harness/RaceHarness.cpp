@@ -1,6 +1,7 @@
 #include "racers/harness/RaceHarness.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "framework/events/EventMessageManager.h"
 #include "gamedata/Data.h"
@@ -11,18 +12,24 @@
 #include "gamedata/room/RoomProperty.h"
 #include "gamedata/room/Teams.h"
 #include "platform/assets/SceneManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
+#include "platform/core/World.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomClient.h"
+#include "racers/actor/AffectData.h"
+#include "racers/aim/GameUnitEventIndicator.h"
 #include "racers/course/Section.h"
 #include "racers/course/UnitCourse.h"
 #include "racers/unit/GameUnit.h"
+#include "racers/unit/GameUnitEvents.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/PlayerUnit.h"
 #include "racers/unit/UnitManager.h"
@@ -110,7 +117,74 @@ ScriptedRacerDriver* ScriptedRacerDriver::Attach(GameUnit* unit) {
   if (unit == nullptr) return nullptr;
   auto* driver = unit->gameObject()->AddComponent<ScriptedRacerDriver>();
   driver->unit_ = unit;
+  driver->attachedAt_ = platform::Time::time();
   return driver;
+}
+
+void ScriptedRacerDriver::Report(const std::string& what) {
+  char head[64];
+  std::snprintf(head, sizeof head, " t=%.1fs ", platform::Time::time() - attachedAt_);
+  const std::string line = platform::World::Current().name() + head + what;
+  if (reporter) {
+    reporter(line);
+  } else {
+    std::printf("%s\n", line.c_str());
+  }
+}
+
+namespace {
+
+// The racer's nickname, or its view id when it has none.
+std::string RaceRacerName(GameUnit& unit) {
+  GameUnitModel* model = unit.UnitModel();
+  const std::string nick = model ? model->NickName() : std::string();
+  return nick.empty() ? "racer " + std::to_string(unit.viewID()) : nick;
+}
+
+}  // namespace
+
+void ScriptedRacerDriver::OnHit(const std::string& json) {
+  GameUnit* unit = unit_.get();
+  if (unit == nullptr || !unit->IsValidFSM()) return;
+  auto hit = sAffect::FromJson(json);
+  if (!hit) return;
+  GameUnit* attacker = UnitManager::Instance()->GetUnit(hit->vId);
+  const std::string by = attacker == unit ? "itself"
+                         : attacker       ? RaceRacerName(*attacker)
+                                          : "racer " + std::to_string(hit->vId);
+  Report("hit: " + RaceRacerName(*unit) + " by " + by + " (" + hit->acKey + ")");
+}
+
+void ScriptedRacerDriver::ReportStatuses() {
+  GameUnit* unit = unit_.get();
+  std::set<std::string> now;
+  for (const auto& state : unit->EventFSM->CurrentStates())
+    if (auto* status = dynamic_cast<GameUnitEventAbnormal*>(state.get())) now.insert(status->abnormalKey);
+  for (const std::string& key : now)
+    if (!statuses_.count(key)) Report("status: " + RaceRacerName(*unit) + " " + key);
+  statuses_ = std::move(now);
+}
+
+// Held like the button: down when the skill is ready, up a moment later.
+void ScriptedRacerDriver::UseSkill() {
+  GameUnit* unit = unit_.get();
+  GameUnitModel* model = unit->UnitModel();
+  if (aimHeld_ >= 0) {
+    aimHeld_ += platform::Time::deltaTime();
+    if (aimHeld_ < kAimSeconds) return;
+    aimHeld_ = -1.0f;
+    if (!unit->GetCurrentEvent<GameUnitEventIndicator>() || !unit->IsMovable()) return;
+    unit->OnControlEnd();
+    ++skillUses_;
+    Report("skill: " + RaceRacerName(*unit) + " " + model->unitData->key);
+    return;
+  }
+  const UserData::UnitData& record = *model->unitData;
+  const double since = static_cast<double>(platform::Device::Now().Ticks() - record.ActionTime.Ticks) /
+                       platform::TimeSpan::TicksPerSecond;
+  if (since < record.CoolSecond() || !unit->IsMovable()) return;
+  unit->OnControl();
+  aimHeld_ = 0.0f;
 }
 
 void ScriptedRacerDriver::Repath(const platform::Vector3& from, const platform::Vector3& end) {
@@ -138,6 +212,9 @@ void ScriptedRacerDriver::Update() {
     unit->OnMoveEnd();
     return;
   }
+  ReportStatuses();
+  const bool started = model->Round() > 0 && !model->IsGoal();
+  if (useSkills && started && model->unitData) UseSkill();
   platform::Vector3 end;
   if (!RaceSegmentEnd(*unit, end)) return;
   const platform::Vector3 at = unit->transform()->position();

@@ -9,7 +9,12 @@
 // ScriptedRacerDriver: a component that steers one racer of this client like
 // the on-screen stick would, along its own course copy to the end wall of the
 // segment it is on, through the corners of a navigation-mesh path (the scene's
-// obstacles and water gaps are not crossed in a straight line).
+// obstacles and water gaps are not crossed in a straight line). When its
+// skill is ready it holds and releases the skill button as a player would,
+// and it reports each hit its racer takes and each status that starts on it
+// (to stdout unless a reporter is set).
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +81,13 @@ class ScriptedRacerDriver : public platform::Component {
   static constexpr float kCornerReach = 0.6f;
   // A path is asked for again this often (and at each new segment).
   static constexpr float kRepathSeconds = 0.5f;
+  // How long the skill button is held before its release.
+  static constexpr float kAimSeconds = 0.2f;
+
+  // Whether the racer uses its skill when it is ready.
+  bool useSkills = true;
+  // Gets each report line ("A t=3.2s hit: ..."); unset: printed to stdout.
+  std::function<void(const std::string&)> reporter;
 
   // Adds a driver for `unit` to the unit's object; null without a unit.
   static ScriptedRacerDriver* Attach(GameUnit* unit);
@@ -87,9 +99,16 @@ class ScriptedRacerDriver : public platform::Component {
   bool Finished() const { return finished_; }
 
   void Update() override;
+  // A hit arriving at the racer's view ("R3"): reported where the racer runs.
+  void OnHit(const std::string& json);
+  // Skills used so far.
+  int SkillUses() const { return skillUses_; }
 
  private:
   void Repath(const platform::Vector3& from, const platform::Vector3& end);
+  void UseSkill();
+  void ReportStatuses();
+  void Report(const std::string& what);
 
   platform::Ref<GameUnit> unit_;
   std::vector<platform::Vector3> corners_;
@@ -99,5 +118,9 @@ class ScriptedRacerDriver : public platform::Component {
   float repathIn_ = 0.0f;
   platform::Vector3 target_;
   bool finished_ = false;
+  float aimHeld_ = -1.0f;  // seconds the button is down; below 0 while up
+  int skillUses_ = 0;
+  float attachedAt_ = 0.0f;
+  std::set<std::string> statuses_;
 };
-ZCLASS(ScriptedRacerDriver, platform::Component)
+ZCLASS(ScriptedRacerDriver, platform::Component, RPCS(RPC("R3", &ScriptedRacerDriver::OnHit)))

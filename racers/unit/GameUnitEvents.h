@@ -10,6 +10,7 @@
 
 #include "racers/actor/AffectData.h"
 #include "racers/actor/GameActorEventState.h"
+#include "racers/aim/GameUnitEventIndicator.h"
 #include "racers/effects/BaseEffect.h"
 #include "tables/TableAbnormal.h"
 
@@ -73,10 +74,4 @@ class GameUnitEventAbnormal : public GameActorEventState {
  private:
   void ReadPair();
   bool running_ = false;
-};
-
-// A shown aim indicator.
-class GameUnitEventIndicator : public GameActorEventState {
- public:
-  virtual void Defeat() { RemoveStateImmediately(); }
 };
