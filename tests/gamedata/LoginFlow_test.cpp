@@ -29,6 +29,7 @@
 #include "gamedata/purchase/StorePurchasing.h"
 #include "gamedata/settings/GlobalData.h"
 #include "gamedata/settings/UtilTime.h"
+#include "gamedata/timers/TimerManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/backend/BackendError.h"
 #include "platform/core/DateTime.h"
@@ -194,6 +195,7 @@ TEST_F(LoginFlowTest, AFirstStartMakesTheAccountAndALaterStartImportsIt) {
   EXPECT_NE(save.find(player), std::string::npos) << "the player id is saved as an identifier";
   EXPECT_EQ(In(0, [] { return PacketGame_Login::LoginSecret(); }), secret) << "made once";
 
+  In(0, [] { EXPECT_FALSE(TimerManager::Instance()->IsTimer(Data::RemainDayTimerKey)); });
   // The login's balances win over the stored record's.
   CallFunction(0, "TestGrantGold");
   const int gold = In(0, [] { return Data::User::Main()->gold; });
@@ -209,6 +211,7 @@ TEST_F(LoginFlowTest, AFirstStartMakesTheAccountAndALaterStartImportsIt) {
     EXPECT_EQ(Data::Game::Cach()->gold, gold + 500);
     const auto& heard = platform::World::Current().Slot<logintest::LoginHeard>().lines;
     EXPECT_NE(std::find(heard.begin(), heard.end(), "RES.GetObjects"), heard.end());
+    EXPECT_TRUE(TimerManager::Instance()->IsTimer(Data::RemainDayTimerKey)) << "the new-day check ran";
     // The game clock runs from the backend's now, not from the token's expiry.
     const platform::TimeSpan drift = UtilTime::Now() - UtilTime::LocalTimeOffset() - platform::SystemUtcNow();
     EXPECT_LT(std::abs(drift.TotalSeconds()), 60.0);
