@@ -28,6 +28,12 @@ namespace {
 
 constexpr const char* kLoginSecretKey = "LoginSecret";
 
+// The world's secret once read or made, in memory only, so that the login
+// and the links of one run use the same one even when it cannot be stored.
+struct LoginSecretCache {
+  std::string secret;
+};
+
 const char* LoginFlag(bool value) { return value ? "True" : "False"; }
 
 // The new account's pause before its records are made, and the pause after
@@ -79,10 +85,12 @@ void PacketGame_Login::ImportTitle(const std::map<std::string, std::string>& tit
 // --- the login secret -------------------------------------------------------------
 
 std::string PacketGame_Login::LoginSecret() {
+  std::string& cached = platform::World::Current().Slot<LoginSecretCache>().secret;
+  if (!cached.empty()) return cached;
   const std::string stored = platform::PlayerPrefs::GetString(kLoginSecretKey, "");
   if (!stored.empty()) {
     platform::Result<std::string> opened = Zindle::ProtectedStore::Unprotect(stored);
-    if (opened && !opened->empty()) return *opened;
+    if (opened && !opened->empty()) return cached = *opened;
     // Without its key the old secret is gone for good: a new one (a new
     // account, unless an outside account brings the old one back).
     platform::Debug::LogWarning("Login : the stored login secret does not open (" + opened.message() +
@@ -93,11 +101,11 @@ std::string PacketGame_Login::LoginSecret() {
   if (!sealed) {
     // Never stored in the clear: this run logs in with it, the next makes another.
     platform::Debug::LogError("Login : the login secret cannot be sealed (" + sealed.message() + "); not stored");
-    return secret;
+    return cached = secret;
   }
   platform::PlayerPrefs::SetString(kLoginSecretKey, *sealed);
   platform::PlayerPrefs::Save();
-  return secret;
+  return cached = secret;
 }
 
 // --- shared steps -----------------------------------------------------------------
