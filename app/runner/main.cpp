@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "RaceRun.h"
+#include "backend/game/GameFunctions.h"
 #include "devtools/cheats/CheatSystem.h"
 #include "devtools/console/Console.h"
 #include "gamedata/Data.h"
+#include "gamedata/network/NetworkManager.h"
 #include "gamedata/records/UserDatas.h"
 #include "gamedata/settings/GlobalData.h"
 #include "platform/core/GameObject.h"
@@ -50,6 +52,51 @@ RaceRunOptions RaceOptionsFor(const std::string& host, uint16_t port, const std:
   race.roomPort = port;
   race.content = content;
   return race;
+}
+
+// The player's backend account: the backend keeps its database beside the
+// save, so that the next run finds the account that this one made.
+void ConfigureAccountBackend(harness::HarnessOptions& options, const std::filesystem::path& data) {
+  options.backend.databasePath.clear();
+  options.backend.dataDirectory = data;
+}
+
+// Logs the device in with the game's functions on the backend: a fresh data
+// folder makes an account (records, guest name), a later run finds it. Prints
+// the account; false when the records never came.
+bool LogInAccount(harness::GameHarness& game, platform::World& world) {
+  if (auto registered = GameServer::RegisterGameFunctions(game.backend()); !registered) {
+    std::fprintf(stderr, "zindle-game: the game's backend functions did not load: %s\n", registered.message().c_str());
+    return false;
+  }
+  bool created = false;
+  {
+    platform::World::Scope scope(world);
+    NetworkManager::Instance()->Initialize();
+    NetworkManager::Instance()->Login();
+  }
+  auto in = [&](auto f) {
+    platform::World::Scope scope(world);
+    return f();
+  };
+  harness::DriveResult login =
+      game.StepUntil([&] { return in([] { return Data::Network::Main()->IsLogin(); }); }, 30, "the login");
+  if (login) created = in([] { return Data::User::Network()->displayName.empty(); });
+  harness::DriveResult ready =
+      login ? game.StepUntil([&] { return in([] { return Data::Network::Main()->IsUserData(); }); }, 60,
+                             "the player's records")
+            : login;
+  if (!ready) {
+    std::fprintf(stderr, "zindle-game: no account: %s\n", ready.failure.c_str());
+    return false;
+  }
+  in([&] {
+    std::printf("account %s: player=%s name=%s gold=%d save=%s\n", created ? "created" : "found",
+                Data::Network::Main()->playFabId.c_str(), Data::User::Network()->displayName.c_str(),
+                Data::User::Main()->gold, Data::User::Datas()->SavePath().c_str());
+    return 0;
+  });
+  return true;
 }
 
 }  // namespace
@@ -104,6 +151,7 @@ int main(int argc, char** argv) {
   // Never a temporary folder: the player's saves stay where they were.
   spec.dataDirectory = data.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(data);
   spec.realtime = realtime;
+  ConfigureAccountBackend(options, spec.dataDirectory);
   options.worlds.push_back(std::move(spec));
   auto started = harness::GameHarness::Start(std::move(options));
   if (!started) {
@@ -128,6 +176,10 @@ int main(int argc, char** argv) {
     std::printf("save %s: %s\n", loaded ? "loaded" : "created", saved->SavePath().c_str());
     std::printf("main record: %s\n", platform::ToJson(*Data::User::Main(), true).c_str());
     platform::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
+  }
+  if (!LogInAccount(game, world)) return 1;
+  {
+    platform::World::Scope scope(world);
     if (testMode) {
       // The flag is set in memory only: the asset keeps the build's value.
       if (GlobalDataAsset* flags = GlobalData::Data()) flags->IsTestMode = true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gamedata/network/PacketGameLogin.h"
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
 
@@ -40,6 +41,8 @@ void NetworkManager::ConnectGame() {
   SetConnect(Game.get());
   platform::room::RoomClient::Of(world() ? *world() : platform::World::Current()).ConnectUsingSettings();
 }
+
+void NetworkManager::Login() { GameProxy()->REQ_Login(PacketGame_Login::LoginSecret()); }
 
 void NetworkManager::ReqEnqueue(std::function<void()> action) {
   reqQueue.push_back(std::move(action));

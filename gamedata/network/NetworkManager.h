@@ -41,7 +41,8 @@ class NetworkManager : public Zindle::MonoSingletonWithCreateDontDestory<Network
   void ConnectGame();
   void ReqEnqueue(std::function<void()> action);
   std::function<void()> Dequeue();
-  void Login() {}
+  // Logs in with the device's login secret.
+  void Login();
   void OnEvent(Zindle::EventMessage* message);
 
   // The queue routine is running (also during the wait after an action).

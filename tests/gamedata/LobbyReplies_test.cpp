@@ -422,6 +422,12 @@ TEST_F(LobbyRepliesTest, ABuildingErrorTellsBothManagersAndOtherErrorsReachOnlyT
 TEST_F(LobbyRepliesTest, TheGameConnectionBindsEachReplyHandlerUnderItsPacket) {
   const std::vector<std::pair<Packet, const char*>> handlers = {
       {Packet::ServerState, "RES_ServerState"},
+      {Packet::Login, "RES_Login"},
+      {Packet::LoginPlatform, "RES_LoginPlatform"},
+      {Packet::LinkPlatform, "RES_LinkPlatform"},
+      {Packet::InitUserData, "RES_InitUserData"},
+      {Packet::GetPlayerProfile, "RES_GetPlayerProfile"},
+      {Packet::GetObject, "RES_GetObjects"},
       {Packet::GetUserMainData, "RES_GetUserMainData"},
       {Packet::UpdateUserTitleDisplayName, "RES_UpdateUserTitleDisplayName"},
       {Packet::CheckNickname, "RES_CheckNickname"},
@@ -446,6 +452,7 @@ TEST_F(LobbyRepliesTest, TheGameConnectionBindsEachReplyHandlerUnderItsPacket) {
   };
   const std::vector<std::pair<Packet, const char*>> errors = {
       {Packet::Error, "RES_Error"},
+      {Packet::Login, "RES_LoginError"},
       {Packet::UpdateUserTitleDisplayName, "RES_UpdateUserTitleDisplayNameError"},
       {Packet::PurchaseBuilding, "RES_PurchaseBuildingError"},
       {Packet::DungeonPersonalResult, "RES_DungeonPersonalResultError"},
@@ -465,6 +472,10 @@ TEST_F(LobbyRepliesTest, TheGameConnectionBindsEachReplyHandlerUnderItsPacket) {
       EXPECT_EQ(it->second, stub.FindSlot(slot)->handler()) << slot;
     }
     EXPECT_EQ(stub.StubErrorDictionary.size(), errors.size());
+    // Reserved numbers are never bound.
+    for (Packet reserved : {Packet::LinkPlatformGoogle, Packet::LinkPlatformApple, Packet::LinkPlatformFacebook,
+                            Packet::GetUserInventory})
+      EXPECT_FALSE(stub.StubDictionary.contains(reserved)) << PacketName(reserved);
   });
 }
 
