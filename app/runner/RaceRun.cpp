@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -223,6 +225,143 @@ int RunRace(const RaceRunOptions& options) {
     std::sort(order.begin(), order.end());
     std::printf("finish order:");
     for (const auto& [rank, name] : order) std::printf(" %s", name.c_str());
+    std::printf("\n");
+  });
+  std::printf("race over\n");
+  return 0;
+}
+
+// --- a scripted player and the master's AI racers ---------------------------------------------
+
+namespace {
+
+// One racer as the run prints it.
+struct AIRunRacer {
+  std::string name;
+  std::pair<int, int> progress{0, 0};
+  bool finishPrinted = false;
+};
+
+std::string AIRunName(GameUnit& unit, int localViewId) {
+  GameUnitModel* model = unit.UnitModel();
+  if (unit.viewID() == localViewId) return "player";
+  return model && !model->NickName().empty() ? model->NickName() : "view " + std::to_string(unit.viewID());
+}
+
+}  // namespace
+
+int RunAIRace(const RaceRunOptions& options) {
+  harness::HarnessOptions o;
+  o.wire = harness::RoomWire::Remote;
+  o.roomHost = options.roomHost;
+  o.roomPort = options.roomPort;
+  o.contentDirectory = options.content;
+  o.worlds = {harness::WorldSpec("A")};
+  auto started = harness::GameHarness::Start(std::move(o));
+  if (!started) {
+    std::fprintf(stderr, "zindle-game: %s\n", started.message().c_str());
+    return 1;
+  }
+  harness::GameHarness& game = **started;
+  harness::HarnessWorld& world = game.world(0);
+  const bool connecting = world.Do([&] {
+    platform::Application::SetTargetFrameRate(50);
+    PoolManager::Instance()->Initialize();
+    Data::Instance()->Initialize();
+    return world.room().ConnectUsingSettings();
+  });
+  if (!connecting) {
+    std::fprintf(stderr, "zindle-game: the world does not connect\n");
+    return 1;
+  }
+  if (!RaceStep(
+          game, [&] { return world.room().IsConnectedAndReady(); }, 20, "connected"))
+    return 1;
+  std::random_device seed;
+  const std::string roomName = "race-" + std::to_string(seed());
+  platform::room::RoomOptions roomOptions;
+  roomOptions.maxPlayers = 8;
+  roomOptions.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Personal))}};
+  if (!world.Do([&] { return world.room().JoinOrCreateRoom(roomName, roomOptions); })) return 1;
+  if (!RaceStep(
+          game, [&] { return world.room().InRoom(); }, 20, "in the room"))
+    return 1;
+
+  RaceHarness race(options.scene);
+  race.SetAIUnitCount(options.aiRacers);
+  int localId = 0;
+  const bool made = world.Do([&] {
+    if (!race.LoadScene() || !race.CreateRacers()) return false;
+    localId = race.LocalRacer()->viewID();
+    return ScriptedRacerDriver::Attach(race.LocalRacer()) != nullptr;
+  });
+  const int racers = 1 + options.aiRacers;
+  if (!made || !RaceStep(
+                   game, [&] { return world.Do([&] { return UnitManager::Instance()->GetUnitCount() == racers; }); },
+                   20, "every racer set up")) {
+    std::fprintf(stderr, "zindle-game: the racers were not made\n");
+    return 1;
+  }
+  std::printf("room %s: a scripted player and %d AI racers on %s\n", roomName.c_str(), options.aiRacers,
+              options.scene.c_str());
+  world.Do([&] { race.Start(); });
+  std::printf("start\n");
+
+  std::map<int, AIRunRacer> seen;
+  double nextRanks = kRankEverySeconds;
+  const double startedAt = world.Do([] { return static_cast<double>(platform::Time::time()); });
+  auto report = [&] {
+    world.Do([&] {
+      const double t = platform::Time::time() - startedAt;
+      for (GameUnit* unit : UnitManager::Instance()->GetTempRankList()) {
+        GameUnitModel* model = unit->UnitModel();
+        if (model == nullptr) continue;
+        AIRunRacer& r = seen[unit->viewID()];
+        if (r.name.empty()) r.name = AIRunName(*unit, localId);
+        const std::pair<int, int> now{model->Round(), model->SectionIndex()};
+        if (now != r.progress && r.progress.first > 0 && !model->IsGoal())
+          std::printf("t=%.1fs %s checkpoint: round %d segment %d rank %d\n", t, r.name.c_str(), now.first, now.second,
+                      UnitManager::Instance()->GetRank(unit->viewID()));
+        r.progress = now;
+        if (model->IsGoal() && model->GoalRank() >= 1 && !r.finishPrinted) {
+          r.finishPrinted = true;
+          std::printf("t=%.1fs %s finish: rank %d\n", t, r.name.c_str(), model->GoalRank());
+        }
+      }
+      if (t >= nextRanks) {
+        nextRanks += kRankEverySeconds;
+        std::printf("t=%.1fs ranks:", t);
+        int rank = 0;
+        for (GameUnit* unit : UnitManager::Instance()->GetTempRankList())
+          std::printf(" %d %s", ++rank, seen[unit->viewID()].name.c_str());
+        std::printf("\n");
+      }
+    });
+  };
+  auto ended = [&] {
+    return world.Do([&] {
+      int ranked = 0;
+      for (const auto& [id, entry] : UnitManager::Instance()->UnitAllDic)
+        if (entry.record && entry.record->status && entry.record->status->goalRank >= 1) ++ranked;
+      return ranked == racers;
+    });
+  };
+  if (!RaceStep(
+          game,
+          [&] {
+            report();
+            return ended();
+          },
+          options.timeoutSeconds, "every racer finished"))
+    return 1;
+  report();
+  world.Do([&] {
+    std::vector<std::pair<int, std::string>> order;
+    for (const auto& [id, entry] : UnitManager::Instance()->UnitAllDic)
+      order.emplace_back(entry.record->status->goalRank, seen[id].name);
+    std::sort(order.begin(), order.end());
+    std::printf("finish order:");
+    for (const auto& [rank, name] : order) std::printf(" %d %s", rank, name.c_str());
     std::printf("\n");
   });
   std::printf("race over\n");

@@ -14,7 +14,13 @@ struct RaceRunOptions {
   std::filesystem::path content;
   std::string scene = "PvPScene_1";
   double timeoutSeconds = 300;  // simulated
+  int aiRacers = 0;             // RunAIRace: the master's AI racers beside the scripted player
 };
 
 // 0 when both racers finished and both worlds saw both end; 1 otherwise.
 int RunRace(const RaceRunOptions& options);
+
+// One world in a fresh room: a scripted racer and `aiRacers` AI racers of this
+// (master) client, printing every racer's checkpoints, the ranks every few
+// seconds and the finish order. 0 when every racer finished; 1 otherwise.
+int RunAIRace(const RaceRunOptions& options);

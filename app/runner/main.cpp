@@ -124,6 +124,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--race", race,
                "race instead: two worlds in this process, each a room client, a scripted racer each on PvPScene_1 "
                "(fresh data folders; --seconds is not used)");
+  int aiRacers = 0;
+  cli.add_option("--ai", aiRacers,
+                 "with --race: one world instead, its scripted racer and this many AI racers of its own (1 to 7)")
+      ->check(CLI::Range(0, 7));
   CLI11_PARSE(cli, argc, argv);
   if (!consoleLines.empty() && !testMode) {
     std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
@@ -141,6 +145,11 @@ int main(int argc, char** argv) {
   if (colon == 0 || port == 0 || port > 65535) {
     std::fprintf(stderr, "zindle-game: --room wants host:port, not \"%s\"\n", room.c_str());
     return 2;
+  }
+  if (race && aiRacers > 0) {
+    RaceRunOptions ai = RaceOptionsFor(room.substr(0, colon), static_cast<uint16_t>(port), content);
+    ai.aiRacers = aiRacers;
+    return RunAIRace(ai);
   }
   if (race) return RunRace(RaceOptionsFor(room.substr(0, colon), static_cast<uint16_t>(port), content));
   options.wire = harness::RoomWire::Remote;

@@ -25,6 +25,7 @@
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomClient.h"
 #include "racers/actor/AffectData.h"
+#include "racers/ai/PlayerAIUnit.h"
 #include "racers/aim/GameUnitEventIndicator.h"
 #include "racers/course/Section.h"
 #include "racers/course/UnitCourse.h"
@@ -106,6 +107,33 @@ PlayerUnit* RaceHarness::CreatePlayerUnit(const platform::Vector3& at, const std
   record->actorNum = view->ownerActorNr();
   if (platform::room::PlayerPtr owner = view->owner()) record->nickName = owner->nickName();
   record->team = TeamExtensions::GetTeamName(client.LocalPlayer().get());
+  unit->OnEnter(record);
+  unit->SendRPC("R11", record);
+  return unit;
+}
+
+void RaceHarness::CreateAIUnit() {
+  aiUnits_.clear();
+  DungeonSection* course = Course();
+  if (course == nullptr) return;
+  for (int i = 0; i < aiUnitCount_; ++i)
+    if (PlayerAIUnit* unit = CreatePlayerAIUnit(course->GetRandomPlacePosition(), "AI " + std::to_string(i + 1)))
+      aiUnits_.emplace_back(unit);
+}
+
+PlayerAIUnit* RaceHarness::CreatePlayerAIUnit(const platform::Vector3& at, const std::string& nickName,
+                                              const std::string& key) {
+  const std::string unitKey = key.empty() ? UnitManager::GetRandomUnitKey(std::string(), 0) : key;
+  platform::room::RoomClient& client = platform::room::RoomClient::Current();
+  platform::GameObject* object =
+      client.InstantiateRoomObject("Unit/PlayerAIUnit", at, platform::Quaternion::identity());
+  auto* unit = object ? object->GetComponent<PlayerAIUnit>() : nullptr;
+  auto* view = object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
+  if (unit == nullptr || view == nullptr) return nullptr;
+  auto record = std::make_shared<UserData::UnitData>(unitKey);
+  record->actorNum = view->ownerActorNr();
+  record->nickName = nickName;
+  record->team = "None";
   unit->OnEnter(record);
   unit->SendRPC("R11", record);
   return unit;

@@ -25,6 +25,7 @@
 
 class DungeonSection;
 class GameUnit;
+class PlayerAIUnit;
 class PlayerUnit;
 
 class RaceHarness {
@@ -64,15 +65,30 @@ class RaceHarness {
   // start, then "R11" to every member. Null when no object or unit comes back.
   static PlayerUnit* CreatePlayerUnit(const platform::Vector3& at, const std::string& key = std::string());
 
+  // How many AI racers the master client adds (none by default).
+  void SetAIUnitCount(int count) { aiUnitCount_ = count; }
+  int AIUnitCount() const { return aiUnitCount_; }
+  // The AI racers CreateRacers made on this (master) client; gone ones read as null.
+  const std::vector<platform::Ref<PlayerAIUnit>>& AIUnits() const { return aiUnits_; }
+
+  // The master's creation protocol of an AI racer: a record for `key` (the
+  // next-character draw when empty) with the nickname, "Unit/PlayerAIUnit"
+  // made as a room object at `at`, the record's owner from the view, the
+  // start, then "R11" to every member. Null when no object or unit comes back.
+  static PlayerAIUnit* CreatePlayerAIUnit(const platform::Vector3& at, const std::string& nickName,
+                                          const std::string& key = std::string());
+
  protected:
-  // The master client's AI racers; none here.
-  virtual void CreateAIUnit() {}
+  // The master client's AI racers: AIUnitCount of them at random places of the start area.
+  virtual void CreateAIUnit();
 
  private:
   std::string sceneName_;
   platform::Ref<DungeonSection> course_;
   platform::Ref<PlayerUnit> local_;
   bool started_ = false;
+  int aiUnitCount_ = 0;
+  std::vector<platform::Ref<PlayerAIUnit>> aiUnits_;
 };
 
 class ScriptedRacerDriver : public platform::Component {
