@@ -111,7 +111,11 @@ TEST_F(WholeRace, TwoPlayersAndSixAIRacersFinishThreeRoundsAndEachWorldRanksAllE
   for (HarnessWorld* w : {&A(), &B()}) {
     ASSERT_TRUE(w->Do([&] {
       RaceHarness& r = race[w->index()];
-      return r.LoadScene() && r.CreateRacers() && ScriptedRacerDriver::Attach(r.LocalRacer()) != nullptr;
+      if (!r.LoadScene() || !r.CreateRacers()) return false;
+      ScriptedRacerDriver* driver = ScriptedRacerDriver::Attach(r.LocalRacer());
+      // The cool-downs above are the AI racers' test; the players drive only.
+      if (driver) driver->useSkills = false;
+      return driver != nullptr;
     }));
   }
   ASSERT_EQ(race[0].AIUnits().size(), static_cast<size_t>(kAIRacers));
