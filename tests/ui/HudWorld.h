@@ -10,10 +10,12 @@
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/camera/CameraManager.h"
+#include "gamedata/resources/ResourceManager.h"
 #include "gamedata/ui/UIManager.h"
 #include "gamedata/ui/UIRootPvP.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -38,6 +40,9 @@ class HudWorld {
   explicit HudWorld(const char* matchKind = RoomFilter::C0Personal) : w(matchKind) {
     w->application().deviceUniqueIdentifier = "hud-test-device";
     Data::Instance()->Initialize();
+    auto* resources = platform::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    resources->atlas = platform::Resources::Load<platform::SpriteAtlas>("Atlas/UIAtlas");
+    resources->Initialize();
     const bool team = std::string(matchKind) == RoomFilter::C0Team;
     Data::Game::Dungeon()->matchType = team ? Zindle::Table::MatchType::Team : Zindle::Table::MatchType::Personal;
 
