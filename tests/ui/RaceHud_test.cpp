@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "HudWorld.h"
+#include "TestWorld.h"
 #include "flow/pvp/BaseUIPvPState.h"
 #include "flow/screens/ScreenRegistry.h"
 #include "framework/events/EventName.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/GameDungeon.h"
 #include "gamedata/pools/PoolManager.h"
+#include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"
 #include "ui/hud/UIPvPControllerState.h"
 #include "ui/hud/UIPvPCountDown.h"
@@ -124,6 +126,26 @@ TEST(RaceHudFrame, RegistersTheHudAndTheRacePopups) {
   EXPECT_TRUE(registry->RemoveSubState("UIPvPCountDownState"));
   w->Step();
   EXPECT_FALSE(Has<UIPvPCountDownState>(w.ui));
+}
+
+TEST(RaceHudScenes, BothRaceScenesHoldEveryHudView) {
+  for (const char* scene : {"PvPScene_1", "PvPScene_2"}) {
+    SCOPED_TRACE(scene);
+    test::TestWorld w;
+    ASSERT_TRUE(platform::SceneManager::LoadScene(scene));
+    UIRootPvP* root = platform::FindObjectOfType<UIRootPvP>();
+    ASSERT_NE(root, nullptr);
+    UIPvPView* frame = UIBaseRoot::View<UIPvPView>(root->UIPvPView);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->textRound.get(), nullptr);
+    EXPECT_NE(frame->offsetInk.get(), nullptr);
+    EXPECT_NE(UIBaseRoot::View<UIControllerView>(root->UIPvPControllerView), nullptr);
+    EXPECT_NE(UIBaseRoot::View<UIPvPUnitPointView>(root->UIPvPUnitPointView), nullptr);
+    EXPECT_NE(UIBaseRoot::View<UIPvPRankTableView>(root->UIPvPRankTableView), nullptr);
+    EXPECT_NE(UIBaseRoot::View<UIPvPEmojiCollectionView>(root->UIPvPEmojiCollectionView), nullptr);
+    EXPECT_NE(UIBaseRoot::View<UICountDownView>(root->UIPvPCountDownView), nullptr);
+    EXPECT_NE(UIBaseRoot::View<UITeamBoardView>(root->UITeamBoardView), nullptr);
+  }
 }
 
 class CountDownTest : public ::testing::Test {
