@@ -139,6 +139,7 @@ TEST(Util, GrowthFormulas) {
       {1, 7.9f, 1, 2, 7},
       {0, -7.9f, 1, 2, -7},
       {3, 100, 10, 2, 123},
+      {4, 100, 10, 1, 130},  // a rate of 1 adds nothing over the linear step
       {2, 2.5f, 0, 1, 2},
       {2, 3.5f, 0, 1, 4},
       {2, -2.5f, 0, 1, -2},
