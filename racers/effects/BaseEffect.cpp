@@ -12,17 +12,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/room/RoomClient.h"
+#include "racers/actor/RemoteSender.h"
 #include "racers/unit/GameUnit.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/UnitManager.h"
 
-namespace {
-
-std::string EffectSenderText(const platform::room::NetworkMessageInfo& info) {
-  return info.Sender ? "actor " + std::to_string(info.Sender->actorNumber()) : "an unknown sender";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // --- BaseEffect -----------------------------------------------------------------------------------
 
@@ -43,10 +38,9 @@ bool BaseEffect::IsMine() const {
 
 bool BaseEffect::FromController(const platform::room::NetworkMessageInfo& info, const char* call) const {
   platform::room::NetworkView* view = networkView();
-  platform::room::PlayerPtr controller = view ? view->owner() : nullptr;
-  if (controller && info.Sender && controller->actorNumber() == info.Sender->actorNumber()) return true;
+  if (racers::SentByController(view, info)) return true;
   platform::Debug::LogWarning(std::string("BaseEffect: \"") + call + "\" on view " +
-                              std::to_string(view ? view->viewID() : 0) + " from " + EffectSenderText(info) +
+                              std::to_string(view ? view->viewID() : 0) + " from " + racers::SenderText(info) +
                               " refused: not the effect's controller");
   return false;
 }
@@ -167,9 +161,7 @@ void BaseEffect::OnSerializeView(platform::room::NetworkStream& stream,
     stream.SendNext(t->localRotation());
     return;
   }
-  platform::room::NetworkView* view = networkView();
-  platform::room::PlayerPtr controller = view ? view->owner() : nullptr;
-  if (!controller || !info.Sender || controller->actorNumber() != info.Sender->actorNumber()) return;
+  if (!racers::SentByController(networkView(), info)) return;
   auto position = stream.ReceiveNextAs<platform::Vector3>();
   auto rotation = stream.ReceiveNextAs<platform::Quaternion>();
   if (!position || !rotation) return;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
+#include "racers/actor/RemoteSender.h"
 #include "racers/combat/Combat.h"
 
 void EntityBehaviour::Init(std::shared_ptr<AffectData> affectData, const platform::Vector3& target,
@@ -26,12 +27,10 @@ bool EntityBehaviour::IsMine() const {
 
 bool EntityBehaviour::FromController(const platform::room::NetworkMessageInfo& info, const char* call) const {
   platform::room::NetworkView* view = networkView();
-  platform::room::PlayerPtr controller = view ? view->owner() : nullptr;
-  if (controller && info.Sender && controller->actorNumber() == info.Sender->actorNumber()) return true;
-  platform::Debug::LogWarning(
-      std::string("Projectile: \"") + call + "\" on view " + std::to_string(view ? view->viewID() : 0) + " from " +
-      (info.Sender ? "actor " + std::to_string(info.Sender->actorNumber()) : "an unknown sender") +
-      " refused: not the projectile's owner");
+  if (racers::SentByController(view, info)) return true;
+  platform::Debug::LogWarning(std::string("Projectile: \"") + call + "\" on view " +
+                              std::to_string(view ? view->viewID() : 0) + " from " + racers::SenderText(info) +
+                              " refused: not the projectile's owner");
   return false;
 }
 

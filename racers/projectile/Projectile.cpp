@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "racers/actor/GameActor.h"
+#include "racers/actor/RemoteSender.h"
 #include "racers/combat/Combat.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/UnitManager.h"
@@ -131,9 +132,7 @@ void Projectile::OnSerializeView(platform::room::NetworkStream& stream,
     stream.SendNext(t->localRotation());
     return;
   }
-  platform::room::NetworkView* view = networkView();
-  platform::room::PlayerPtr controller = view ? view->owner() : nullptr;
-  if (!controller || !info.Sender || controller->actorNumber() != info.Sender->actorNumber()) return;
+  if (!racers::SentByController(networkView(), info)) return;
   auto position = stream.ReceiveNextAs<platform::Vector3>();
   auto rotation = stream.ReceiveNextAs<platform::Quaternion>();
   if (!position || !rotation) return;

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/room/RoomClient.h"
+#include "racers/actor/RemoteSender.h"
 #include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnit.h"
 #include "racers/unit/GameUnitModel.h"
@@ -19,25 +20,14 @@
 
 namespace {
 
-// The sender is the player who controls `view` now.
-bool UnitRpcSentByController(const platform::room::NetworkView* view, const platform::room::NetworkMessageInfo& info) {
-  if (!view || !info.Sender) return false;
-  platform::room::PlayerPtr controller = view->owner();
-  return controller && controller->actorNumber() == info.Sender->actorNumber();
-}
-
-std::string UnitRpcSenderText(const platform::room::NetworkMessageInfo& info) {
-  return info.Sender ? "actor " + std::to_string(info.Sender->actorNumber()) : "an unknown sender";
-}
-
 bool UnitRpcKnownKey(const std::string& key) { return Zindle::Table::TableAccess::GetTableUnitData(key) != nullptr; }
 
 }  // namespace
 
 bool GameUnit::FromController(const platform::room::NetworkMessageInfo& info, const char* call) const {
-  if (UnitRpcSentByController(networkView(), info)) return true;
+  if (racers::SentByController(networkView(), info)) return true;
   platform::Debug::LogWarning(std::string("GameUnit: \"") + call + "\" on view " + std::to_string(viewID()) + " from " +
-                              UnitRpcSenderText(info) + " refused: not the unit's controller");
+                              racers::SenderText(info) + " refused: not the unit's controller");
   return false;
 }
 
@@ -95,9 +85,9 @@ void GameUnit::R3(const std::string& json, const platform::room::NetworkMessageI
   const sAffect& affect = *read;
   platform::World* w = world();
   platform::room::NetworkView* attacker = w ? platform::room::RoomClient::Of(*w).GetView(affect.vId) : nullptr;
-  if (!UnitRpcSentByController(attacker, info)) {
+  if (!racers::SentByController(attacker, info)) {
     platform::Debug::LogWarning("GameUnit: \"R3\" on view " + std::to_string(viewID()) + " from " +
-                                UnitRpcSenderText(info) + " refused: not the controller of the attacker " +
+                                racers::SenderText(info) + " refused: not the controller of the attacker " +
                                 std::to_string(affect.vId));
     return;
   }
@@ -228,7 +218,7 @@ void GameUnit::R15(const platform::room::NetworkMessageInfo& info) {
   platform::room::NetworkView* view = networkView();
   if (!view || view->IsRoomView() || view->owner()) {
     platform::Debug::LogWarning("GameUnit: \"R15\" on view " + std::to_string(viewID()) + " from " +
-                                UnitRpcSenderText(info) + " refused: its owner is still in the room");
+                                racers::SenderText(info) + " refused: its owner is still in the room");
     return;
   }
   gameObject()->SetActive(false);
@@ -259,7 +249,7 @@ void GameUnit::OnSerializeView(platform::room::NetworkStream& stream, const plat
     stream.SendNext(t->localScale());
     return;
   }
-  if (!UnitRpcSentByController(networkView(), info)) return;
+  if (!racers::SentByController(networkView(), info)) return;
   auto position = stream.ReceiveNextAs<platform::Vector3>();
   auto rotation = stream.ReceiveNextAs<platform::Quaternion>();
   auto scale = stream.ReceiveNextAs<platform::Vector3>();
