@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "GameHarness.h"
+#include "RaceRoom.h"
 #include "RacerWorld.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/GameDungeon.h"
@@ -20,48 +21,11 @@
 
 namespace {
 
-using harness::GameHarness;
 using harness::HarnessWorld;
-namespace fs = std::filesystem;
 
-class CourseRoom : public ::testing::Test {
+// The two-world room of the race tests, with courses made by hand.
+class CourseRoom : public racertest::RaceRoom {
  protected:
-  void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A"), harness::WorldSpec("B")};
-    o.contentDirectory = fs::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
-    for (HarnessWorld* w : {&A(), &B()}) {
-      ASSERT_TRUE(w->Do([&] {
-        PoolManager::Instance()->Initialize();
-        Data::Instance()->Initialize();
-        return w->room().ConnectUsingSettings();
-      }));
-    }
-    auto ready = h->StepUntil(Both([](HarnessWorld& w) { return w.room().IsConnectedAndReady(); }), 10, "connected");
-    ASSERT_TRUE(ready) << ready.failure;
-    platform::room::RoomOptions options;
-    options.maxPlayers = 8;
-    options.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Personal))}};
-    for (HarnessWorld* w : {&A(), &B()}) {
-      ASSERT_TRUE(w->Do([&] { return w->room().JoinOrCreateRoom("race", options); }));
-      auto joined = h->StepUntil([&] { return w->room().InRoom(); }, 10, "joined");
-      ASSERT_TRUE(joined) << joined.failure;
-    }
-    auto met = h->StepUntil(Both([](HarnessWorld& w) { return w.room().CurrentRoom()->PlayerCount() == 2; }), 10,
-                            "two in the room");
-    ASSERT_TRUE(met) << met.failure;
-  }
-
-  HarnessWorld& A() { return h->world(0); }
-  HarnessWorld& B() { return h->world(1); }
-
-  std::function<bool()> Both(std::function<bool(HarnessWorld&)> test) {
-    return [this, test] { return test(A()) && test(B()); };
-  }
   static GameUnitModel* ModelIn(HarnessWorld& w, int viewId) {
     platform::room::NetworkView* view = w.room().GetView(viewId);
     PlayerUnit* unit = view ? view->GetComponent<PlayerUnit>() : nullptr;
@@ -100,8 +64,6 @@ class CourseRoom : public ::testing::Test {
     auto it = props.find(RoomProperty::Room::GameEndCountDown);
     return it == props.end() ? nullptr : &it->second;
   }
-
-  std::unique_ptr<GameHarness> h;
 };
 
 TEST_F(CourseRoom, TwoFinishersInOneFrameLeaveTheFirstEndCountDownAndR8EndsEachOnBoth) {

@@ -1,6 +1,6 @@
 #pragma once
 // Two worlds in one personal room of the in-process room server, each with
-// its race harness on PvPScene_1 (scene loaded, racers made, not started).
+// its race harness for PvPScene_1 (the tests load the scene and make the racers).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,11 +22,15 @@ class RaceRoom : public ::testing::Test {
  protected:
   using HarnessWorld = harness::HarnessWorld;
 
+  // A fixture's own settings of the harness, before it starts.
+  virtual void Configure(harness::HarnessOptions&) {}
+
   void SetUp() override {
     harness::HarnessOptions o;
     o.worlds = {harness::WorldSpec("A"), harness::WorldSpec("B")};
     o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
     o.backend.contentDirectory = o.contentDirectory;
+    Configure(o);
     auto started = harness::GameHarness::Start(std::move(o));
     ASSERT_TRUE(started) << started.message();
     h = std::move(*started);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "RaceRoom.h"
 #include "RacerWorld.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/GameDungeon.h"
@@ -32,50 +33,21 @@ using harness::HarnessWorld;
 
 constexpr int kAIRacers = 6;
 
-class WholeRace : public ::testing::Test {
+// The race room with the in-process server's clock on simulated time and its
+// rate limit out of the way, A the master.
+class WholeRace : public racertest::RaceRoom {
  protected:
-  void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A"), harness::WorldSpec("B")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
+  void Configure(harness::HarnessOptions& o) override {
     o.roomServer.maxMessagesPerSecond = 1e9;
     o.roomServer.burstMessages = 1e9;
     o.roomServer.clock = [this] { return h ? h->world(0).world().time().unscaledTime : 0.0; };
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
-    for (HarnessWorld* w : {&A(), &B()}) {
-      ASSERT_TRUE(w->Do([&] {
-        PoolManager::Instance()->Initialize();
-        Data::Instance()->Initialize();
-        return w->room().ConnectUsingSettings();
-      }));
-    }
-    auto ready = h->StepUntil(Both([](HarnessWorld& w) { return w.room().IsConnectedAndReady(); }), 10, "connected");
-    ASSERT_TRUE(ready) << ready.failure;
-    platform::room::RoomOptions options;
-    options.maxPlayers = 8;
-    options.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Personal))}};
-    for (HarnessWorld* w : {&A(), &B()}) {
-      ASSERT_TRUE(w->Do([&] { return w->room().JoinOrCreateRoom("race", options); }));
-      auto joined = h->StepUntil([&] { return w->room().InRoom(); }, 10, "joined");
-      ASSERT_TRUE(joined) << joined.failure;
-    }
-    auto met = h->StepUntil(Both([](HarnessWorld& w) { return w.room().CurrentRoom()->PlayerCount() == 2; }), 10,
-                            "two in the room");
-    ASSERT_TRUE(met) << met.failure;
+  }
+  void SetUp() override {
+    RaceRoom::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(A().Do([&] { return A().room().IsMasterClient(); }));
   }
-
-  HarnessWorld& A() { return h->world(0); }
-  HarnessWorld& B() { return h->world(1); }
-  std::function<bool()> Both(std::function<bool(HarnessWorld&)> test) {
-    return [this, test] { return test(A()) && test(B()); };
-  }
-
-  std::unique_ptr<harness::GameHarness> h;
-  RaceHarness race[2];
+  RaceHarness& Race(int index) { return index == 0 ? raceA : raceB; }
 };
 
 // What the master saw of one AI racer's skill timer.
@@ -106,11 +78,11 @@ TEST_F(WholeRace, TwoPlayersAndSixAIRacersFinishThreeRoundsAndEachWorldRanksAllE
           ->list() = {0.2f, 0.6f};
     });
   }
-  race[0].SetAIUnitCount(kAIRacers);
-  race[1].SetAIUnitCount(kAIRacers);  // only the master adds them
+  Race(0).SetAIUnitCount(kAIRacers);
+  Race(1).SetAIUnitCount(kAIRacers);  // only the master adds them
   for (HarnessWorld* w : {&A(), &B()}) {
     ASSERT_TRUE(w->Do([&] {
-      RaceHarness& r = race[w->index()];
+      RaceHarness& r = Race(w->index());
       if (!r.LoadScene() || !r.CreateRacers()) return false;
       ScriptedRacerDriver* driver = ScriptedRacerDriver::Attach(r.LocalRacer());
       // The cool-downs above are the AI racers' test; the players drive only.
@@ -118,18 +90,18 @@ TEST_F(WholeRace, TwoPlayersAndSixAIRacersFinishThreeRoundsAndEachWorldRanksAllE
       return driver != nullptr;
     }));
   }
-  ASSERT_EQ(race[0].AIUnits().size(), static_cast<size_t>(kAIRacers));
-  EXPECT_TRUE(race[1].AIUnits().empty());
+  ASSERT_EQ(Race(0).AIUnits().size(), static_cast<size_t>(kAIRacers));
+  EXPECT_TRUE(Race(1).AIUnits().empty());
   auto known = h->StepUntil(
       Both([](HarnessWorld& w) { return w.Do([] { return UnitManager::Instance()->GetUnitCount() == 8; }); }), 10,
       "eight racers on both worlds");
   ASSERT_TRUE(known) << known.failure;
-  for (HarnessWorld* w : {&A(), &B()}) w->Do([&] { race[w->index()].Start(); });
+  for (HarnessWorld* w : {&A(), &B()}) w->Do([&] { Race(w->index()).Start(); });
 
   const auto [low, high] = A().Do([] { return PlayerAIUnitEventActionCtrl::DelayRange(); });
   std::map<int, SkillWatch> watch;
   A().Do([&] {
-    for (const auto& unit : race[0].AIUnits()) {
+    for (const auto& unit : Race(0).AIUnits()) {
       const auto& record = unit->UnitModel()->unitData;
       SkillWatch& s = watch[unit->viewID()];
       s.lastTicks = record->ActionTime.Ticks;
@@ -139,7 +111,7 @@ TEST_F(WholeRace, TwoPlayersAndSixAIRacersFinishThreeRoundsAndEachWorldRanksAllE
   // One frame's slack either way, plus a frame for the racer's own update order.
   const double slack = 0.05;
   auto observe = [&] {
-    for (const auto& ref : race[0].AIUnits()) {
+    for (const auto& ref : Race(0).AIUnits()) {
       PlayerAIUnit* unit = ref.get();
       if (!unit) continue;
       SkillWatch& s = watch[unit->viewID()];
