@@ -38,7 +38,7 @@ void UIPvPRunState::OnEvent(Zindle::EventMessage& msg) {
   BaseUIPvPState::OnEvent(msg);
   for (std::string_view name : kPvPRunPopups) {
     if (msg.Msg == name) {
-      ScreenRegistry::Instance()->OpenPopup(*this, name, msg.InParams);
+      ScreenRegistry::Instance()->OpenPopup(ScreenRegistry::Screen::Race, *this, name, msg.InParams);
       return;
     }
   }

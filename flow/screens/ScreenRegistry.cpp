@@ -2,8 +2,20 @@
 
 #include "framework/states/UIStateManager.h"
 
-void ScreenRegistry::RegisterPopup(std::string name, Zindle::StateType type, PopupMode mode) {
-  popups_[std::move(name)] = Popup{type, mode};
+void ScreenRegistry::RegisterPopup(Screen screen, std::string name, Zindle::StateType type, PopupMode mode) {
+  popups_[screen][std::move(name)] = Popup{type, mode};
+}
+
+bool ScreenRegistry::HasPopup(Screen screen, std::string_view name) const {
+  auto table = popups_.find(screen);
+  return table != popups_.end() && table->second.find(name) != table->second.end();
+}
+
+std::vector<std::pair<std::string, ScreenRegistry::PopupMode>> ScreenRegistry::Routes(Screen screen) const {
+  std::vector<std::pair<std::string, PopupMode>> routes;
+  if (auto table = popups_.find(screen); table != popups_.end())
+    for (const auto& [name, popup] : table->second) routes.emplace_back(name, popup.mode);
+  return routes;
 }
 
 void ScreenRegistry::RegisterScreenSubStates(Zindle::StateType screen, std::vector<Zindle::StateType> subStates) {
@@ -12,9 +24,12 @@ void ScreenRegistry::RegisterScreenSubStates(Zindle::StateType screen, std::vect
 
 void ScreenRegistry::RegisterSubState(std::string name, Zindle::StateType type) { subStates_[std::move(name)] = type; }
 
-bool ScreenRegistry::OpenPopup(Zindle::BaseUIState& screen, std::string_view name, Zindle::EventParamPtr params) {
-  auto it = popups_.find(name);
-  if (it == popups_.end()) return false;
+bool ScreenRegistry::OpenPopup(Screen route, Zindle::BaseUIState& screen, std::string_view name,
+                               Zindle::EventParamPtr params) {
+  auto table = popups_.find(route);
+  if (table == popups_.end()) return false;
+  auto it = table->second.find(name);
+  if (it == table->second.end()) return false;
   if (it->second.mode == PopupMode::Single)
     screen.AddSinglePopup(it->second.type, std::move(params));
   else

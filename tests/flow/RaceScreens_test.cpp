@@ -38,9 +38,10 @@ TEST(RaceScreens, TheRunScreenRoutesWhatTheRegistryHoldsAndIgnoresTheRest) {
   Data::Instance()->Initialize();
   ScreenRegistry* registry = ScreenRegistry::Instance();
   registry->RegisterScreenSubStates(StateType::Of<UIPvPRunState>(), {StateType::Of<FakeHud>()});
-  registry->RegisterPopup("Popup.DungeonResult", StateType::Of<FakeResultPopup>());
-  registry->RegisterPopup("Popup.DungeonEmoji", StateType::Of<FakeEmojiPopup>(), ScreenRegistry::PopupMode::Single);
-  registry->RegisterPopup("Popup.Alert", StateType::Of<FakeAlertPopup>());
+  registry->RegisterPopup(ScreenRegistry::Screen::Race, "Popup.DungeonResult", StateType::Of<FakeResultPopup>());
+  registry->RegisterPopup(ScreenRegistry::Screen::Race, "Popup.DungeonEmoji", StateType::Of<FakeEmojiPopup>(),
+                          ScreenRegistry::PopupMode::Single);
+  registry->RegisterPopup(ScreenRegistry::Screen::Race, "Popup.Alert", StateType::Of<FakeAlertPopup>());
 
   UIStateManager* ui = UIStateManager::Instance();
   ui->SetNextStateImmediately<UIPvPReadyState>();

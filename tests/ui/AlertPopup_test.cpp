@@ -27,7 +27,8 @@ using harness::HarnessWorld;
 struct AlertScreen : Zindle::BaseUIState {
   void OnEvent(Zindle::EventMessage& msg) override {
     BaseUIState::OnEvent(msg);
-    if (msg.Msg == UIAlertPopupState::ROUTE) ScreenRegistry::Instance()->OpenPopup(*this, msg.Msg, msg.InParams);
+    if (msg.Msg == UIAlertPopupState::ROUTE)
+      ScreenRegistry::Instance()->OpenPopup(ScreenRegistry::Screen::Lobby, *this, msg.Msg, msg.InParams);
   }
 };
 

@@ -118,8 +118,8 @@ TEST(RaceHudFrame, RegistersTheHudAndTheRacePopups) {
   RaceHudWorld w;
   UIPvPState::Register();
   ScreenRegistry* registry = ScreenRegistry::Instance();
-  EXPECT_TRUE(registry->HasPopup(Zindle::EventName::Popup::DungeonEmoji));
-  EXPECT_TRUE(registry->HasPopup(Zindle::EventName::Popup::DungeonPause));
+  EXPECT_TRUE(registry->HasPopup(ScreenRegistry::Screen::Race, Zindle::EventName::Popup::DungeonEmoji));
+  EXPECT_TRUE(registry->HasPopup(ScreenRegistry::Screen::Race, Zindle::EventName::Popup::DungeonPause));
   registry->AddScreenSubStates(StateType::Of<UIPvPRunState>());
   EXPECT_TRUE(Has<UIPvPState>(w.ui));
   EXPECT_TRUE(Has<UIPvPCountDownState>(w.ui));

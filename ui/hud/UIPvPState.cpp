@@ -84,9 +84,9 @@ void UIPvPState::Register() {
   ScreenRegistry* registry = ScreenRegistry::Instance();
   registry->RegisterScreenSubStates(StateType::Of<UIPvPRunState>(), {StateType::Of<UIPvPState>()});
   registry->RegisterSubState("UIPvPCountDownState", StateType::Of<UIPvPCountDownState>());
-  registry->RegisterPopup(std::string(Zindle::EventName::Popup::DungeonEmoji),
+  registry->RegisterPopup(ScreenRegistry::Screen::Race, std::string(Zindle::EventName::Popup::DungeonEmoji),
                           StateType::Of<UIDungeonEmojiCollentionPopupState>(), ScreenRegistry::PopupMode::Single);
-  registry->RegisterPopup(std::string(Zindle::EventName::Popup::DungeonPause),
+  registry->RegisterPopup(ScreenRegistry::Screen::Race, std::string(Zindle::EventName::Popup::DungeonPause),
                           StateType::Of<UIDungeonPausePopupState>(), ScreenRegistry::PopupMode::Push);
 }
 

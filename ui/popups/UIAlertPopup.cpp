@@ -53,8 +53,10 @@ void UIAlertPopupView::OnCancelClick() {
 }
 
 void UIAlertPopupState::RegisterRoute() {
-  ScreenRegistry::Instance()->RegisterPopup(ROUTE, Zindle::StateType::Of<UIAlertPopupState>(),
-                                            ScreenRegistry::PopupMode::Push);
+  using Screen = ScreenRegistry::Screen;
+  for (Screen screen : {Screen::Title, Screen::Lobby, Screen::Race})
+    ScreenRegistry::Instance()->RegisterPopup(screen, ROUTE, Zindle::StateType::Of<UIAlertPopupState>(),
+                                              ScreenRegistry::PopupMode::Push);
 }
 
 void UIAlertPopupState::OnEnterModel() {

@@ -45,7 +45,7 @@ class UIAlertPopupState : public Zindle::UIBasePopupState<UIAlertPopupModel, UIA
  public:
   static constexpr const char* ROUTE = "Popup.Alert";
 
-  // "Popup.Alert" pushed on the current world's screens.
+  // "Popup.Alert" pushed on the title, lobby and race screens of the current world.
   static void RegisterRoute();
 
   void OnEnterModel() override;
