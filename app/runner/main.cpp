@@ -22,7 +22,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "tests/support/GameHarness.h"
-#include "ui/hud/UIPvPState.h"
+#include "ui/GameUI.h"
 
 namespace {
 
@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
     std::printf("save %s: %s\n", loaded ? "loaded" : "created", saved->SavePath().c_str());
     std::printf("main record: %s\n", platform::ToJson(*Data::User::Main(), true).c_str());
     platform::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
-    // The race screen's HUD and popups, on this world's screen registry.
-    UIPvPState::Register();
+    // The screens' popups and sub-states, on this world's screen registry.
+    RegisterGameUI();
   }
   if (!LogInAccount(game, world)) return 1;
   {
