@@ -24,13 +24,13 @@ void UIPvPReadyState::OnEvent(Zindle::EventMessage& msg) {
 
 void UIPvPRunState::OnEnter() {
   BaseUIPvPState::OnEnter();
-  ScreenRegistry::Instance()->AddScreenSubStates(Zindle::StateType::Of<UIPvPRunState>());
+  ScreenRegistry::Instance()->AddScreenSubStates(ScreenRegistry::Screen::Race);
   if (Owner) Owner->AddSubStateImmediately<UIToastState>();
 }
 
 void UIPvPRunState::OnExit() {
   BaseUIPvPState::OnExit();
-  ScreenRegistry::Instance()->RemoveScreenSubStates(Zindle::StateType::Of<UIPvPRunState>());
+  ScreenRegistry::Instance()->RemoveScreenSubStates(ScreenRegistry::Screen::Race);
   if (Owner) Owner->RemoveSubState<UIToastState>();
 }
 

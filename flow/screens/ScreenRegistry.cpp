@@ -18,8 +18,8 @@ std::vector<std::pair<std::string, ScreenRegistry::PopupMode>> ScreenRegistry::R
   return routes;
 }
 
-void ScreenRegistry::RegisterScreenSubStates(Zindle::StateType screen, std::vector<Zindle::StateType> subStates) {
-  screens_[screen.id()] = std::move(subStates);
+void ScreenRegistry::RegisterScreenSubStates(Screen screen, std::vector<Zindle::StateType> subStates) {
+  screens_[screen] = std::move(subStates);
 }
 
 void ScreenRegistry::RegisterSubState(std::string name, Zindle::StateType type) { subStates_[std::move(name)] = type; }
@@ -37,15 +37,15 @@ bool ScreenRegistry::OpenPopup(Screen route, Zindle::BaseUIState& screen, std::s
   return true;
 }
 
-void ScreenRegistry::AddScreenSubStates(const Zindle::StateType& screen) const {
-  auto it = screens_.find(screen.id());
+void ScreenRegistry::AddScreenSubStates(Screen screen) const {
+  auto it = screens_.find(screen);
   if (it == screens_.end() || !Zindle::UIStateManager::IsValid()) return;
   for (const Zindle::StateType& type : it->second)
     Zindle::UIStateManager::Instance()->AddSubStateImmediately(type, nullptr);
 }
 
-void ScreenRegistry::RemoveScreenSubStates(const Zindle::StateType& screen) const {
-  auto it = screens_.find(screen.id());
+void ScreenRegistry::RemoveScreenSubStates(Screen screen) const {
+  auto it = screens_.find(screen);
   if (it == screens_.end() || !Zindle::UIStateManager::IsValid()) return;
   for (const Zindle::StateType& type : it->second) Zindle::UIStateManager::Instance()->RemoveSubState(type);
 }

@@ -25,7 +25,7 @@ class ScreenRegistry : public Zindle::Singleton<ScreenRegistry> {
 
   void RegisterPopup(Screen screen, std::string name, Zindle::StateType type, PopupMode mode = PopupMode::Push);
   // Replaces the screen's earlier list.
-  void RegisterScreenSubStates(Zindle::StateType screen, std::vector<Zindle::StateType> subStates);
+  void RegisterScreenSubStates(Screen screen, std::vector<Zindle::StateType> subStates);
   void RegisterSubState(std::string name, Zindle::StateType type);
 
   bool HasPopup(Screen screen, std::string_view name) const;
@@ -35,9 +35,9 @@ class ScreenRegistry : public Zindle::Singleton<ScreenRegistry> {
   // `screen` with `params`; false, opening nothing, when it is not registered.
   bool OpenPopup(Screen route, Zindle::BaseUIState& screen, std::string_view name, Zindle::EventParamPtr params);
   // The screen's sub-states on the UI state manager: added at once, in order.
-  void AddScreenSubStates(const Zindle::StateType& screen) const;
+  void AddScreenSubStates(Screen screen) const;
   // The same removed, at the manager's next update.
-  void RemoveScreenSubStates(const Zindle::StateType& screen) const;
+  void RemoveScreenSubStates(Screen screen) const;
   // The named sub-state removed at the manager's next update; false when unknown.
   bool RemoveSubState(std::string_view name) const;
 
@@ -47,6 +47,6 @@ class ScreenRegistry : public Zindle::Singleton<ScreenRegistry> {
     PopupMode mode = PopupMode::Push;
   };
   std::map<Screen, std::map<std::string, Popup, std::less<>>> popups_;
-  std::map<std::type_index, std::vector<Zindle::StateType>> screens_;
+  std::map<Screen, std::vector<Zindle::StateType>> screens_;
   std::map<std::string, Zindle::StateType, std::less<>> subStates_;
 };

@@ -37,7 +37,7 @@ TEST(RaceScreens, TheRunScreenRoutesWhatTheRegistryHoldsAndIgnoresTheRest) {
   OfflineRoomWorld w;
   Data::Instance()->Initialize();
   ScreenRegistry* registry = ScreenRegistry::Instance();
-  registry->RegisterScreenSubStates(StateType::Of<UIPvPRunState>(), {StateType::Of<FakeHud>()});
+  registry->RegisterScreenSubStates(ScreenRegistry::Screen::Race, {StateType::Of<FakeHud>()});
   registry->RegisterPopup(ScreenRegistry::Screen::Race, "Popup.DungeonResult", StateType::Of<FakeResultPopup>());
   registry->RegisterPopup(ScreenRegistry::Screen::Race, "Popup.DungeonEmoji", StateType::Of<FakeEmojiPopup>(),
                           ScreenRegistry::PopupMode::Single);

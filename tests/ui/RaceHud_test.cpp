@@ -120,7 +120,7 @@ TEST(RaceHudFrame, RegistersTheHudAndTheRacePopups) {
   ScreenRegistry* registry = ScreenRegistry::Instance();
   EXPECT_TRUE(registry->HasPopup(ScreenRegistry::Screen::Race, Zindle::EventName::Popup::DungeonEmoji));
   EXPECT_TRUE(registry->HasPopup(ScreenRegistry::Screen::Race, Zindle::EventName::Popup::DungeonPause));
-  registry->AddScreenSubStates(StateType::Of<UIPvPRunState>());
+  registry->AddScreenSubStates(ScreenRegistry::Screen::Race);
   EXPECT_TRUE(Has<UIPvPState>(w.ui));
   EXPECT_TRUE(Has<UIPvPCountDownState>(w.ui));
   EXPECT_TRUE(registry->RemoveSubState("UIPvPCountDownState"));

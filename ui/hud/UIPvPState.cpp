@@ -82,7 +82,7 @@ void UIPvPView::OnPauseClick() { Zindle::UIStateManager::Send(Zindle::EventName:
 void UIPvPState::Register() {
   using Zindle::StateType;
   ScreenRegistry* registry = ScreenRegistry::Instance();
-  registry->RegisterScreenSubStates(StateType::Of<UIPvPRunState>(), {StateType::Of<UIPvPState>()});
+  registry->RegisterScreenSubStates(ScreenRegistry::Screen::Race, {StateType::Of<UIPvPState>()});
   registry->RegisterSubState("UIPvPCountDownState", StateType::Of<UIPvPCountDownState>());
   registry->RegisterPopup(ScreenRegistry::Screen::Race, std::string(Zindle::EventName::Popup::DungeonEmoji),
                           StateType::Of<UIDungeonEmojiCollentionPopupState>(), ScreenRegistry::PopupMode::Single);
