@@ -2,6 +2,7 @@
 
 #include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
 #include "flow/global/GlobalNetworkConnectPopup.h"
+#include "flow/matchmaking/GlobalNetworkFriendCallbackState.h"
 #include "flow/matchmaking/GlobalNetworkQuickAICallbackState.h"
 #include "flow/matchmaking/GlobalNetworkQuickCallbackState.h"
 #include "framework/events/EventName.h"
@@ -32,6 +33,7 @@ void GlobalLobbyState::OnExit() {
   BaseGlobalState::OnExit();
   Zindle::GlobalStateManager* global = Zindle::GlobalStateManager::Instance();
   global->RemoveSubState<GlobalNetworkQuickCallbackState>();
+  global->RemoveSubState<GlobalNetworkFriendCallbackState>();
   global->RemoveSubState<GlobalNetworkQuickAICallbackState>();
 }
 

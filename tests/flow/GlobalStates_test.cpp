@@ -10,6 +10,7 @@
 #include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
 #include "flow/global/BaseGlobalState.h"
 #include "flow/global/GlobalNetworkConnectPopup.h"
+#include "flow/matchmaking/GlobalNetworkFriendCallbackState.h"
 #include "flow/matchmaking/GlobalNetworkQuickAICallbackState.h"
 #include "framework/states/BaseGameSubState.h"
 #include "gamedata/ui/UIManager.h"
@@ -128,6 +129,7 @@ TEST_F(GlobalStates, EnteringTheRaceDropsTheMatchmakingStatesAndTheLobbyTheRaceO
     global->SetNextStateImmediately<GlobalLobbyState>();
     global->AddSubStateImmediately<GlobalNetworkQuickCallbackState>();
     global->AddSubStateImmediately<GlobalNetworkQuickAICallbackState>();
+    global->AddSubStateImmediately<GlobalNetworkFriendCallbackState>();
   });
   ASSERT_FALSE(HasFatalFailure());
   W(0).Do([] { return Global::Instance()->SetNextStateImmediately<GlobalPvPState>(), true; });
@@ -136,6 +138,7 @@ TEST_F(GlobalStates, EnteringTheRaceDropsTheMatchmakingStatesAndTheLobbyTheRaceO
     Global* global = Global::Instance();
     EXPECT_EQ(global->GetSubState<GlobalNetworkQuickCallbackState>(), nullptr);
     EXPECT_EQ(global->GetSubState<GlobalNetworkQuickAICallbackState>(), nullptr);
+    EXPECT_EQ(global->GetSubState<GlobalNetworkFriendCallbackState>(), nullptr);
     EXPECT_NE(global->GetSubState<GlobalNetworkPvPCallbackState>(), nullptr);
     global->SetNextStateImmediately<GlobalLobbyState>();
     return true;
