@@ -644,6 +644,12 @@ JsonValue PurchaseShopItem(GameServerState& s, FunctionContext& c, const REQPurc
   if (row == nullptr) return Reply<RESPurchaseShopItem>(PacketResult::FailArgument);
   // Every reward is drawn before anything is paid, so a broken row costs nothing.
   RESPurchaseShopItem reply;
+  auto refusedProof = [&c] {
+    RESPurchaseShopItem balances;
+    balances.gold = Balance(c, kCurrencyGold);
+    balances.trophy = Balance(c, kCurrencyTrophy);
+    return Reply(PacketResult::FailPurchased, balances);
+  };
   const auto& keys = row->rewardKeyList();
   const auto& amounts = row->amountList();
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -660,8 +666,7 @@ JsonValue PurchaseShopItem(GameServerState& s, FunctionContext& c, const REQPurc
     }
     case PriceType::Ads: {
       std::optional<platform::IdentityClaims> token = VerifiedAdToken(c, r.receipt);
-      if (!token || !c.Claim(kClaimAd, ClaimKey(*token)))
-        return Reply<RESPurchaseShopItem>(PacketResult::FailPurchased);
+      if (!token || !c.Claim(kClaimAd, ClaimKey(*token))) return refusedProof();
       break;
     }
     case PriceType::Cash: {
@@ -672,15 +677,15 @@ JsonValue PurchaseShopItem(GameServerState& s, FunctionContext& c, const REQPurc
                             : c.VerifyToken(ReceiptPayload(r.receipt), platform::IdentityIssuer::Store);
       const bool forProduct =
           claims && (claims->subject == product->googleID() || claims->subject == product->appleID());
-      if (!forProduct || !c.Claim(kClaimStore, ClaimKey(*claims))) {
-        return Reply<RESPurchaseShopItem>(PacketResult::FailPurchased);
-      }
+      if (!forProduct || !c.Claim(kClaimStore, ClaimKey(*claims))) return refusedProof();
       break;
     }
     default: return Reply<RESPurchaseShopItem>(PacketResult::Failure);  // Free and Gem items are not sold
   }
   for (const Reward& reward : reply.rewards) Grant(c, reward);
   if (std::optional<MainRecord> main = LoadObject<MainRecord>(c, "Main")) SaveMain(c, *main);
+  reply.gold = Balance(c, kCurrencyGold);
+  reply.trophy = Balance(c, kCurrencyTrophy);
   return Ok(reply);
 }
 

@@ -231,11 +231,15 @@ struct RESAddCurrency {
 };
 ZCLASS(RESAddCurrency, FIELDS(ret, currency, balance))
 
+// gold and trophy: the balances after a grant, and with a proof already used
+// (FailPurchased), so a client whose first answer was lost takes them.
 struct RESPurchaseShopItem {
   int32_t ret = 0;
   std::vector<Reward> rewards;
+  int32_t gold = 0;
+  int32_t trophy = 0;
 };
-ZCLASS(RESPurchaseShopItem, FIELDS(ret, rewards))
+ZCLASS(RESPurchaseShopItem, FIELDS(ret, rewards, gold, trophy))
 
 struct RESUpgradeUnit {
   int32_t ret = 0;

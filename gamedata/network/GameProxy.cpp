@@ -228,11 +228,11 @@ void Proxy::REQ_PurchaseShopItem(const std::string& shopKey, PacketSuccess<RESPu
       }));
 }
 
-void Proxy::REQ_UpgradeUnit(const std::string& unitKey, int32_t endLv) {
+void Proxy::REQ_UpgradeUnit(const std::string& unitKey, int32_t endLv, PacketSuccess<RESUpgradeUnit> result) {
   REQUpgradeUnit request;
   request.unitKey = unitKey;
   request.endLv = endLv;
-  Function<RESUpgradeUnit>(Packet::UpgradeUnit, &request);
+  Function<RESUpgradeUnit>(Packet::UpgradeUnit, &request, std::move(result));
 }
 
 void Proxy::REQ_CheckNickname(const std::string& nick) {

@@ -53,7 +53,9 @@ class Proxy : public BaseNetworkProxy {
                        PacketSuccess<PacketParam::RESAddCurrency> success = nullptr, PacketFailure error = nullptr);
   void REQ_PurchaseShopItem(const std::string& shopKey, PacketSuccess<PacketParam::RESPurchaseShopItem> success,
                             PacketFailure error, const std::string& receipt = "");
-  void REQ_UpgradeUnit(const std::string& unitKey, int32_t endLv);
+  // `result` (optional) hears the reply after its handler, refusals included.
+  void REQ_UpgradeUnit(const std::string& unitKey, int32_t endLv,
+                       PacketSuccess<PacketParam::RESUpgradeUnit> result = nullptr);
   void REQ_CheckNickname(const std::string& nick);
   void REQ_ChangeNickNameComplete();
 

@@ -75,8 +75,14 @@ void PacketGame_RewardLevelUp::RES_RewardLevelUp(const PacketParam::RESRewardLev
 
 void PacketGame_PurchaseShopItem::RES_PurchaseShopItem(const PacketParam::RESPurchaseShopItem& reply) {
   ResultProcess(reply.ret);
-  if (UserData::UserMain* main = Data::User::Main(); main && LobbyReplySucceeded(reply.ret))
+  UserData::UserMain* main = Data::User::Main();
+  if (main && LobbyReplySucceeded(reply.ret)) {
     main->AddReward(reply.rewards);
+  } else if (main && reply.result() == PacketResult::FailPurchased) {
+    // The proof was granted before (its answer lost): the backend's balances stand.
+    main->SetCurrency(Currency::Gold, reply.gold);
+    main->SetCurrency(Currency::Trophy, reply.trophy);
+  }
   UIStateManager::Send("RES.RewardLevelUp", reply.rewards);
 }
 

@@ -208,10 +208,13 @@ struct RESAddCurrency : IRESPacket {
 };
 ZCLASS(RESAddCurrency, PacketParam::IRESPacket, FIELDS(currency, balance))
 
+// gold and trophy: the backend's balances after a grant or a used proof.
 struct RESPurchaseShopItem : IRESPacket {
   std::vector<RewardData> rewards;
+  int32_t gold = 0;
+  int32_t trophy = 0;
 };
-ZCLASS(RESPurchaseShopItem, PacketParam::IRESPacket, FIELDS(rewards))
+ZCLASS(RESPurchaseShopItem, PacketParam::IRESPacket, FIELDS(rewards, gold, trophy))
 
 struct RESUpgradeUnit : IRESPacket {
   UserData::UserUnit unit;

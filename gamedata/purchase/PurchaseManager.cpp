@@ -189,10 +189,18 @@ void PurchaseManager::OnInAppPurchase(const std::string& inappKey, Callback call
   });
 }
 
+PurchaseManager::Payment PurchaseManager::TakePayment() {
+  return Payment{std::exchange(receipt_, {}), std::exchange(paidProduct_, nullptr)};
+}
+
+void PurchaseManager::PurchaseShopItem(const std::string& shopKey, const Payment& payment,
+                                       PacketSuccess<PacketParam::RESPurchaseShopItem> success, PacketFailure error) {
+  Grant(shopKey, payment.receipt, payment.product, std::move(success), std::move(error));
+}
+
 void PurchaseManager::PurchaseShopItem(const std::string& shopKey,
                                        PacketSuccess<PacketParam::RESPurchaseShopItem> success, PacketFailure error) {
-  Grant(shopKey, std::exchange(receipt_, {}), std::exchange(paidProduct_, nullptr), std::move(success),
-        std::move(error));
+  PurchaseShopItem(shopKey, TakePayment(), std::move(success), std::move(error));
 }
 
 void PurchaseManager::GrantUnclaimed(platform::Product* product) {

@@ -80,6 +80,17 @@ class PurchaseManager : public Zindle::Singleton<PurchaseManager> {
   // after a gold payment or a failure. What the shop and result popups send
   // as `receipt`.
   const std::string& Receipt() const { return receipt_; }
+  // The proof of a completed payment and its store transaction (none for an ad).
+  struct Payment {
+    std::string receipt;
+    platform::Product* product = nullptr;
+  };
+  // Takes the kept proof: the next payment's starts empty.
+  Payment TakePayment();
+  // As below with a proof taken before: a repeat after an error sends the
+  // same proof again, so the backend grants it at most once.
+  void PurchaseShopItem(const std::string& shopKey, const Payment& payment,
+                        PacketSuccess<PacketParam::RESPurchaseShopItem> success, PacketFailure error);
   // Grants the shop row through "PurchaseShopItem" with the kept receipt;
   // the paid store transaction is completed once the backend granted it
   // (Success) or had already (FailPurchased). The receipt is used up.
