@@ -11,6 +11,10 @@
 #include "ui/popups/lobby/UILeaderboardPopup.h"
 #include "ui/popups/lobby/UIShopPopup.h"
 #include "ui/popups/lobby/UITownBuildCompletePopup.h"
+#include "ui/popups/option/UIDataComparisonPopup.h"
+#include "ui/popups/option/UILanguagePopup.h"
+#include "ui/popups/option/UINickNamePopup.h"
+#include "ui/popups/option/UIOptionPopup.h"
 
 void RegisterGameUI() {
   using Screen = ScreenRegistry::Screen;
@@ -25,4 +29,10 @@ void RegisterGameUI() {
   UIShopPopupState::Register();
   UILeaderboardPopupState::Register();
   UITownBuildCompletePopupState::Register();
+  registry->RegisterPopup(Screen::Lobby, UIOptionPopupState::ROUTE, Zindle::StateType::Of<UIOptionPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIDataComparisonPopupState::ROUTE,
+                          Zindle::StateType::Of<UIDataComparisonPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UILanguagePopupState::ROUTE, Zindle::StateType::Of<UILanguagePopupState>());
+  for (Screen screen : {Screen::Lobby, Screen::Title})
+    registry->RegisterPopup(screen, UINickNamePopupState::ROUTE, Zindle::StateType::Of<UINickNamePopupState>());
 }
