@@ -214,6 +214,7 @@ struct TableItemKeys {
   static constexpr const char* LOC_Setting_6 = "LOC_Setting_6";
   static constexpr const char* LOC_Setting_7 = "LOC_Setting_7";
   static constexpr const char* LOC_Setting_8 = "LOC_Setting_8";
+  static constexpr const char* LOC_Setting_9 = "LOC_Setting_9";
   static constexpr const char* LOC_Match_3 = "LOC_Match_3";
   static constexpr const char* LOC_Match_4 = "LOC_Match_4";
   static constexpr const char* LOC_Match_5 = "LOC_Match_5";
@@ -256,6 +257,9 @@ struct TableItemKeys {
   static constexpr const char* LOC_Toast_16 = "LOC_Toast_16";
   static constexpr const char* LOC_Toast_17 = "LOC_Toast_17";
   static constexpr const char* LOC_Toast_18 = "LOC_Toast_18";
+  static constexpr const char* LOC_Toast_19 = "LOC_Toast_19";
+  static constexpr const char* LOC_Toast_20 = "LOC_Toast_20";
+  static constexpr const char* LOC_Toast_21 = "LOC_Toast_21";
   static constexpr const char* LOC_ResultTitle_1 = "LOC_ResultTitle_1";
   static constexpr const char* LOC_ResultTitle_2 = "LOC_ResultTitle_2";
   static constexpr const char* LOC_ResultTitle_3 = "LOC_ResultTitle_3";

@@ -20,6 +20,7 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "tests/support/GlobalScene.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(GameContent, TheOverlayClipsEndWithTheirEndEvent) {
 TEST(GameContent, TheGlobalSceneHoldsTheUIManagerAndTheResources) {
   test::TestWorld w;
   platform::LogCapture log;
-  ASSERT_TRUE(SceneManager::LoadScene("GlobalScene"));
+  ASSERT_TRUE(test::LoadGlobalScene());
   EXPECT_EQ(log.Count(platform::LogType::Error), 0);
   UIManager* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
@@ -117,7 +118,7 @@ TEST(GameContent, TheGlobalSceneHoldsTheUIManagerAndTheResources) {
 
 TEST(GameContent, EverySceneHasTheUIRootOfItsKind) {
   test::TestWorld w;
-  ASSERT_TRUE(SceneManager::LoadScene("GlobalScene"));
+  ASSERT_TRUE(test::LoadGlobalScene());
   UIManager* ui = UIManager::Instance();
   struct Case {
     const char* scene;

@@ -38,6 +38,7 @@
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
 #include "tables/TableAccess.h"
+#include "tests/support/GlobalScene.h"
 
 namespace lobbytest {
 
@@ -91,7 +92,7 @@ class LobbyRepliesTest : public ::testing::Test {
     ASSERT_TRUE(started) << started.message();
     h = std::move(*started);
     loading = h->world(0).Do([&] {
-      EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
+      EXPECT_TRUE(test::LoadGlobalScene());
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
       NetworkManager::GameProxy()->REQ_Login("lobby-A");

@@ -38,6 +38,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/sdk/JsonLines.h"
+#include "tests/support/GlobalScene.h"
 
 namespace logintest {
 
@@ -88,7 +89,7 @@ class LoginFlowTest : public ::testing::Test {
   // The data side up, the analytics kit ready, then the login.
   void Boot(size_t world, const std::function<void()>& beforeLogin = {}) {
     h->world(world).Do([&] {
-      EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
+      EXPECT_TRUE(test::LoadGlobalScene());
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
       Zindle::UIStateManager::Instance()->AddSubStateImmediately<logintest::LoginEarshot>();

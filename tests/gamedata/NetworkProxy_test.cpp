@@ -23,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/sdk/IdentitySigner.h"
+#include "tests/support/GlobalScene.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST_F(NetworkProxyTest, AppleSendsTheIdentityTokenAndABareIdIsRefusedToTheCalle
 TEST_F(NetworkProxyTest, TheShopPurchaseHidesItsOverlayOnEveryOutcome) {
   Ready(0);
   UILoading* loading = In(0, [&] {
-    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
+    EXPECT_TRUE(test::LoadGlobalScene());
     return UIManager::Instance() ? UIManager::Instance()->Loading.get() : nullptr;
   });
   ASSERT_NE(loading, nullptr);

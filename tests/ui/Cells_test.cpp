@@ -17,6 +17,7 @@
 #include "gamedata/resources/ResourceManager.h"
 #include "platform/assets/SceneManager.h"
 #include "tables/TableAccess.h"
+#include "tests/support/GlobalScene.h"
 #include "ui/widgets/UIListElements.h"
 #include "ui/widgets/UIMenuTab.h"
 #include "ui/widgets/UIRankElement.h"
@@ -52,7 +53,7 @@ using uitest::TextOf;
 class CellsTest : public ::testing::Test {
  protected:
   CellsTest() {
-    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
+    EXPECT_TRUE(test::LoadGlobalScene());
     ResourceManager::Instance()->Initialize();
     LocalizeManager::Instance()->Initialize();
     PoolManager::Instance()->Initialize();

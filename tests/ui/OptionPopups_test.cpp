@@ -45,6 +45,7 @@
 #include "platform/core/World.h"
 #include "tables/TableAccess.h"
 #include "tables/TableItemKeys.h"
+#include "tests/support/GlobalScene.h"
 #include "ui/GameUI.h"
 #include "ui/popups/UIAlertPopup.h"
 #include "ui/popups/option/ProfanityFilter.h"
@@ -110,7 +111,7 @@ class OptionPopupsTest : public ::testing::Test {
   }
   void Boot(size_t world) {
     In(world, [] {
-      ASSERT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
+      ASSERT_TRUE(test::LoadGlobalScene());
       ASSERT_TRUE(platform::SceneManager::LoadScene("LobbyScene_2"));
       UIManager::Instance()->OnChangeScene(SceneType::Lobby);
       Data::Instance()->Initialize();

@@ -17,6 +17,7 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/sdk/PurchasingKit.h"
 #include "tables/TableAccess.h"
+#include "tests/support/GlobalScene.h"
 #include "ui/widgets/UIShopFrame.h"
 
 namespace shopframetest {
@@ -44,7 +45,7 @@ using uitest::TextOf;
 class ShopFrameTest : public ::testing::Test {
  protected:
   ShopFrameTest() {
-    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
+    EXPECT_TRUE(test::LoadGlobalScene());
     ResourceManager::Instance()->Initialize();
     LocalizeManager::Instance()->Initialize();
     ShopJournal::Heard().clear();
