@@ -63,10 +63,17 @@ int VersionComponent(const std::vector<std::string>& parts, size_t index) {
   }
 }
 
-void OpenAlert(std::string description, Zindle::PopupAction onClose) {
+// A one-button alert: its confirm and its close both run `action`, once.
+void OpenAlert(std::string description, std::function<void()> action) {
+  auto once = [action = std::make_shared<std::function<void()>>(std::move(action))] {
+    std::function<void()> run = std::move(*action);
+    *action = nullptr;
+    if (run) run();
+  };
   UIAlertPopupParam* param = UIAlertPopupParam::Create(std::move(description))
                                  ->SetButtonType(UIAlertButtonFlags::Confirm)
-                                 ->SetCloseCallback(std::move(onClose));
+                                 ->SetConfirmCallback(once)
+                                 ->SetCloseCallback(once);
   Zindle::UIStateManager::Send("Popup.Alert", param);
 }
 
@@ -75,6 +82,16 @@ std::string MaintenanceText(const UserData::NetworkServerState& state) {
   platform::Result<std::string> text =
       platform::Format(pattern, UtilTime::GetTime(state.scTime).ToString(), UtilTime::GetTime(state.ecTime).ToString());
   return text ? *text : pattern;
+}
+
+// The login's stages: logged in, the records there, the display name set.
+bool LoginStageDone(int stage) {
+  const UserData::NetworkMain* main = Data::Network::Main();
+  switch (stage) {
+    case 0: return main && main->IsLogin();
+    case 1: return main && main->IsUserData();
+    default: return Data::User::Network() && !Data::User::Network()->displayName.empty();
+  }
 }
 
 }  // namespace
@@ -153,7 +170,7 @@ platform::Routine GameSceneManager::CorNetworkCheck(GameSceneManager* self) {
     if (platform::Application::internetReachability() == platform::NetworkReachability::NotReachable) {
       auto checking = std::make_shared<bool>(true);
       StartupGlobals::OpenNetworkLost([checking] { *checking = false; });
-      co_await platform::WaitWhile{[checking] { return *checking; }};
+      while (*checking) co_await platform::NextFrame{};
     }
     co_await platform::WaitSeconds{1.0f};
     if (platform::Application::internetReachability() != platform::NetworkReachability::NotReachable) co_return;
@@ -169,34 +186,28 @@ platform::Routine GameSceneManager::CorNetwork(GameSceneManager* self) {
 platform::Routine GameSceneManager::CorNetworkLogin(GameSceneManager* self) {
   // Each stage is looked at once and then every 0.5 s; the login is sent
   // again when the player confirms the alert of a stalled one.
-  const std::function<bool()> stages[] = {
-      [] { return Data::Network::Main() && Data::Network::Main()->IsLogin(); },
-      [] { return Data::Network::Main() && Data::Network::Main()->IsUserData(); },
-      [] { return Data::User::Network() && !Data::User::Network()->displayName.empty(); },
-  };
-  const float progress[] = {0.87f, 0.88f, 0.89f};
-  size_t stage = 0;
+  auto retry = std::make_shared<bool>(false);
+  int stage = 0;
   ++self->loginAttempt_;
   NetworkManager::Instance()->Login();
   double since = RealNow();
   while (stage < 3) {
-    if (stages[stage]()) {
-      SendProgress(progress[stage]);
+    if (LoginStageDone(stage)) {
+      SendProgress(0.87f + 0.01f * static_cast<float>(stage));
       ++stage;
-      continue;
-    }
-    if (RealNow() - since >= kLoginPatience) {
+    } else if (RealNow() - since >= kLoginPatience) {
       platform::Debug::LogWarning("GameSceneManager : no login after " + std::to_string(kLoginPatience) +
                                   " s; the player is asked to try again");
-      auto retry = std::make_shared<bool>(false);
-      OpenAlert(LocalizeManager::Localize("LOC_Toast_Login"), [retry] { *retry = true; });
-      co_await platform::WaitUntil{[retry] { return *retry; }};
+      *retry = false;
+      // The table has no login-failure text yet; its "Try again!" asks for the retry.
+      OpenAlert(LocalizeManager::Localize("LOC_ResultTitle_17"), [retry] { *retry = true; });
+      while (!*retry) co_await platform::WaitSeconds{kLoginPoll};
       ++self->loginAttempt_;
       NetworkManager::Instance()->Login();
       since = RealNow();
-      continue;
+    } else {
+      co_await platform::WaitSeconds{kLoginPoll};
     }
-    co_await platform::WaitSeconds{kLoginPoll};
   }
 }
 

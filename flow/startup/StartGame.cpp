@@ -2,9 +2,22 @@
 
 #include "flow/startup/GameStartManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/World.h"
+
+namespace {
+
+struct StartGameSwitch {
+  bool enabled = false;
+};
+
+}  // namespace
+
+void StartGame::SetEnabled(bool enabled) { platform::World::Current().Slot<StartGameSwitch>().enabled = enabled; }
+
+bool StartGame::IsEnabled() { return platform::World::Current().Slot<StartGameSwitch>().enabled; }
 
 void StartGame::Awake() {
-  if (GameStartManager::IsValid()) return;
+  if (!IsEnabled() || GameStartManager::IsValid()) return;
   platform::Screen::SetSleepTimeout(platform::Screen::NeverSleep);
   platform::Application::SetTargetFrameRate(kFrameRate);
   GameStartManager::Instance()->GameStart();

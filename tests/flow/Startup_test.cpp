@@ -15,6 +15,7 @@
 #include "flow/lobby/BaseUILobbyState.h"
 #include "flow/lobby/GameLobbyReadyState.h"
 #include "flow/lobby/GameLobbyRunState.h"
+#include "flow/popups/UIAlertPopupParam.h"
 #include "flow/pvp/BaseGamePvPState.h"
 #include "flow/screens/ScreenRegistry.h"
 #include "flow/startup/BaseUITitleState.h"
@@ -29,20 +30,28 @@
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/NetworkDatas.h"
+#include "gamedata/localisation/LocalizeManager.h"
 #include "gamedata/records/UserDatas.h"
 #include "gamedata/records/UserTutorial.h"
 #include "gamedata/settings/GlobalData.h"
+#include "gamedata/settings/UtilTime.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/File.h"
+#include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "platform/room/RoomClient.h"
 #include "platform/sdk/JsonLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/GameWorlds.h"
+#include "ui/popups/UIAlertPopup.h"
 
 namespace startuptest {
 
 struct Heard {
   std::vector<float> progress;
   std::vector<std::string> events;
+  std::vector<std::string> alerts;  // the descriptions of the alerts asked for
 };
 
 // Hears the screens' loading events.
@@ -54,6 +63,9 @@ class StartupEar : public Zindle::BaseUISubState<> {
     float rate = 0;
     if (msg.Msg == "OnLoadingProgress" && Zindle::TryCast(msg.InParams, rate)) heard.progress.push_back(rate);
     if (msg.Msg == "OnLoadingComplete" || msg.Msg == "OnStateLoadingComplete") heard.events.push_back(msg.Msg);
+    UIAlertPopupParam* alert = nullptr;
+    if (msg.Msg == "Popup.Alert" && Zindle::TryCast(msg.InParams, alert) && alert)
+      heard.alerts.push_back(alert->Description);
   }
 };
 
@@ -81,7 +93,7 @@ class StartupTest : public ::testing::Test {
     return game->world(0).Do(std::forward<F>(f));
   }
   // A harness on the player's data and the backend's folders (kept across harnesses).
-  void Start(bool testMode = false) {
+  void Start(bool testMode = false, const std::string& serverState = "") {
     game.reset();
     harness::HarnessOptions o;
     harness::WorldSpec spec("game");
@@ -89,6 +101,7 @@ class StartupTest : public ::testing::Test {
     o.worlds.push_back(spec);
     o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
     o.backend.databasePath.clear();
+    if (!serverState.empty()) o.backend.contentDirectory = BackendContent(serverState);
     o.backend.dataDirectory = backendData.path();
     o.identitySecret = "startup-test-secret";
     auto started = harness::StartGameWorlds(std::move(o));
@@ -127,6 +140,43 @@ class StartupTest : public ::testing::Test {
         120, "the lobby");
     ASSERT_TRUE(r) << r.failure;
   }
+  // The game's backend content with another "ServerState" answer.
+  std::filesystem::path BackendContent(const std::string& serverState) {
+    const std::filesystem::path content = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
+    const std::filesystem::path from = content / "Backend";
+    // The rest of the content (the design tables) as it is.
+    for (const auto& entry : std::filesystem::directory_iterator(content))
+      if (entry.path().filename() != "Backend")
+        std::filesystem::create_directory_symlink(entry.path(), backendContent.path() / entry.path().filename());
+    std::filesystem::create_directories(backendContent.path() / "Backend");
+    std::filesystem::copy(from / "Title.json", backendContent.path() / "Backend" / "Title.json",
+                          std::filesystem::copy_options::overwrite_existing);
+    auto titleData = platform::ParseJson(platform::File::ReadAllText(from / "TitleData.json").value());
+    (*titleData)["ServerState"] = platform::ParseJson(serverState).value();
+    EXPECT_TRUE(platform::File::WriteAllText(backendContent.path() / "Backend" / "TitleData.json",
+                                             platform::PrintJson(*titleData)));
+    return backendContent.path();
+  }
+  // Steps until the title has asked for an alert.
+  void AwaitAlert() {
+    harness::DriveResult r = game->StepUntil([&] { return !heard().alerts.empty(); }, 60, "an alert");
+    ASSERT_TRUE(r) << "progress " << (heard().progress.empty() ? -1.0f : heard().progress.back()) << " in "
+                   << In(GameStateName) << "\n"
+                   << r.failure;
+    game->StepRounds(2);
+  }
+  // The player confirms the alert on top.
+  void Confirm() {
+    In([] {
+      UIAlertPopupView* view = platform::FindObjectOfType<UIAlertPopupView>();
+      ASSERT_NE(view, nullptr);
+      view->OnConfirmClick();
+    });
+    game->StepRounds(2);
+  }
+  bool HasQuit() {
+    return In([] { return platform::World::Current().hasQuit(); });
+  }
   Heard& heard() {
     return In([]() -> Heard& { return platform::World::Current().Slot<Heard>(); });
   }
@@ -143,6 +193,7 @@ class StartupTest : public ::testing::Test {
 
   test::TempDir data{"zindle-startup-player"};
   test::TempDir backendData{"zindle-startup-backend"};
+  test::TempDir backendContent{"zindle-startup-backend-content"};
   std::unique_ptr<harness::GameHarness> game;
   std::vector<std::string> trace;
   int tutorials = 0;
@@ -228,6 +279,55 @@ TEST_F(StartupTest, APauseOfMoreThanEightSecondsDropsTheRoomConnectionButNeverOf
   ASSERT_TRUE(In([] { return platform::room::RoomClient::Current().SetOfflineMode(true); }));
   game->StepRound();
   EXPECT_TRUE(pause(60));
+}
+
+TEST_F(StartupTest, MaintenanceStopsTheTitleBehindAnAlertWithTheWindowInLocalTimeWhoseCloseQuits) {
+  const int64_t now = platform::ToUnixTimeMilliseconds(platform::SystemUtcNow());
+  const int64_t from = now - 3600 * 1000, to = now + 3600 * 1000;
+  Start(false, "{\"close\": false, \"scTime\": " + std::to_string(from) + ", \"ecTime\": " + std::to_string(to) +
+                   ", \"aosV\": \"1.0.0\", \"iosV\": \"1.0.0\"}");
+  ASSERT_TRUE(harness::Boot(game->world(0)));
+  AwaitAlert();
+  const std::string window = In([&] {
+    return LocalizeManager::Localize("LOC_Toast_8")
+        .replace(LocalizeManager::Localize("LOC_Toast_8").find("{0}"), 3, UtilTime::GetTime(from).ToString());
+  });
+  ASSERT_EQ(heard().alerts.size(), 1u);
+  EXPECT_EQ(heard().alerts[0].substr(0, window.find("{1}")), window.substr(0, window.find("{1}")));
+  EXPECT_EQ(In(GameStateName), "GameTitleRunState");
+  EXPECT_FALSE(HasQuit());
+  Confirm();
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(StartupTest, AnOutdatedAppStopsBehindTheUpdateAlert) {
+  Start(false, R"({"close": false, "scTime": 0, "ecTime": 0, "aosV": "1.0.1", "iosV": "1.0.0"})");
+  ASSERT_TRUE(harness::Boot(game->world(0)));
+  AwaitAlert();
+  EXPECT_EQ(heard().alerts, std::vector<std::string>{In([] { return LocalizeManager::Localize("LOC_Toast_7"); })});
+  game->StepSeconds(30);
+  EXPECT_EQ(In(GameStateName), "GameTitleRunState") << "the game goes no further";
+  Confirm();
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(StartupTest, ALoginThatNeverComesAsksToTryAgainAndTheRetryLogsIn) {
+  Start();
+  std::shared_ptr<platform::BackendService> backend;
+  In([&] {
+    auto& settings = platform::World::Current().Slot<platform::BackendSettings>();
+    backend = settings.service;
+    settings.service = nullptr;  // the backend out of reach
+  });
+  ASSERT_TRUE(harness::Boot(game->world(0)));
+  game->StepSeconds(GameSceneManager::kLoginPatience - 1);
+  EXPECT_TRUE(heard().alerts.empty()) << "no alert before the patience is spent";
+  AwaitAlert();
+  EXPECT_EQ(heard().alerts.size(), 1u);
+  In([&] { platform::World::Current().Slot<platform::BackendSettings>().service = backend; });
+  Confirm();
+  RunToLobby();
+  EXPECT_EQ(heard().alerts.size(), 1u);
 }
 
 // --- the lobby ---------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/game/GameFunctions.h"
+#include "flow/startup/StartGame.h"
 #include "platform/assets/SceneManager.h"
 #include "ui/GameUI.h"
 
@@ -34,7 +35,10 @@ platform::Result<HarnessWorld*> AddGameWorld(GameHarness& game, WorldSpec spec) 
 }
 
 bool Boot(HarnessWorld& world, const std::string& scene) {
-  return world.Do([&] { return static_cast<bool>(platform::SceneManager::LoadScene(scene)); });
+  return world.Do([&] {
+    StartGame::SetEnabled(true);
+    return static_cast<bool>(platform::SceneManager::LoadScene(scene));
+  });
 }
 
 }  // namespace harness

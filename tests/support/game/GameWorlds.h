@@ -16,7 +16,8 @@ namespace harness {
 platform::Result<std::unique_ptr<GameHarness>> StartGameWorlds(HarnessOptions options);
 // A world added later, composed as the others.
 platform::Result<HarnessWorld*> AddGameWorld(GameHarness& game, WorldSpec spec);
-// Loads `scene` in the world; false when it does not load.
+// Loads `scene` in the world with its start component on (the game boots);
+// false when it does not load.
 bool Boot(HarnessWorld& world, const std::string& scene = "GlobalScene");
 
 }  // namespace harness
