@@ -44,13 +44,16 @@ class ShopPopupTest : public LobbyPopupTest {
     const platform::FunctionHandler original = *h->backend().functions().Find("PurchaseShopItem");
     auto left = std::make_shared<int>(lost);
     h->backend().Register("PurchaseShopItem",
-                          [original, left, grant](platform::FunctionContext& c, const JsonValue& p) {
+                          [this, original, left, grant](platform::FunctionContext& c, const JsonValue& p) {
+                            proofs.push_back(p.value("receipt", std::string()));
                             if (*left <= 0) return original(c, p);
                             --*left;
                             if (grant) (void)original(c, p);
                             return platform::FunctionOutcome::NoResult();
                           });
   }
+  // The proof each grant carried.
+  std::vector<std::string> proofs;
   bool Overlay() {
     return In([] { return UIManager::Instance()->Loading->IsDisplay(); });
   }
@@ -100,6 +103,9 @@ TEST_F(ShopPopupTest, ALostAnswerAndItsRepeatGrantOnce) {
   EXPECT_EQ(Gold(), 1000) << "the used proof's balance is taken";
   EXPECT_EQ(Saved("main").value("gold", -1), 1000);
   EXPECT_FALSE(Overlay());
+  ASSERT_EQ(proofs.size(), 2u);
+  EXPECT_FALSE(proofs[0].empty());
+  EXPECT_EQ(proofs[1], proofs[0]) << "the repeat carries the same proof";
 }
 
 TEST_F(ShopPopupTest, AFailedPaymentSendsNothing) {
@@ -124,6 +130,9 @@ TEST_F(ShopPopupTest, AfterTheLastFailedRepeatTheOverlayHidesAndAToastSaysThePac
   EXPECT_EQ(Pending(), std::vector<std::string>{kGold2}) << "the store purchase waits for a later grant";
   h->StepSeconds(3);
   EXPECT_EQ(Calls("PurchaseShopItem"), UIShopPopupState::kGrantTries) << "no more repeats";
+  ASSERT_FALSE(proofs.empty());
+  EXPECT_FALSE(proofs.front().empty());
+  EXPECT_EQ(proofs, std::vector<std::string>(UIShopPopupState::kGrantTries, proofs.front()));
   EXPECT_EQ(ServerGold(), 0);
 }
 
