@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
+#include "flow/global/BaseGlobalState.h"
+#include "flow/matchmaking/GlobalNetworkQuickAICallbackState.h"
 #include "flow/pvp/GamePvPReadyState.h"
 #include "flow/pvp/GamePvPRunState.h"
 #include "framework/events/IEventParamExtensions.h"
@@ -22,7 +24,9 @@
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/pools/PoolManager.h"
+#include "gamedata/room/RoomExtensions.h"
 #include "gamedata/room/RoomFilter.h"
+#include "gamedata/room/RoomProperty.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -55,6 +59,38 @@ class RaceRunCountDowns : public Zindle::BaseUISubState<> {
                 text.c_str());
     if (msg.Msg == "OnEndCountDownOut") ended = true;
   }
+};
+
+// Prints the AI-filled match of the first world: each bot as it arrives, the
+// match count-down and the start.
+class RaceRunMatch : public Zindle::BaseUISubState<> {
+ public:
+  std::string started;  // the start's scene, once it came
+  void OnEvent(Zindle::EventMessage& msg) override {
+    BaseUISubState<>::OnEvent(msg);
+    const std::string& world = platform::World::Current().name();
+    const double t = platform::Time::time();
+    int n = 0;
+    if (msg.Msg == "Room.OnRefreshRoom") {
+      for (auto& [actor, player] : Data::Game::Dungeon()->Players) {
+        if (!player.IsAI || !printed_.insert(actor).second) continue;
+        auto level = player.CustomProperties->find(RoomProperty::Player::Level);
+        std::printf("%s t=%.1fs bot %d \"%s\" level %s arrives (%zu players)\n", world.c_str(), t, actor,
+                    player.NickName.c_str(),
+                    level == player.CustomProperties->end() ? "?" : level->second.ToString().c_str(),
+                    Data::Game::Dungeon()->Players.size());
+      }
+    } else if (msg.Msg == "OnMatchCountDown" && Zindle::TryCast(msg.InParams, n)) {
+      std::printf("%s t=%.1fs OnMatchCountDown %d\n", world.c_str(), t, n);
+    } else if (msg.Msg == "OnMatchCountDownOut") {
+      std::printf("%s t=%.1fs OnMatchCountDownOut\n", world.c_str(), t);
+    } else if (msg.Msg == "OnMatchToGameStart" && Zindle::TryCast(msg.InParams, started)) {
+      std::printf("%s t=%.1fs OnMatchToGameStart %s\n", world.c_str(), t, started.c_str());
+    }
+  }
+
+ private:
+  std::set<int> printed_;
 };
 
 // One world's side of the race and what it printed last.
@@ -145,12 +181,30 @@ int RunRace(const RaceRunOptions& options) {
     return 1;
   std::printf("room %s: worlds A and B on %s\n", roomName.c_str(), options.scene.c_str());
 
+  // The first world fills the room's other places with bots through the
+  // AI-filled match, which starts the race once the match is full.
+  RaceRunMatch* match = nullptr;
+  for (RaceSide& side : sides)
+    side.world->Do([&] { Zindle::GlobalStateManager::Instance()->SetNextStateImmediately<GlobalLobbyState>(); });
+  game.world(0).Do([&] {
+    RoomExtensions::AddCustomProperties(game.world(0).room().CurrentRoom(), RoomProperty::Room::SceneName,
+                                        platform::room::Value(options.scene));
+    match = Zindle::UIStateManager::Instance()->AddSubStateImmediately<RaceRunMatch>().get();
+    Zindle::GlobalStateManager::Instance()->AddSubStateImmediately<GlobalNetworkQuickAICallbackState>();
+  });
+  if (!RaceStep(
+          game, [&] { return game.world(0).Do([&] { return !match->started.empty(); }); }, 60,
+          "the AI-filled match starts"))
+    return 1;
+
   // Every world runs the race round: the scene loads, each waits for the
   // others, makes its racer and counts the start down with the room.
   for (RaceSide& side : sides) {
     side.world->Do([&] {
-      Data::Game::Dungeon()->SynchronizePlayer(side.world->room().CurrentRoom()->Players());
-      Zindle::GlobalStateManager::Instance()->AddSubState<GlobalNetworkPvPCallbackState>();
+      // The first world's record holds its bots beside the room's players.
+      if (side.world->index() != 0)
+        Data::Game::Dungeon()->SynchronizePlayer(side.world->room().CurrentRoom()->Players());
+      Zindle::GlobalStateManager::Instance()->SetNextStateImmediately<GlobalPvPState>();
       side.countDowns = Zindle::UIStateManager::Instance()->AddSubStateImmediately<RaceRunCountDowns>().get();
       Zindle::GameStateManager::Instance()->SetNextState<GamePvPReadyState>(Zindle::CreateEventParam(options.scene));
     });

@@ -1,7 +1,9 @@
 #pragma once
 // The runner's race: two worlds in this process, each its own room client of
-// the room server at host:port, meet in a fresh room and race a scripted
-// racer each on the race scene through the race round, printing the
+// the room server at host:port, meet in a fresh room, the first fills its
+// other places with bots through the AI-filled match (printing each bot's
+// arrival, the match count-down and the start), and they race a scripted
+// racer each beside the bots' AI racers through the race round, printing the
 // count-downs, each checkpoint with the racer's rank, the ranks once every
 // few seconds, the finish order and the end. Fresh data folders: the player's saves are not touched.
 #include <cstdint>

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # runner_race.sh <zindle-game> <zindle-room-server> <content>: the runner's race
-# puts two worlds in one room of the room server, each drives its racer
-# through every checkpoint of three rounds, and both see both finish; the race
-# round's count-downs start and end the race on both worlds.
+# puts two worlds in one room of the room server, the first fills the other six
+# places with bots through the AI-filled match (each arrival, the match
+# count-down and the start printed), each drives its racer through every
+# checkpoint of three rounds among the bots' racers, and both see both finish;
+# the race round's count-downs start and end the race on both worlds.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
 out="$("$game" --content "$content" --race --room "127.0.0.1:$port")" || { echo "the race failed: $out"; exit 1; }
+bots="$(echo "$out" | grep -Ec '^A t=.*s bot 10[1-6] ".+" level [1-9][0-9]* arrives \([3-8] players\)$' || true)"
+[ "$bots" -eq 6 ] || { echo "$bots bots arrived, not 6: $out"; exit 1; }
+echo "$out" | grep -q "^A t=.*s OnMatchCountDown 10$" || { echo "no match count-down: $out"; exit 1; }
+echo "$out" | grep -q "^A t=.*s OnMatchToGameStart PvPScene_1$" || { echo "the match did not start: $out"; exit 1; }
 for w in A B; do
-  n="$(echo "$out" | grep -c "^$w t=.*s checkpoint: round [1-3] segment [0-2] rank [12]$" || true)"
+  n="$(echo "$out" | grep -c "^$w t=.*s checkpoint: round [1-3] segment [0-2] rank [1-8]$" || true)"
   [ "$n" -eq 8 ] || { echo "world $w passed $n checkpoints, not 8: $out"; exit 1; }
-  echo "$out" | grep -q "^$w t=.*s finish: rank [12]$" || { echo "world $w did not finish: $out"; exit 1; }
-  echo "$out" | grep -Eq "^$w sees: A rank [12] B rank [12]$" || { echo "world $w did not see both end: $out"; exit 1; }
+  echo "$out" | grep -q "^$w t=.*s finish: rank [1-8]$" || { echo "world $w did not finish: $out"; exit 1; }
+  echo "$out" | grep -Eq "^$w sees: A rank [1-8] B rank [1-8]$" || { echo "world $w did not see both end: $out"; exit 1; }
   for e in "OnStartCountDown 1" OnStartCountDownOut "OnEndCountDown 10" OnEndCountDownOut; do
     echo "$out" | grep -q "^$w t=.*s $e$" || { echo "world $w did not count \"$e\": $out"; exit 1; }
   done
