@@ -43,6 +43,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/World.h"
+#include "platform/sdk/GameServicesKit.h"
+#include "platform/sdk/SocialKit.h"
 #include "tables/TableAccess.h"
 #include "tables/TableItemKeys.h"
 #include "tests/support/GlobalScene.h"
@@ -349,6 +351,36 @@ TEST_F(OptionPopupsOneWorld, ACardsBarIsTheShareOfTheNextLevelAndZeroWhenItNeeds
   In(0, [&] { element->SetData(main); });
   EXPECT_EQ(element->sliderExp->value(), 0.0f);
   EXPECT_EQ(element->textExp->text(), "10/0");
+}
+
+TEST_F(OptionPopupsOneWorld, AFailedOrUnavailableSignInHidesTheOverlayAndLinksNothing) {
+  Send(0, "Popup.Option");
+  auto option = Top<UIOptionPopupState>();
+  ASSERT_TRUE(option && option->View);
+  struct Case {
+    const char* what;
+    std::function<void()> breakKit;
+    std::function<void()> click;
+  } cases[] = {
+      {"no game services", [] { platform::GameServicesKit::Current().settings.available = false; },
+       [&] { option->View->OnLoginGoogleClick(); }},
+      {"a refused social login",
+       [] { platform::SocialKit::Current().settings.login = platform::SocialLoginOutcome::Refused; },
+       [&] { option->View->OnLoginFacebookClick(); }},
+  };
+  for (const Case& c : cases) {
+    In(0, [&] {
+      c.breakKit();
+      c.click();
+    });
+    h->StepSeconds(1);
+    EXPECT_FALSE(LoadingShown()) << c.what;
+    EXPECT_FALSE(IsOpen<UIDataComparisonPopupState>()) << c.what;
+  }
+  In(0, [] {
+    EXPECT_FALSE(Data::Network::Main()->isGoogleAccount);
+    EXPECT_FALSE(Data::Network::Main()->isFacebookAccount);
+  });
 }
 
 // --- nickname -------------------------------------------------------------------
