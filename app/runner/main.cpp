@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "RaceRun.h"
 #include "backend/game/GameFunctions.h"
 #include "devtools/cheats/CheatSystem.h"
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
   cli.add_option("--ai", aiRacers,
                  "with --race: one world instead, its scripted racer and this many AI racers of its own (1 to 7)")
       ->check(CLI::Range(0, 7));
+  bool play = false;
+  cli.add_flag("--play", play,
+               "play the game instead: boot from GlobalScene on the data folder, a scripted player going through "
+               "title and login into the lobby by canvas clicks, printing each screen and popup");
   CLI11_PARSE(cli, argc, argv);
   if (!consoleLines.empty() && !testMode) {
     std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
@@ -151,6 +156,14 @@ int main(int argc, char** argv) {
     RaceRunOptions ai = RaceOptionsFor(room.substr(0, colon), static_cast<uint16_t>(port), content);
     ai.aiRacers = aiRacers;
     return RunAIRace(ai);
+  }
+  if (play) {
+    PlayOptions p;
+    p.roomHost = room.substr(0, colon);
+    p.roomPort = static_cast<uint16_t>(port);
+    p.content = content;
+    p.data = data.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(data);
+    return RunPlay(p);
   }
   if (race) return RunRace(RaceOptionsFor(room.substr(0, colon), static_cast<uint16_t>(port), content));
   options.wire = harness::RoomWire::Remote;

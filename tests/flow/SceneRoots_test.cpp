@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "flow/lobby/GameLobbyView.h"
 #include "flow/pvp/GamePvPView.h"
 #include "flow/roots/GameAccessManager.h"
 #include "platform/assets/SceneManager.h"
@@ -80,8 +81,8 @@ TEST_F(SceneRoots, AGoneRootAnswersNoneAndSetSectionDoesNothing) {
 TEST_F(SceneRoots, ASceneWithoutARootOfItsKindLeavesNoneAndAFieldIsNoTrack) {
   ASSERT_TRUE(SceneManager::LoadScene("PvPScene_1"));
   access->OnChangeScene(SceneType::PvP);
-  // The lobby scene has no lobby root: none, not the race root of before.
-  ASSERT_TRUE(SceneManager::LoadScene("LobbyScene_2"));
+  // The title scene has no lobby root: none, not the race root of before.
+  ASSERT_TRUE(SceneManager::LoadScene("TitleScene"));
   access->OnChangeScene(SceneType::Lobby);
   EXPECT_EQ(access->gameRoot.get(), nullptr);
   EXPECT_EQ(GameAccessManager::Section(), nullptr);
@@ -99,6 +100,15 @@ TEST_F(SceneRoots, ASceneWithoutARootOfItsKindLeavesNoneAndAFieldIsNoTrack) {
   // Arena keeps the current root.
   access->OnChangeScene(SceneType::Arena);
   EXPECT_EQ(access->GetRootLobby(), lobby);
+}
+
+TEST_F(SceneRoots, TheLobbySceneHoldsItsLobbyRootWithTheNavigationBuilderAndTheLobbyView) {
+  ASSERT_TRUE(SceneManager::LoadScene("LobbyScene_2"));
+  access->OnChangeScene(SceneType::Lobby);
+  GameRootLobby* root = access->GetRootLobby();
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(root->NavMeshBuilder.get(), nullptr);
+  EXPECT_NE(platform::FindObjectOfType<GameLobbyView>(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "Play.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "flow/lobby/BaseUILobbyState.h"
+#include "flow/lobby/GameLobbyRunState.h"
+#include "framework/states/GameStateManager.h"
+#include "framework/states/UIStateManager.h"
+#include "gamedata/Data.h"
+#include "gamedata/game/NetworkDatas.h"
+#include "gamedata/records/UserMain.h"
+#include "gamedata/records/UserNetwork.h"
+#include "platform/core/World.h"
+#include "tests/support/game/GameWorlds.h"
+
+namespace {
+
+std::string NameOf(const Zindle::IFiniteState* state) { return state ? state->GetStateType().name() : "none"; }
+
+// What the player sees: the game state, the screen and its top popup.
+struct Sight {
+  std::string game, screen, popup;
+  bool operator==(const Sight&) const = default;
+};
+
+Sight Look() {
+  Sight s;
+  s.game = NameOf(Zindle::GameStateManager::Instance()->GetCurrentState().get());
+  auto screen = Zindle::UIStateManager::Instance()->GetCurState();
+  s.screen = NameOf(screen.get());
+  const Zindle::UIState* top = nullptr;
+  for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup) top = node->CurPopup;
+  s.popup = top ? NameOf(top) : "";
+  return s;
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+  // The backend keeps its accounts beside the save: a known folder has one.
+  const bool known = std::filesystem::exists(options.data / "backend.sqlite3");
+  harness::HarnessOptions o;
+  o.wire = harness::RoomWire::Remote;
+  o.roomHost = options.roomHost;
+  o.roomPort = options.roomPort;
+  o.contentDirectory = options.content;
+  o.backend.databasePath.clear();
+  o.backend.dataDirectory = options.data;  // the account stays beside the save
+  harness::WorldSpec spec("game");
+  spec.dataDirectory = options.data;
+  o.worlds.push_back(spec);
+  auto started = harness::StartGameWorlds(std::move(o));
+  if (!started) {
+    std::fprintf(stderr, "zindle-game: %s\n", started.message().c_str());
+    return 1;
+  }
+  harness::GameHarness& game = **started;
+  harness::HarnessWorld& world = game.world(0);
+  std::printf("play: data=%s\n", world.dataDirectory().c_str());
+  if (!harness::Boot(world)) {
+    std::fprintf(stderr, "zindle-game: \"GlobalScene\" did not load\n");
+    return 1;
+  }
+  Sight seen;
+  auto inLobby = [&] {
+    return world.Do([&] {
+      const Sight now = Look();
+      if (!(now == seen)) {
+        if (now.game != seen.game) std::printf("game state: %s\n", now.game.c_str());
+        if (now.screen != seen.screen) std::printf("screen: %s\n", now.screen.c_str());
+        if (now.popup != seen.popup && !now.popup.empty()) std::printf("popup: %s\n", now.popup.c_str());
+        seen = now;
+      }
+      return std::dynamic_pointer_cast<GameLobbyRunState>(Zindle::GameStateManager::Instance()->GetCurrentState()) &&
+             std::dynamic_pointer_cast<UILobbyRunState>(Zindle::UIStateManager::Instance()->GetCurState());
+    });
+  };
+  harness::DriveResult lobby = game.StepUntil(inLobby, options.timeoutSeconds, "the lobby");
+  if (!lobby) {
+    std::fprintf(stderr, "zindle-game: %s\n", lobby.failure.c_str());
+    return 1;
+  }
+  world.Do([&] {
+    std::printf("account %s: player=%s name=%s gold=%d\n", known ? "found" : "created",
+                Data::Network::Main()->playFabId.c_str(), Data::User::Network()->displayName.c_str(),
+                Data::User::Main()->gold);
+    return 0;
+  });
+  return 0;
+}

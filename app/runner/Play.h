@@ -1,0 +1,22 @@
+#pragma once
+// The runner's play: one world boots the game from "GlobalScene" on the
+// player's data folder, as a client of the room server at host:port, and a
+// scripted player goes through start-up, title and login into the lobby,
+// acting only through the canvas UI (clicks by path). Every change of the
+// game state, the screen and the top popup is printed, and the account line
+// once the lobby runs ("account created" on an empty folder, "account found"
+// after); a tutorial that comes up is printed as it is played.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct PlayOptions {
+  std::string roomHost = "127.0.0.1";
+  uint16_t roomPort = 0;
+  std::filesystem::path content;
+  std::filesystem::path data;
+  double timeoutSeconds = 300;  // simulated
+};
+
+// 0 once the lobby runs; 1 when it never does (the last log lines are printed).
+int RunPlay(const PlayOptions& options);
