@@ -4,6 +4,7 @@
 #include "ui/hud/UIPvPState.h"
 #include "ui/popups/UIAlertPopup.h"
 #include "ui/popups/UILevelUpPopup.h"
+#include "ui/popups/match/UIMatchLoadingPopup.h"
 
 void RegisterGameUI() {
   using Screen = ScreenRegistry::Screen;
@@ -11,4 +12,5 @@ void RegisterGameUI() {
   UIPvPState::Register();
   UIAlertPopupState::RegisterRoute();
   registry->RegisterPopup(Screen::Lobby, "Popup.LevelUp", Zindle::StateType::Of<UILevelUpPopupState>());
+  RegisterMatchPopups();
 }
