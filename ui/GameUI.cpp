@@ -5,6 +5,7 @@
 #include "ui/popups/UIAlertPopup.h"
 #include "ui/popups/UILevelUpPopup.h"
 #include "ui/popups/match/UIMatchLoadingPopup.h"
+#include "ui/popups/result/UIDungeonResultPopup.h"
 
 void RegisterGameUI() {
   using Screen = ScreenRegistry::Screen;
@@ -13,4 +14,5 @@ void RegisterGameUI() {
   UIAlertPopupState::RegisterRoute();
   registry->RegisterPopup(Screen::Lobby, "Popup.LevelUp", Zindle::StateType::Of<UILevelUpPopupState>());
   RegisterMatchPopups();
+  UIDungeonResultPopupState::RegisterRoute();
 }
