@@ -17,6 +17,8 @@
 #include "ui/popups/option/UINickNamePopup.h"
 #include "ui/popups/option/UIOptionPopup.h"
 #include "ui/tutorial/UITutorialState.h"
+#include "ui/popups/match/UIMatchLoadingPopup.h"
+#include "ui/popups/result/UIDungeonResultPopup.h"
 
 void RegisterGameUI() {
   using Screen = ScreenRegistry::Screen;
@@ -39,4 +41,6 @@ void RegisterGameUI() {
   registry->RegisterPopup(Screen::Lobby, UILanguagePopupState::ROUTE, Zindle::StateType::Of<UILanguagePopupState>());
   for (Screen screen : {Screen::Lobby, Screen::Title})
     registry->RegisterPopup(screen, UINickNamePopupState::ROUTE, Zindle::StateType::Of<UINickNamePopupState>());
+  RegisterMatchPopups();
+  UIDungeonResultPopupState::RegisterRoute();
 }
