@@ -3,7 +3,10 @@
 // the room server at host:port, meet in a fresh room and race a scripted
 // racer each on the race scene through the race round, printing the
 // count-downs, each checkpoint with the racer's rank, the ranks once every
-// few seconds, the finish order and the end. Fresh data folders: the player's saves are not touched.
+// few seconds, the finish order and the end; each world logs in to the
+// in-process backend and runs the game's HUD, whose banners, rank table (each
+// second) and result request are printed too. Fresh data folders: the
+// player's saves are not touched.
 #include <cstdint>
 #include <filesystem>
 #include <string>
