@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/game/GameFunctions.h"
 #include "flow/global/BaseGlobalState.h"
 #include "flow/matchmaking/GlobalNetworkQuickAICallbackState.h"
 #include "flow/pvp/GamePvPReadyState.h"
@@ -23,10 +25,13 @@
 #include "framework/states/GlobalStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
+#include "gamedata/network/NetworkManager.h"
 #include "gamedata/pools/PoolManager.h"
 #include "gamedata/room/RoomExtensions.h"
 #include "gamedata/room/RoomFilter.h"
 #include "gamedata/room/RoomProperty.h"
+#include "gamedata/ui/UIManager.h"
+#include "gamedata/ui/UIRootPvP.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -38,6 +43,9 @@
 #include "racers/unit/PlayerUnit.h"
 #include "racers/unit/UnitManager.h"
 #include "tests/support/GameHarness.h"
+#include "ui/GameUI.h"
+#include "ui/hud/UIPvPCountDown.h"
+#include "ui/hud/UIPvPRankTable.h"
 
 namespace {
 
@@ -59,6 +67,71 @@ class RaceRunCountDowns : public Zindle::BaseUISubState<> {
                 text.c_str());
     if (msg.Msg == "OnEndCountDownOut") ended = true;
   }
+};
+
+// What a world's race HUD shows, printed as it comes: each banner as it
+// turns up, the rank table's rows once a second, and the result request
+// once the backend has taken it.
+class RaceRunHud {
+ public:
+  bool resultPrinted = false;
+
+  void Print(harness::GameHarness& game, harness::HarnessWorld& w, double t) {
+    UIRootPvP* root = UIManager::Instance() ? UIManager::Instance()->GetRootPvP() : nullptr;
+    if (!root) return;
+    const char* name = w.name().c_str();
+    if (UICountDownView* view = UIBaseRoot::View<UICountDownView>(root->UIPvPCountDownView)) {
+      for (platform::Transform* child : view->transform()->children()) {
+        auto* banner = child->gameObject()->GetComponent<UICountDownElement>();
+        if (!banner) continue;
+        const bool shown = child->gameObject()->activeSelf();
+        const std::string label = BannerLabel(*banner);
+        auto& [wasShown, wasLabel] = banners_[banner];
+        if (shown && (!wasShown || label != wasLabel)) std::printf("%s t=%.1fs banner %s\n", name, t, label.c_str());
+        wasShown = shown;
+        wasLabel = label;
+      }
+    }
+    UIPvPRankTableView* table = UIBaseRoot::View<UIPvPRankTableView>(root->UIPvPRankTableView);
+    if (table && t >= nextTable) {
+      nextTable += 1.0;
+      std::vector<std::pair<int, std::string>> rows;
+      for (const auto& row : table->rankElement) {
+        UIRankScoreElementFrame* frame = row && row->gameObject()->activeSelf() ? row->ShownFrame() : nullptr;
+        if (!frame || !frame->textRank) continue;
+        const bool mine = frame == row->frameSoloMine.get() || frame == row->frameMine.get();
+        const std::string nick = frame->textNick ? frame->textNick->text() : std::string();
+        rows.emplace_back(std::atoi(frame->textRank->text().c_str()), mine ? "me" : nick.empty() ? "-" : nick);
+      }
+      std::sort(rows.begin(), rows.end());
+      if (!rows.empty()) {
+        std::printf("%s t=%.1fs rank table:", name, t);
+        for (const auto& [rank, who] : rows) std::printf(" %d %s", rank, who.c_str());
+        std::printf("\n");
+      }
+    }
+    if (resultPrinted) return;
+    for (const auto& call : game.backend().FunctionCalls(w.backend().playerId())) {
+      if (call.functionName.rfind("Dungeon", 0) != 0 || call.functionName.find("Result") == std::string::npos) continue;
+      resultPrinted = true;
+      std::printf("%s t=%.1fs result request: %s rank %d (%s)\n", name, t, call.functionName.c_str(),
+                  Data::Game::Dungeon()->rank, call.outcome.c_str());
+      break;
+    }
+  }
+
+ private:
+  static std::string BannerLabel(UICountDownElement& banner) {
+    const std::string& name = banner.gameObject()->name();
+    if (name == UICountDownView::kNumberTemplate) return banner.text ? banner.text->text() : "?";
+    if (name == UICountDownView::kGoTemplate) return "go";
+    if (name == UICountDownView::kFinishTemplate) return "finish";
+    if (name == UICountDownView::kWinTemplate) return "win";
+    if (name == UICountDownView::kLoseTemplate) return "lose";
+    return name;
+  }
+  std::map<UICountDownElement*, std::pair<bool, std::string>> banners_;
+  double nextTable = 1.0;
 };
 
 // Prints the AI-filled match of the first world: each bot as it arrives, the
@@ -97,6 +170,7 @@ class RaceRunMatch : public Zindle::BaseUISubState<> {
 struct RaceSide {
   harness::HarnessWorld* world = nullptr;
   RaceRunCountDowns* countDowns = nullptr;
+  RaceRunHud hud;
   int viewId = 0;
   std::pair<int, int> progress{0, 0};
   bool finishPrinted = false;
@@ -148,12 +222,23 @@ int RunRace(const RaceRunOptions& options) {
     };
   };
 
+  // The backend stand-in answers the race's result requests with the game's functions.
+  if (auto registered = GameServer::RegisterGameFunctions(game.backend()); !registered) {
+    std::fprintf(stderr, "zindle-game: %s\n", registered.message().c_str());
+    return 1;
+  }
   for (RaceSide& side : sides) {
     const bool connecting = side.world->Do([&] {
       platform::Application::SetTargetFrameRate(50);
       PoolManager::Instance()->Initialize();
       Data::Instance()->Initialize();
-      return platform::SceneManager::LoadScene("GlobalScene") && side.world->room().ConnectUsingSettings();
+      RegisterGameUI();
+      if (!platform::SceneManager::LoadScene("GlobalScene")) return false;
+      NetworkManager::Instance()->Initialize();
+      NetworkManager::GameProxy()->REQ_Login("race-" + side.world->name() + "-" +
+                                             std::to_string(std::random_device()()));
+      side.world->room().SetNickName(side.world->name());  // the HUD's rows and markers show it
+      return side.world->room().ConnectUsingSettings();
     });
     if (!connecting) {
       std::fprintf(stderr, "zindle-game: world %s does not connect\n", side.world->name().c_str());
@@ -161,6 +246,8 @@ int RunRace(const RaceRunOptions& options) {
     }
   }
   if (!RaceStep(game, every([](RaceSide& s) { return s.world->room().IsConnectedAndReady(); }), 20, "connected"))
+    return 1;
+  if (!RaceStep(game, every([](RaceSide& s) { return s.world->backend().IsClientLoggedIn(); }), 20, "logged in"))
     return 1;
 
   // A room of this run's own, made by the first world and joined by the second.
@@ -201,6 +288,8 @@ int RunRace(const RaceRunOptions& options) {
   // others, makes its racer and counts the start down with the room.
   for (RaceSide& side : sides) {
     side.world->Do([&] {
+      // A personal race, as the lobby's Personal button makes it.
+      Data::Game::Dungeon()->matchType = Zindle::Table::MatchType::Personal;
       // The first world's record holds its bots beside the room's players.
       if (side.world->index() != 0)
         Data::Game::Dungeon()->SynchronizePlayer(side.world->room().CurrentRoom()->Players());
@@ -244,6 +333,7 @@ int RunRace(const RaceRunOptions& options) {
           side.finishPrinted = true;
           std::printf("%s t=%.1fs finish: rank %d\n", side.world->name().c_str(), t, model->GoalRank());
         }
+        side.hud.Print(game, *side.world, t);
         if (side.world->index() == 0 && t >= nextRanks) {
           nextRanks += kRankEverySeconds;
           std::printf("A t=%.1fs ranks:", t);
@@ -261,7 +351,16 @@ int RunRace(const RaceRunOptions& options) {
     return ended();
   };
   if (!RaceStep(game, allEnded, options.timeoutSeconds, "the end on every world")) return 1;
-  report();
+  // Each world's final banner plays, then sends its result request.
+  auto requested = every([](RaceSide& s) { return s.hud.resultPrinted; });
+  if (!RaceStep(
+          game,
+          [&] {
+            report();
+            return requested();
+          },
+          30, "every world's result request"))
+    return 1;
   for (RaceSide& side : sides) {
     side.world->Do([&] {
       std::printf("%s sees:", side.world->name().c_str());

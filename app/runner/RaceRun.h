@@ -5,7 +5,10 @@
 // arrival, the match count-down and the start), and they race a scripted
 // racer each beside the bots' AI racers through the race round, printing the
 // count-downs, each checkpoint with the racer's rank, the ranks once every
-// few seconds, the finish order and the end. Fresh data folders: the player's saves are not touched.
+// few seconds, the finish order and the end; each world logs in to the
+// in-process backend and runs the game's HUD, whose banners, rank table (each
+// second) and result request are printed too. Fresh data folders: the
+// player's saves are not touched.
 #include <cstdint>
 #include <filesystem>
 #include <string>

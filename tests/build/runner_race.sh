@@ -4,7 +4,9 @@
 # places with bots through the AI-filled match (each arrival, the match
 # count-down and the start printed), each drives its racer through every
 # checkpoint of three rounds among the bots' racers, and both see both finish;
-# the race round's count-downs start and end the race on both worlds.
+# the race round's count-downs start and end the race on both worlds; each
+# world's HUD shows the banners and the rank table, and sends its own result
+# request.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
@@ -18,6 +20,13 @@ for w in A B; do
   [ "$n" -eq 8 ] || { echo "world $w passed $n checkpoints, not 8: $out"; exit 1; }
   echo "$out" | grep -q "^$w t=.*s finish: rank [1-8]$" || { echo "world $w did not finish: $out"; exit 1; }
   echo "$out" | grep -Eq "^$w sees: A rank [1-8] B rank [1-8]$" || { echo "world $w did not see both end: $out"; exit 1; }
+  for b in 3 2 1 go; do
+    echo "$out" | grep -q "^$w t=.*s banner $b$" || { echo "world $w showed no banner \"$b\": $out"; exit 1; }
+  done
+  echo "$out" | grep -Eq "^$w t=.*s banner (win|lose)$" || { echo "world $w showed no final banner: $out"; exit 1; }
+  echo "$out" | grep -Eq "^$w t=.*s rank table: [1-8] .* [1-8] " || { echo "world $w printed no rank table: $out"; exit 1; }
+  echo "$out" | grep -Eq "^$w t=.*s result request: DungeonPersonalResult rank [1-8] \(result\)$" ||
+    { echo "world $w sent no result request: $out"; exit 1; }
   for e in "OnStartCountDown 1" OnStartCountDownOut "OnEndCountDown 10" OnEndCountDownOut; do
     echo "$out" | grep -q "^$w t=.*s $e$" || { echo "world $w did not count \"$e\": $out"; exit 1; }
   done

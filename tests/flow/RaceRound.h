@@ -67,11 +67,15 @@ class RaceRound : public ::testing::Test {
  public:
   using HarnessWorld = harness::HarnessWorld;
 
+  // A fixture's own settings of the harness, before it starts.
+  virtual void Configure(harness::HarnessOptions&) {}
+
   void Open(int worlds, const char* matchKind = RoomFilter::C0Personal) {
     harness::HarnessOptions o;
     for (int i = 0; i < worlds; ++i) o.worlds.push_back(harness::WorldSpec(std::string(1, static_cast<char>('A' + i))));
     o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
     o.backend.contentDirectory = o.contentDirectory;
+    Configure(o);
     auto started = harness::GameHarness::Start(std::move(o));
     ASSERT_TRUE(started) << started.message();
     h = std::move(*started);
