@@ -7,7 +7,11 @@
 // wall second; "allocs_per_frame" the heap allocations (a counting global
 // allocator) per round of frames (one frame of each world), over the whole
 // race and over its first and last thirds ("_first", "_last"), which show
-// whether it grows as the race goes on.
+// whether it grows as the race goes on. BM_RaceRound runs the same eight
+// racers through the flow's race round instead: from the request of the
+// ready state (scene load, the load wait, the racers made from the room's
+// players and bot snapshots, the start count-down) until every world hears
+// "OnEndCountDownOut".
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,9 +23,18 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
+#include "flow/pvp/GamePvPReadyState.h"
+#include "framework/events/IEventParamExtensions.h"
+#include "framework/states/BaseUISubState.h"
+#include "framework/states/GameStateManager.h"
+#include "framework/states/GlobalStateManager.h"
+#include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/pools/PoolManager.h"
 #include "gamedata/room/RoomFilter.h"
+#include "gamedata/room/RoomProperty.h"
+#include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/room/RoomClient.h"
 #include "racers/harness/RaceHarness.h"
@@ -190,6 +203,146 @@ void BM_WholeRace(benchmark::State& state) {
   state.counters["allocs_per_frame_last"] = ratio(lastAllocations, lastRounds);
 }
 BENCHMARK(BM_WholeRace)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Hears the end of the race round on its world.
+class RoundEndListener : public Zindle::BaseUISubState<> {
+ public:
+  bool ended = false;
+  void OnEvent(Zindle::EventMessage& msg) override {
+    BaseUISubState<>::OnEvent(msg);
+    if (msg.Msg == "OnEndCountDownOut") ended = true;
+  }
+};
+
+// Two worlds in a personal room with the global scene, the race callbacks and
+// six bot snapshots in each race record (the master makes their racers).
+struct RoundRace {
+  std::unique_ptr<harness::GameHarness> h;
+  RoundEndListener* ends[2] = {nullptr, nullptr};
+  bool driven[2] = {false, false};
+
+  bool Build() {
+    harness::HarnessOptions o;
+    o.worlds = {harness::WorldSpec("A"), harness::WorldSpec("B")};
+    o.contentDirectory = std::filesystem::path(ZINDLE_BENCH_CONTENT);
+    o.backend.contentDirectory = o.contentDirectory;
+    o.roomServer.maxMessagesPerSecond = 1e9;
+    o.roomServer.burstMessages = 1e9;
+    o.roomServer.log = [](platform::room::ServerLogLevel, const std::string&) {};
+    o.roomServer.clock = [this] { return h ? h->world(0).world().time().unscaledTime : 0.0; };
+    auto started = harness::GameHarness::Start(std::move(o));
+    if (!started) return false;
+    h = std::move(*started);
+    for (int i : {0, 1}) {
+      HarnessWorld& w = h->world(i);
+      if (!w.Do([&] {
+            PoolManager::Instance()->Initialize();
+            Data::Instance()->Initialize();
+            return platform::SceneManager::LoadScene("GlobalScene") && w.room().ConnectUsingSettings();
+          }))
+        return false;
+    }
+    auto both = [&](auto&& test) { return test(h->world(0)) && test(h->world(1)); };
+    if (!h->StepUntil([&] { return both([](HarnessWorld& w) { return w.room().IsConnectedAndReady(); }); }, 10))
+      return false;
+    platform::room::RoomOptions options;
+    options.maxPlayers = 8;
+    options.cleanupCacheOnLeave = false;
+    options.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Personal))}};
+    for (int i : {0, 1}) {
+      HarnessWorld& w = h->world(i);
+      if (!w.Do([&] { return w.room().JoinOrCreateRoom("race", options); })) return false;
+      if (!h->StepUntil([&] { return w.room().InRoom(); }, 10)) return false;
+    }
+    if (!h->StepUntil([&] { return both([](HarnessWorld& w) { return w.room().CurrentRoom()->PlayerCount() == 2; }); },
+                      10))
+      return false;
+    for (int i : {0, 1}) {
+      HarnessWorld& w = h->world(i);
+      w.Do([&] {
+        Data::Game::Dungeon()->SynchronizePlayer(w.room().CurrentRoom()->Players());
+        for (int b = 0; b < kAIRacers; ++b) {
+          UserData::PPlayer bot("Bot" + std::to_string(b + 1), 1000 + b, false, true);
+          (*bot.CustomProperties)[RoomProperty::Player::LoadPvPScene] = platform::room::Value(true);
+          Data::Game::Dungeon()->SetPlayer(bot);
+        }
+        Zindle::GlobalStateManager::Instance()->AddSubState<GlobalNetworkPvPCallbackState>();
+        ends[i] = Zindle::UIStateManager::Instance()->AddSubStateImmediately<RoundEndListener>().get();
+      });
+    }
+    return true;
+  }
+
+  void Request() {
+    for (int i : {0, 1})
+      h->world(i).Do([] {
+        Zindle::GameStateManager::Instance()->SetNextState<GamePvPReadyState>(
+            Zindle::CreateEventParam(std::string("PvPScene_1")));
+      });
+  }
+  // Each world's own racer gets its scripted driver once it is made.
+  void Drive() {
+    for (int i : {0, 1}) {
+      if (driven[i]) continue;
+      driven[i] = h->world(i).Do([] {
+        GameUnit* mine = UnitManager::Instance()->GetMinePlayerUnit();
+        return mine != nullptr && ScriptedRacerDriver::Attach(mine) != nullptr;
+      });
+    }
+  }
+  bool Ended() const { return ends[0] && ends[1] && ends[0]->ended && ends[1]->ended; }
+  bool AllRacers() {
+    for (int i : {0, 1})
+      if (!h->world(i).Do([] { return UnitManager::Instance()->GetUnitCount() == kRacers; })) return false;
+    return true;
+  }
+  double SimulatedTime() { return h->world(0).world().time().unscaledTime; }
+};
+
+void BM_RaceRound(benchmark::State& state) {
+  double simulated = 0, wall = 0;
+  uint64_t allocations = 0, rounds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto race = std::make_unique<RoundRace>();
+    if (!race->Build()) {
+      state.SkipWithError("the room could not be set up");
+      break;
+    }
+    const double simStart = race->SimulatedTime();
+    state.ResumeTiming();
+    const auto wallStart = Clock::now();
+    const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+    uint64_t n = 0;
+    race->Request();
+    while (!race->Ended() && race->SimulatedTime() - simStart < kRaceLimitSeconds) {
+      race->h->StepRound();
+      race->Drive();
+      ++n;
+    }
+    const uint64_t made = gAllocations.load(std::memory_order_relaxed) - before;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    state.PauseTiming();
+    if (!race->Ended()) {
+      state.SkipWithError("the race round did not end");
+      break;
+    }
+    if (!race->AllRacers()) {
+      state.SkipWithError("the race round did not make all eight racers");
+      break;
+    }
+    simulated += race->SimulatedTime() - simStart;
+    wall += elapsed;
+    allocations += made;
+    rounds += n;
+    race.reset();
+    state.ResumeTiming();
+  }
+  state.counters["sim_s_per_wall_s"] = wall > 0 ? simulated / wall : 0;
+  state.counters["race_sim_s"] = state.iterations() ? simulated / static_cast<double>(state.iterations()) : 0;
+  state.counters["allocs_per_frame"] = rounds ? static_cast<double>(allocations) / static_cast<double>(rounds) : 0;
+}
+BENCHMARK(BM_RaceRound)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

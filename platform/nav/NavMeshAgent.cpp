@@ -180,22 +180,29 @@ void NavMeshAgent::RefreshCorners() {
 
 std::vector<Vector3> NavMeshAgent::StraightPath() const {
   std::vector<Vector3> out;
+  StraightPath(out);
+  return out;
+}
+
+void NavMeshAgent::StraightPath(std::vector<Vector3>& out) const {
+  // Fills `out` in place: a caller polling every frame keeps its capacity.
+  out.clear();
   const State& s = *state_;
   if (!s.data) {
     out.push_back(Feet(*this));
-    return out;
+    return;
   }
   out.push_back(navdetail::FromDt(s.corridor.getPos()));
-  if (!hasPath_) return out;
+  if (!hasPath_) return;
   float corners[kMaxPath * 3];
   int count = 0;
   if (dtStatusFailed(s.data->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
                                                        s.corridor.getPath(), s.corridor.getPathCount(), corners,
                                                        nullptr, nullptr, &count, kMaxPath)))
-    return out;
+    return;
+  out.reserve(static_cast<size_t>(std::max(count, 1)));
   // The straight path starts at the agent's own position.
   for (int i = 1; i < count; ++i) out.push_back(navdetail::FromDt(corners + 3 * i));
-  return out;
 }
 
 NavMeshPath NavMeshAgent::path() const {
@@ -204,7 +211,7 @@ NavMeshPath NavMeshAgent::path() const {
   return p;
 }
 
-void NavMeshAgent::GetRemainingPath(std::vector<Vector3>& out) const { out = StraightPath(); }
+void NavMeshAgent::GetRemainingPath(std::vector<Vector3>& out) const { StraightPath(out); }
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath_ || !state_->data) return kInfinity;

@@ -99,6 +99,7 @@ class NavMeshAgent : public Component {
   bool Plan(const Vector3& target);
   void RefreshCorners();
   std::vector<Vector3> StraightPath() const;
+  void StraightPath(std::vector<Vector3>& out) const;
 
   std::unique_ptr<State> state_;
   float speed_ = 3.5f;

@@ -23,18 +23,17 @@ struct QueryHit {
   btVector3 normal{0, 0, 0};
 };
 
-// Keeps the nearest hit, or the nearest hit per collider when collecting all.
+// Keeps the nearest hit, or the nearest hit per collider when collecting all
+// (the nearest alone needs no heap).
 class HitSet {
  public:
   explicit HitSet(bool all) : all_(all) {}
   // Returns the fraction the search may still look to.
   float Add(const QueryHit& hit, float currentLimit) {
     if (!all_) {
-      if (hits_.empty())
-        hits_.push_back(hit);
-      else if (hit.fraction < hits_[0].fraction)
-        hits_[0] = hit;
-      return hits_[0].fraction;
+      if (!any_ || hit.fraction < nearest_.fraction) nearest_ = hit;
+      any_ = true;
+      return nearest_.fraction;
     }
     for (auto& h : hits_)
       if (h.collider == hit.collider) {
@@ -44,10 +43,20 @@ class HitSet {
     hits_.push_back(hit);
     return currentLimit;
   }
-  std::vector<QueryHit>& hits() { return hits_; }
+  const QueryHit* nearest() const { return any_ ? &nearest_ : nullptr; }
+  template <class F>
+  void ForEach(F&& f) const {
+    if (!all_) {
+      if (any_) f(nearest_);
+      return;
+    }
+    for (const QueryHit& h : hits_) f(h);
+  }
 
  private:
   bool all_;
+  bool any_ = false;
+  QueryHit nearest_;
   std::vector<QueryHit> hits_;
 };
 
@@ -186,6 +195,7 @@ RaycastHit ToHit(const QueryHit& q, const Vector3& origin, const Vector3& direct
 }
 
 void SortHits(std::vector<RaycastHit>& hits) {
+  if (hits.size() < 2) return;  // the sort's buffer is a heap block
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider()->GetInstanceID() < b.collider()->GetInstanceID();
@@ -231,16 +241,25 @@ std::vector<RaycastHit> PhysicsScene::RayQueryHits(const Vector3& origin, const 
   RayQuery query(*this, layerMask, HitTriggers(*this, triggers), all);
   query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   dynamics_->rayTest(from, to, query);
-  for (const QueryHit& q : query.hits.hits()) out.push_back(ToHit(q, origin, dir, length, true));
+  query.hits.ForEach([&](const QueryHit& q) { out.push_back(ToHit(q, origin, dir, length, true)); });
   SortHits(out);
   return out;
 }
 
 bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers, RaycastHit* hit) {
-  auto hits = RayQueryHits(origin, direction, maxDistance, layerMask, triggers, false);
-  if (hits.empty()) return false;
-  if (hit) *hit = hits.front();
+  // RayQueryHits for the nearest hit alone, without a list of hits.
+  Sync();
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0.0f || !(maxDistance > 0)) return false;
+  float length = ClipToWorld(origin, dir, maxDistance, 1.0f);
+  if (length <= 0) return false;
+  RayQuery query(*this, layerMask, HitTriggers(*this, triggers), false);
+  query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+  dynamics_->rayTest(ToBt(origin), ToBt(origin + dir * length), query);
+  const QueryHit* nearest = query.hits.nearest();
+  if (!nearest) return false;
+  if (hit) *hit = ToHit(*nearest, origin, dir, length, true);
   return true;
 }
 
@@ -325,7 +344,7 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
     SweepQuery query(*this, layerMask, hitTriggers, all, atStart);
     dynamics_->convexSweepTest(&sphere, from, to, query, 0);
     std::vector<RaycastHit> swept;
-    for (const QueryHit& q : query.hits.hits()) swept.push_back(ToHit(q, origin, dir, length, false));
+    query.hits.ForEach([&](const QueryHit& q) { swept.push_back(ToHit(q, origin, dir, length, false)); });
     SortHits(swept);
     out.insert(out.end(), swept.begin(), swept.end());
   }
