@@ -9,6 +9,7 @@
 
 #include "HudWorld.h"
 #include "UIPath.h"
+#include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseUISubState.h"
 #include "gamedata/pools/PoolManager.h"
 #include "platform/core/Time.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "UIWorld.h"
+#include "flow/screens/ScreenRegistry.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseGameSubState.h"
 #include "framework/states/BaseUIState.h"
