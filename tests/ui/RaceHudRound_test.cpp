@@ -377,7 +377,10 @@ TEST_F(HudRace, APersonalRaceOfTwoWorldsThroughTheHud) {
   }
   EXPECT_EQ(ranks, (std::set<int>{1, 2}));
 
-  // Pause, then its lobby button: the race is left.
+  // Pause, then its lobby button: the race is left. The result popup, which
+  // covers the HUD once the reply came, is put away first.
+  a.Do([] { UIStateManager::Send("ClearPopup", true); });
+  h->StepRounds(2);
   a.Do([] {
     auto pause = platform::UITest::Click(kPause);
     ASSERT_TRUE(pause) << pause.message();
