@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/global/BaseGlobalState.h"
+#include "flow/global/GlobalNetworkConnectPopup.h"
 #include "flow/lobby/BaseUILobbyState.h"
 #include "flow/lobby/GameLobbyReadyState.h"
 #include "flow/lobby/GameLobbyRunState.h"
@@ -27,6 +29,7 @@
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseUISubState.h"
 #include "framework/states/GameStateManager.h"
+#include "framework/states/GlobalStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/NetworkDatas.h"
@@ -328,6 +331,27 @@ TEST_F(StartupTest, ALoginThatNeverComesAsksToTryAgainAndTheRetryLogsIn) {
   Confirm();
   RunToLobby();
   EXPECT_EQ(heard().alerts.size(), 1u);
+}
+
+TEST_F(StartupTest, WithoutInternetTheNetworkLostPopupHoldsTheStartUpUntilItIsClosedAndOneSecondMore) {
+  Start();
+  In([] { platform::World::Current().application().reachability = platform::NetworkReachability::NotReachable; });
+  ASSERT_TRUE(harness::Boot(game->world(0)));
+  auto popup = [&] { return In([] { return platform::FindObjectOfType<GlobalNetworkConnectPopupView>(); }); };
+  harness::DriveResult shown = game->StepUntil([&] { return popup() != nullptr; }, 10, "the network-lost popup");
+  ASSERT_TRUE(shown) << shown.failure;
+  In([] {
+    EXPECT_TRUE(Zindle::GlobalStateManager::Instance()->IsState<GlobalTitleState>());
+    platform::World::Current().application().reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  });
+  game->StepSeconds(5);
+  EXPECT_EQ(heard().progress, std::vector<float>{0}) << "the internet back, the check still waits for the close";
+  In([&] { popup()->OnCloseClick(); });
+  game->StepSeconds(0.9);
+  EXPECT_EQ(heard().progress, std::vector<float>{0});
+  RunToLobby();
+  EXPECT_EQ(heard().progress, kProgress);
+  In([] { EXPECT_TRUE(Zindle::GlobalStateManager::Instance()->IsState<GlobalLobbyState>()); });
 }
 
 // --- the lobby ---------------------------------------------------------------------
