@@ -418,6 +418,21 @@ TEST_F(LobbyFlowTest, OnTitleSceneReturnsThroughTheTitleWithoutMakingTheServices
   EXPECT_EQ(TitleRepeats(), (std::vector<std::string>{"Y", "N"}));
 }
 
+TEST_F(LobbyFlowTest, OnTitleSceneClearsTheLockedNetworkLostPopupOnceTheScreenIsCovered) {
+  auto popup = [&] { return In([] { return platform::FindObjectOfType<GlobalNetworkConnectPopupView>(); }); };
+  In([] { Zindle::GlobalStateManager::Send("OnNetworkDisconnect"); });
+  game->StepRound();
+  ASSERT_NE(popup(), nullptr);
+  In([] { Zindle::GlobalStateManager::Send("ClosePopup"); });
+  game->StepRound();
+  ASSERT_NE(popup(), nullptr) << "locked against the back key";
+  In([&] { popup()->OnCloseClick(); });  // its button sends "OnTitleScene"
+  game->StepRound();
+  EXPECT_NE(popup(), nullptr) << "still there until the screen is covered";
+  LeaveAndReturnToLobby();
+  EXPECT_EQ(popup(), nullptr);
+}
+
 TEST_F(LobbyFlowTest, TheRaceLeavesToTheLobbyAndToTheTitle) {
   struct Case {
     const char* exit;
