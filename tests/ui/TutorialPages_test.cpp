@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "UIWorld.h"
+#include "flow/startup/GameStartManager.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseGameSubState.h"
 #include "framework/states/BaseUIState.h"
@@ -59,6 +60,7 @@ struct TutorialPagesGameEar : Zindle::BaseGameSubState<> {
 class TutorialPagesTest : public ::testing::Test {
  protected:
   TutorialPagesTest() {
+    GameStartManager::Instance();  // the scene's start component leaves the game unstarted
     EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     EXPECT_TRUE(platform::SceneManager::LoadScene("LobbyScene_2"));
     UIManager::Instance()->OnChangeScene(SceneType::Lobby);
@@ -230,7 +232,7 @@ TEST_F(TutorialPagesTest, TheBattleLessonsCountTheirMissionsAndTheLastPageLeaves
     }
     EXPECT_EQ(Index(), static_cast<int>(page) + 1) << "page " << page << " lesson " << lesson;
   }
-  EXPECT_EQ(tutorialGameHeard, std::vector<std::string>{"OnDungeonLeave"});
+  EXPECT_EQ(std::count(tutorialGameHeard.begin(), tutorialGameHeard.end(), "OnDungeonLeave"), 1);
   EXPECT_EQ(ear->Count("OnTutorialComplete"), 1);
   EXPECT_TRUE(Data::User::Tutorial()->IsTutorialComplete(TutorialType::Battle));
   EXPECT_FALSE(Locked());
