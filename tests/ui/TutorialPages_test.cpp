@@ -29,6 +29,7 @@
 #include "gamedata/ui/UIManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "tables/TableAccess.h"
 #include "ui/lobby/UILobbyState.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -250,6 +251,22 @@ TEST_F(TutorialPagesTest, TheLobbyRegistersTheOverlayBeforeItsScreen) {
   auto overlay = Zindle::UIStateManager::Instance()->GetSubState<UITutorialState>();
   ASSERT_NE(overlay, nullptr);
   EXPECT_NE(overlay->Model->CurrentTutorialData, nullptr) << "the personal-match tutorial runs";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialPagesTest, TheLobbyScenesTargetsCarryTheFirstPagesOfTheLobbyTutorials) {
+  for (TutorialType type : {TutorialType::PersonalMatch, TutorialType::NickChange, TutorialType::TeamMatch}) {
+    const auto pages = Zindle::Table::TableAccess::GetTutorialDataList(type);
+    ASSERT_FALSE(pages.empty());
+    TutorialFocusObject* target = TutorialManager::Instance()->GetFocusObject(pages[0]->focusObjectKey());
+    ASSERT_NE(target, nullptr) << pages[0]->focusObjectKey();
+    auto* button = target->gameObject()->GetComponent<platform::Button>();
+    ASSERT_NE(button, nullptr) << pages[0]->focusObjectKey();
+    EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << pages[0]->focusObjectKey();
+  }
 }
 
 }  // namespace
