@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/global/BaseGlobalState.h"
+#include "flow/global/GlobalNetworkConnectPopup.h"
 #include "flow/lobby/BaseUILobbyState.h"
 #include "flow/lobby/GameLobbyReadyState.h"
 #include "flow/lobby/GameLobbyRunState.h"
@@ -27,6 +29,7 @@
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseUISubState.h"
 #include "framework/states/GameStateManager.h"
+#include "framework/states/GlobalStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/NetworkDatas.h"
@@ -330,6 +333,27 @@ TEST_F(StartupTest, ALoginThatNeverComesAsksToTryAgainAndTheRetryLogsIn) {
   EXPECT_EQ(heard().alerts.size(), 1u);
 }
 
+TEST_F(StartupTest, WithoutInternetTheNetworkLostPopupHoldsTheStartUpUntilItIsClosedAndOneSecondMore) {
+  Start();
+  In([] { platform::World::Current().application().reachability = platform::NetworkReachability::NotReachable; });
+  ASSERT_TRUE(harness::Boot(game->world(0)));
+  auto popup = [&] { return In([] { return platform::FindObjectOfType<GlobalNetworkConnectPopupView>(); }); };
+  harness::DriveResult shown = game->StepUntil([&] { return popup() != nullptr; }, 10, "the network-lost popup");
+  ASSERT_TRUE(shown) << shown.failure;
+  In([] {
+    EXPECT_TRUE(Zindle::GlobalStateManager::Instance()->IsState<GlobalTitleState>());
+    platform::World::Current().application().reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  });
+  game->StepSeconds(5);
+  EXPECT_EQ(heard().progress, std::vector<float>{0}) << "the internet back, the check still waits for the close";
+  In([&] { popup()->OnCloseClick(); });
+  game->StepSeconds(0.9);
+  EXPECT_EQ(heard().progress, std::vector<float>{0});
+  RunToLobby();
+  EXPECT_EQ(heard().progress, kProgress);
+  In([] { EXPECT_TRUE(Zindle::GlobalStateManager::Instance()->IsState<GlobalLobbyState>()); });
+}
+
 // --- the lobby ---------------------------------------------------------------------
 
 class LobbyFlowTest : public StartupTest {
@@ -392,6 +416,21 @@ TEST_F(LobbyFlowTest, OnTitleSceneReturnsThroughTheTitleWithoutMakingTheServices
   EXPECT_EQ(heard().progress, kProgress);
   EXPECT_EQ(In([] { return Data::Instance(); }), data);
   EXPECT_EQ(TitleRepeats(), (std::vector<std::string>{"Y", "N"}));
+}
+
+TEST_F(LobbyFlowTest, OnTitleSceneClearsTheLockedNetworkLostPopupOnceTheScreenIsCovered) {
+  auto popup = [&] { return In([] { return platform::FindObjectOfType<GlobalNetworkConnectPopupView>(); }); };
+  In([] { Zindle::GlobalStateManager::Send("OnNetworkDisconnect"); });
+  game->StepRound();
+  ASSERT_NE(popup(), nullptr);
+  In([] { Zindle::GlobalStateManager::Send("ClosePopup"); });
+  game->StepRound();
+  ASSERT_NE(popup(), nullptr) << "locked against the back key";
+  In([&] { popup()->OnCloseClick(); });  // its button sends "OnTitleScene"
+  game->StepRound();
+  EXPECT_NE(popup(), nullptr) << "still there until the screen is covered";
+  LeaveAndReturnToLobby();
+  EXPECT_EQ(popup(), nullptr);
 }
 
 TEST_F(LobbyFlowTest, TheRaceLeavesToTheLobbyAndToTheTitle) {

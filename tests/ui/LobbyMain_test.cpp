@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "flow/startup/GameStartManager.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/sequences/SequenceObject.h"
 #include "framework/states/BaseSubState.h"
@@ -85,6 +86,7 @@ class LobbyMainTest : public ::testing::Test {
     ears.assign(h->size(), nullptr);
     for (size_t i = 0; i < h->size(); ++i) {
       ASSERT_TRUE(W(i).Do([&] {
+        GameStartManager::Instance();  // the scene's start component leaves the game unstarted
         if (!platform::SceneManager::LoadScene("GlobalScene") || !platform::SceneManager::LoadScene("LobbyScene_2"))
           return false;
         UIManager::Instance()->OnChangeScene(SceneType::Lobby);
