@@ -4,6 +4,10 @@
 #include "ui/hud/UIPvPState.h"
 #include "ui/popups/UIAlertPopup.h"
 #include "ui/popups/UILevelUpPopup.h"
+#include "ui/popups/friend/UIMatchFriendAttendPopup.h"
+#include "ui/popups/friend/UIMatchFriendGuestPopup.h"
+#include "ui/popups/friend/UIMatchFriendMasterPopup.h"
+#include "ui/popups/friend/UIMatchFriendPopup.h"
 #include "ui/popups/option/UIDataComparisonPopup.h"
 #include "ui/popups/option/UILanguagePopup.h"
 #include "ui/popups/option/UINickNamePopup.h"
@@ -19,6 +23,14 @@ void RegisterGameUI() {
   registry->RegisterPopup(Screen::Lobby, UIDataComparisonPopupState::ROUTE,
                           Zindle::StateType::Of<UIDataComparisonPopupState>());
   registry->RegisterPopup(Screen::Lobby, UILanguagePopupState::ROUTE, Zindle::StateType::Of<UILanguagePopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendMasterPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendMasterPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendAttendPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendAttendPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendGuestPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendGuestPopupState>());
   for (Screen screen : {Screen::Lobby, Screen::Title})
     registry->RegisterPopup(screen, UINickNamePopupState::ROUTE, Zindle::StateType::Of<UINickNamePopupState>());
 }
