@@ -251,4 +251,32 @@ TEST_F(FriendPopupsTest, TwoHostsDrawingOneNumberGetDifferentNames) {
   EXPECT_EQ(std::to_string(replay.Range(1, 999999)), first->Model->roomCode);
 }
 
+TEST_F(FriendPopupsTest, ACreationThatFailsLaterDrawsANewCode) {
+  // Rooms of the other match kind hold the host's first two draws: not in
+  // its list, so only the creation finds them taken.
+  const auto state = In(0, [] { return platform::World::Current().random().state(); });
+  platform::EngineRandom replay;
+  replay.SetState(state);
+  std::vector<std::string> draws;
+  for (int i = 0; i < 3; ++i) draws.push_back(std::to_string(replay.Range(1, 999999)));
+  for (size_t world : {1, 2}) {
+    ASSERT_TRUE(In(world, [] { return platform::room::RoomClient::Current().ConnectUsingSettings(); }));
+    Step([&] { return In(world, [] { return platform::room::RoomClient::Current().IsConnectedAndReady(); }); },
+         "ready");
+    ASSERT_TRUE(In(world, [&] {
+      platform::room::RoomOptions options;
+      options.customRoomProperties = {{RoomFilter::C0, platform::room::Value(std::string(RoomFilter::C0Team))},
+                                      {RoomFilter::C1, platform::room::Value(std::string(RoomFilter::C1Friend))}};
+      options.customRoomPropertiesForLobby = {RoomFilter::C0, RoomFilter::C1};
+      return platform::room::RoomClient::Current().CreateRoom(draws[world - 1], options, RoomLobby::Lobby());
+    }));
+    Step([&] { return In(world, [] { return platform::room::RoomClient::Current().InRoom(); }); }, "taken");
+  }
+  auto host = Host(0);
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->Model->roomCode, draws[2]);
+  EXPECT_TRUE(ToastsOf(0).empty());
+  EXPECT_TRUE(IsOpen<UIMatchFriendMasterPopupState>(0));
+}
+
 }  // namespace
