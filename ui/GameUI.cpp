@@ -5,6 +5,10 @@
 #include "ui/lobby/UILobbyState.h"
 #include "ui/popups/UIAlertPopup.h"
 #include "ui/popups/UILevelUpPopup.h"
+#include "ui/popups/friend/UIMatchFriendAttendPopup.h"
+#include "ui/popups/friend/UIMatchFriendGuestPopup.h"
+#include "ui/popups/friend/UIMatchFriendMasterPopup.h"
+#include "ui/popups/friend/UIMatchFriendPopup.h"
 #include "ui/popups/lobby/UIAttendancePopup.h"
 #include "ui/popups/lobby/UIBoosterPopup.h"
 #include "ui/popups/lobby/UICharacterCollectionPopup.h"
@@ -12,13 +16,13 @@
 #include "ui/popups/lobby/UILeaderboardPopup.h"
 #include "ui/popups/lobby/UIShopPopup.h"
 #include "ui/popups/lobby/UITownBuildCompletePopup.h"
+#include "ui/popups/match/UIMatchLoadingPopup.h"
 #include "ui/popups/option/UIDataComparisonPopup.h"
 #include "ui/popups/option/UILanguagePopup.h"
 #include "ui/popups/option/UINickNamePopup.h"
 #include "ui/popups/option/UIOptionPopup.h"
-#include "ui/tutorial/UITutorialState.h"
-#include "ui/popups/match/UIMatchLoadingPopup.h"
 #include "ui/popups/result/UIDungeonResultPopup.h"
+#include "ui/tutorial/UITutorialState.h"
 
 void RegisterGameUI() {
   using Screen = ScreenRegistry::Screen;
@@ -39,6 +43,14 @@ void RegisterGameUI() {
   registry->RegisterPopup(Screen::Lobby, UIDataComparisonPopupState::ROUTE,
                           Zindle::StateType::Of<UIDataComparisonPopupState>());
   registry->RegisterPopup(Screen::Lobby, UILanguagePopupState::ROUTE, Zindle::StateType::Of<UILanguagePopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendMasterPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendMasterPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendAttendPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendAttendPopupState>());
+  registry->RegisterPopup(Screen::Lobby, UIMatchFriendGuestPopupState::ROUTE,
+                          Zindle::StateType::Of<UIMatchFriendGuestPopupState>());
   for (Screen screen : {Screen::Lobby, Screen::Title})
     registry->RegisterPopup(screen, UINickNamePopupState::ROUTE, Zindle::StateType::Of<UINickNamePopupState>());
   RegisterMatchPopups();
