@@ -180,22 +180,16 @@ class HudRace : public flowtest::RaceRound {
                 nullptr);
   }
 
-  std::string Debug() {
+  // Where each world stands, for a failure's message: its banners, its ends
+  // heard and the server-side functions it called.
+  std::string Progress() {
     std::string out;
     for (size_t i = 0; i < h->size(); ++i) {
       out += W(i).name() + ": banners";
-      for (auto& b : watches[i].seen) out += " " + b;
-      out += " | ends " + std::to_string(J(i).Count("OnEndCountDownOut")) + " run " +
-             std::to_string(W(i).Do([] { return InRun(); }));
-      out += " units " + std::to_string(W(i).Do([] { return RacerCount(); }));
+      for (const std::string& b : watches[i].seen) out += " " + b;
+      out += "; ends heard " + std::to_string(J(i).Count("OnEndCountDownOut")) + "; calls";
       for (const auto& call : h->backend().FunctionCalls(W(i).backend().playerId()))
-        out += " [" + call.functionName + " " + call.outcome + "]";
-      out += W(i).Do([] {
-        GameUnit* m = UnitManager::Instance()->GetMinePlayerUnit();
-        return m ? std::string(" mine goal ") + std::to_string(m->UnitModel()->IsGoal()) + " round " +
-                       std::to_string(m->UnitModel()->Round())
-                 : std::string(" no mine");
-      });
+        out += " " + call.functionName + " (" + call.outcome + ")";
       out += "\n";
     }
     return out;
@@ -356,7 +350,7 @@ TEST_F(HudRace, APersonalRaceOfTwoWorldsThroughTheHud) {
   ASSERT_TRUE(Until(
       [&] { return ResultCalls(0, "DungeonPersonalResult") == 1 && ResultCalls(1, "DungeonPersonalResult") == 1; }, 400,
       "a personal result from every world"))
-      << Debug();
+      << Progress();
   for (size_t i = 0; i < 2; ++i) W(i).Do([] { UIStateManager::Send(Zindle::EventName::OnEndCountDownOut); });
   h->StepSeconds(3.0);
   std::set<int> ranks;
@@ -473,7 +467,8 @@ TEST_F(HudRace, ATeamRaceOfFourWorldsShowsTheBoardAndSendsOneTeamResultEach) {
           if (teamCalls(i) < 1) return false;
         return true;
       },
-      400, "a team result from every world"));
+      400, "a team result from every world"))
+      << Progress();
   h->StepSeconds(2.0);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(teamCalls(i), 1) << W(i).name();
