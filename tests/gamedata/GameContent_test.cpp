@@ -54,7 +54,9 @@ TEST(GameContent, ThePoolTemplatesNameTheirPoolsAfterTheirFiles) {
   EXPECT_EQ(templates,
             (std::vector<std::string>{"UIToastView", "UIToastText", "UIEmoji", "UIInk", "UICountDownElement",
                                       "UICountDownElementGo", "UICountDownElementFinish", "UICountDownElementTimeOver",
-                                      "UICountDownElementWin", "UICountDownElementLose"}));
+                                      "UICountDownElementWin", "UICountDownElementLose", "UIPvPControllerABView",
+                                      "UIPvPControllerColorMatchView", "UIPvPControllerSequentialView",
+                                      "UIPvPControllerTimingView", "UIPvPControllerSkunkView"}));
 }
 
 TEST(GameContent, TheToastTemplatesCarryTheirParts) {
