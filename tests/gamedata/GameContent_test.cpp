@@ -52,10 +52,12 @@ TEST(GameContent, ThePoolTemplatesNameTheirPoolsAfterTheirFiles) {
   auto* ui = Resources::Load<Zindle::Pool>("Prefab/Pool/UIPool");
   std::vector<std::string> templates;
   for (const Zindle::Spawner& spawner : ui->SpawnList) templates.push_back(spawner.Name());
-  EXPECT_EQ(templates, (std::vector<std::string>{"UIToastView", "UIToastText", "UIEmoji", "UIInk", "UICountDownElement",
-                                                 "UICountDownElementGo", "UICountDownElementFinish",
-                                                 "UICountDownElementTimeOver", "UICountDownElementWin",
-                                                 "UICountDownElementLose", "UIUnitCollectionElement", "UIMapElement"}));
+  EXPECT_EQ(templates, (std::vector<std::string>{
+                           "UIToastView", "UIToastText", "UIEmoji", "UIInk", "UICountDownElement",
+                           "UICountDownElementGo", "UICountDownElementFinish", "UICountDownElementTimeOver",
+                           "UICountDownElementWin", "UICountDownElementLose", "UIUnitCollectionElement", "UIMapElement",
+                           "UIPvPControllerABView", "UIPvPControllerColorMatchView", "UIPvPControllerSequentialView",
+                           "UIPvPControllerTimingView", "UIPvPControllerSkunkView"}));
 }
 
 TEST(GameContent, TheToastTemplatesCarryTheirParts) {
