@@ -20,7 +20,6 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "tests/support/GlobalScene.h"
 
 namespace {
 
@@ -100,7 +99,7 @@ TEST(GameContent, TheOverlayClipsEndWithTheirEndEvent) {
 TEST(GameContent, TheGlobalSceneHoldsTheUIManagerAndTheResources) {
   test::TestWorld w;
   platform::LogCapture log;
-  ASSERT_TRUE(test::LoadGlobalScene());
+  ASSERT_TRUE(SceneManager::LoadScene("GlobalScene"));
   EXPECT_EQ(log.Count(platform::LogType::Error), 0);
   UIManager* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
@@ -120,7 +119,7 @@ TEST(GameContent, TheGlobalSceneHoldsTheUIManagerAndTheResources) {
 
 TEST(GameContent, EverySceneHasTheUIRootOfItsKind) {
   test::TestWorld w;
-  ASSERT_TRUE(test::LoadGlobalScene());
+  ASSERT_TRUE(SceneManager::LoadScene("GlobalScene"));
   UIManager* ui = UIManager::Instance();
   struct Case {
     const char* scene;

@@ -38,7 +38,6 @@
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
 #include "tables/TableAccess.h"
-#include "tests/support/GlobalScene.h"
 
 namespace lobbytest {
 
@@ -92,7 +91,7 @@ class LobbyRepliesTest : public ::testing::Test {
     ASSERT_TRUE(started) << started.message();
     h = std::move(*started);
     loading = h->world(0).Do([&] {
-      EXPECT_TRUE(test::LoadGlobalScene());
+      EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
       NetworkManager::GameProxy()->REQ_Login("lobby-A");

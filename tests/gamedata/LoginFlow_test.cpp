@@ -38,7 +38,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/sdk/JsonLines.h"
-#include "tests/support/GlobalScene.h"
 
 namespace logintest {
 
@@ -89,7 +88,7 @@ class LoginFlowTest : public ::testing::Test {
   // The data side up, the analytics kit ready, then the login.
   void Boot(size_t world, const std::function<void()>& beforeLogin = {}) {
     h->world(world).Do([&] {
-      EXPECT_TRUE(test::LoadGlobalScene());
+      EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
       Zindle::UIStateManager::Instance()->AddSubStateImmediately<logintest::LoginEarshot>();

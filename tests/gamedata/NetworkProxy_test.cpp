@@ -23,7 +23,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/sdk/IdentitySigner.h"
-#include "tests/support/GlobalScene.h"
 
 namespace {
 
@@ -282,7 +281,7 @@ TEST_F(NetworkProxyTest, AppleSendsTheIdentityTokenAndABareIdIsRefusedToTheCalle
 TEST_F(NetworkProxyTest, TheShopPurchaseHidesItsOverlayOnEveryOutcome) {
   Ready(0);
   UILoading* loading = In(0, [&] {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     return UIManager::Instance() ? UIManager::Instance()->Loading.get() : nullptr;
   });
   ASSERT_NE(loading, nullptr);

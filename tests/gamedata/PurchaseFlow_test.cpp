@@ -33,7 +33,6 @@
 #include "platform/sdk/JsonLines.h"
 #include "tables/TableAccess.h"
 #include "tables/TableView.h"
-#include "tests/support/GlobalScene.h"
 
 namespace purchasetest {
 
@@ -66,7 +65,7 @@ class PurchaseFlowTest : public ::testing::Test {
   // The data side, the overlay, analytics and ads up; logged in when asked.
   void Boot(size_t world, bool login) {
     h->world(world).Do([&] {
-      EXPECT_TRUE(test::LoadGlobalScene());
+      EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
       Zindle::AnalyticsServiceManager::Instance()->Initialize();
@@ -259,7 +258,7 @@ TEST_F(PurchaseFlowTest, AStorePurchaseInterruptedBeforeItsGrantIsGrantedOnceAtT
   // The run ends here; the next one starts the store before the login is through.
   ASSERT_TRUE(h->AddWorld(Spec("A2", h->world(0).dataDirectory())));
   In(1, [] {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     Data::Instance()->Initialize();
     NetworkManager::Instance()->Initialize();
     InAppManager::Instance()->Initialize();

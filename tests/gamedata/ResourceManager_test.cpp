@@ -1,7 +1,6 @@
 // Sprites by name from the atlas, the first of a name winning over its
 // "(Clone)" twins, and the icon and flag lookups of the screens.
 #include "gamedata/resources/ResourceManager.h"
-#include "tests/support/GlobalScene.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +108,7 @@ TEST_F(ResourceManagerTest, ClearingTheFontDropsItsGlyphsAndAtlasSize) {
 
 TEST(ResourceManagerContent, TheGlobalSceneAtlasHoldsEveryIconTheLookupsName) {
   test::TestWorld w;
-  ASSERT_TRUE(test::LoadGlobalScene());
+  ASSERT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
   ResourceManager* manager = ResourceManager::Instance();
   ASSERT_NE(manager, nullptr);
   manager->Initialize();

@@ -18,7 +18,6 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
-#include "tests/support/GlobalScene.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ TEST(ToastParam, ASetterChangesTheRecordAndReturnsACopy) {
 class ToastLayerTest : public ::testing::Test {
  protected:
   ToastLayerTest() {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     EXPECT_TRUE(platform::SceneManager::LoadScene("LobbyScene_2"));
     UIManager::Instance()->OnChangeScene(SceneType::Lobby);
     PoolManager::Instance()->Initialize();

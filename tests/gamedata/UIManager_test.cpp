@@ -2,7 +2,6 @@
 // loading overlay on real time, and the wipe, fade and letter box played
 // through their animator players.
 #include "gamedata/ui/UIManager.h"
-#include "tests/support/GlobalScene.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,7 @@ using platform::SceneManager;
 class UIManagerTest : public ::testing::Test {
  protected:
   UIManagerTest() {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(SceneManager::LoadScene("GlobalScene"));
     ui = UIManager::Instance();
   }
   void Seconds(double s) { w->StepSeconds(s); }

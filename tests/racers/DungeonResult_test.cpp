@@ -29,7 +29,6 @@
 #include "racers/result/PacketGameDungeonResult.h"
 #include "racers/result/UIDungeonResultPopupParam.h"
 #include "racers/unit/GameUnitModel.h"
-#include "tests/support/GlobalScene.h"
 
 namespace resulttest {
 
@@ -78,7 +77,7 @@ class DungeonResultTest : public ::testing::Test {
     ASSERT_TRUE(started) << started.message();
     h = std::move(*started);
     h->world(0).Do([&] {
-      EXPECT_TRUE(test::LoadGlobalScene());
+      EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();
       NetworkManager::GameProxy()->REQ_Login("result-A");

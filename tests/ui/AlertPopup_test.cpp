@@ -18,7 +18,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/ui/UITest.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/popups/UIAlertPopup.h"
 
 namespace {
@@ -44,7 +43,8 @@ class AlertPopupTest : public ::testing::Test {
     ASSERT_TRUE(started) << started.message();
     h = std::move(*started);
     ASSERT_TRUE(w().Do([] {
-      if (!test::LoadGlobalScene() || !platform::SceneManager::LoadScene("LobbyScene_2")) return false;
+      if (!platform::SceneManager::LoadScene("GlobalScene") || !platform::SceneManager::LoadScene("LobbyScene_2"))
+        return false;
       UIManager::Instance()->OnChangeScene(SceneType::Lobby);
       Data::Instance()->Initialize();
       UIAlertPopupState::RegisterRoute();

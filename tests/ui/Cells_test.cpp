@@ -17,7 +17,6 @@
 #include "gamedata/resources/ResourceManager.h"
 #include "platform/assets/SceneManager.h"
 #include "tables/TableAccess.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/widgets/UIListElements.h"
 #include "ui/widgets/UIMenuTab.h"
 #include "ui/widgets/UIRankElement.h"
@@ -53,7 +52,7 @@ using uitest::TextOf;
 class CellsTest : public ::testing::Test {
  protected:
   CellsTest() {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     ResourceManager::Instance()->Initialize();
     LocalizeManager::Instance()->Initialize();
     PoolManager::Instance()->Initialize();

@@ -21,7 +21,6 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Json.h"
 #include "platform/ui/UITest.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/popups/UILevelUpPopup.h"
 
 namespace {
@@ -54,7 +53,8 @@ class LevelUpPopupTest : public ::testing::Test {
       return platform::FunctionOutcome::Return(JsonValue{{"ret", 0}, {"gold", 777}});
     });
     ASSERT_TRUE(w().Do([] {
-      if (!test::LoadGlobalScene() || !platform::SceneManager::LoadScene("LobbyScene_2")) return false;
+      if (!platform::SceneManager::LoadScene("GlobalScene") || !platform::SceneManager::LoadScene("LobbyScene_2"))
+        return false;
       UIManager::Instance()->OnChangeScene(SceneType::Lobby);
       Data::Instance()->Initialize();
       NetworkManager::Instance()->Initialize();

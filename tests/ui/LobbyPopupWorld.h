@@ -35,7 +35,6 @@
 #include "platform/core/Json.h"
 #include "platform/ui/UITest.h"
 #include "tables/TableEnums.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/GameUI.h"
 #include "ui/popups/lobby/LobbyRewardFly.h"
 
@@ -106,7 +105,7 @@ class LobbyPopupTest : public ::testing::Test {
     });
     Heard().clear();
     In([&] {
-      ASSERT_TRUE(test::LoadGlobalScene());
+      ASSERT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       ASSERT_TRUE(platform::SceneManager::LoadScene("LobbyScene_2"));
       UIManager::Instance()->OnChangeScene(SceneType::Lobby);
       Data::Instance()->Initialize();

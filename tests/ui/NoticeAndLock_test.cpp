@@ -18,7 +18,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Image.h"
 #include "tables/TableAccess.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/widgets/UILockContents.h"
 #include "ui/widgets/UINoticeIconBooster.h"
 
@@ -89,7 +88,7 @@ TEST_F(NoticeTest, AnEnabledIconRegistersUnderItsTypeAndShowsItsMark) {
 }
 
 TEST_F(NoticeTest, TheRunningBoosterCountsDownAndRenewsItsMarkAtTheEnd) {
-  ASSERT_TRUE(test::LoadGlobalScene());
+  ASSERT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
   ResourceManager::Instance()->Initialize();
   LocalizeManager::Instance()->Initialize();
   ASSERT_EQ(LocalizeManager::Localize("LOC_Boost_5"), "BOOST");

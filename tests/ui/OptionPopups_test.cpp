@@ -47,7 +47,6 @@
 #include "platform/sdk/SocialKit.h"
 #include "tables/TableAccess.h"
 #include "tables/TableItemKeys.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/GameUI.h"
 #include "ui/popups/UIAlertPopup.h"
 #include "ui/popups/option/ProfanityFilter.h"
@@ -113,7 +112,7 @@ class OptionPopupsTest : public ::testing::Test {
   }
   void Boot(size_t world) {
     In(world, [] {
-      ASSERT_TRUE(test::LoadGlobalScene());
+      ASSERT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       ASSERT_TRUE(platform::SceneManager::LoadScene("LobbyScene_2"));
       UIManager::Instance()->OnChangeScene(SceneType::Lobby);
       Data::Instance()->Initialize();

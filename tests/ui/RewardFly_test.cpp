@@ -14,7 +14,6 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/effects/SequenceObjectManager.h"
 #include "ui/effects/UVAnimationOffset.h"
 
@@ -25,7 +24,7 @@ using Zindle::Table::RewardType;
 class RewardFlyTest : public ::testing::Test {
  protected:
   RewardFlyTest() : w(false) {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     EXPECT_TRUE(platform::SceneManager::LoadScene("LobbyScene_2"));
     UIManager::Instance()->OnChangeScene(SceneType::Lobby);
     PoolManager::Instance()->Initialize();

@@ -17,7 +17,6 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/sdk/PurchasingKit.h"
 #include "tables/TableAccess.h"
-#include "tests/support/GlobalScene.h"
 #include "ui/widgets/UIShopFrame.h"
 
 namespace shopframetest {
@@ -45,7 +44,7 @@ using uitest::TextOf;
 class ShopFrameTest : public ::testing::Test {
  protected:
   ShopFrameTest() {
-    EXPECT_TRUE(test::LoadGlobalScene());
+    EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
     ResourceManager::Instance()->Initialize();
     LocalizeManager::Instance()->Initialize();
     ShopJournal::Heard().clear();
