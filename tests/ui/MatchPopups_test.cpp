@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LobbyPopupWorlds.h"
+#include "flow/matchmaking/GlobalNetworkFriendCallbackState.h"
 #include "flow/matchmaking/GlobalNetworkQuickCallbackState.h"
 #include "framework/states/GlobalStateManager.h"
 #include "gamedata/game/NetworkDatas.h"
@@ -146,6 +147,8 @@ TEST_F(MatchPopups, LoadingListsThePlayersInTurnShowsTheCountDownAndRefusesTheBa
   ASSERT_FALSE(HasFatalFailure());
   auto match = OpenMatch(0, MatchType::Personal, 7);
   ASSERT_NE(match, nullptr);
+  // As the friend popups leave it; the loading popup ends it.
+  W(0).Do([] { Zindle::GlobalStateManager::Instance()->AddSubStateImmediately<GlobalNetworkFriendCallbackState>(); });
   Join(0, 4, true);
   ASSERT_FALSE(HasFatalFailure());
   W(1).Do([] { Data::Game::Dungeon()->Initialize(MatchType::Personal); });  // no match popup: no "lv"
@@ -164,6 +167,7 @@ TEST_F(MatchPopups, LoadingListsThePlayersInTurnShowsTheCountDownAndRefusesTheBa
     EXPECT_EQ(room->MaxPlayers(), 8);
     EXPECT_EQ(room->CustomProperties().at(RoomFilter::C1).ToString(), "Match");
     EXPECT_NE(Zindle::GlobalStateManager::Instance()->GetSubState<GlobalNetworkQuickCallbackState>(), nullptr);
+    EXPECT_EQ(Zindle::GlobalStateManager::Instance()->GetSubState<GlobalNetworkFriendCallbackState>(), nullptr);
     // The match popup stays below, its canvas off.
     ASSERT_NE(OpenMatchPopup(), nullptr);
     EXPECT_FALSE(OpenMatchPopup()->View->canvas->enabled());

@@ -1,5 +1,6 @@
 #include "ui/popups/match/UIMatchLoadingPopup.h"
 
+#include "flow/matchmaking/GlobalNetworkFriendCallbackState.h"
 #include "flow/matchmaking/GlobalNetworkQuickAICallbackState.h"
 #include "flow/matchmaking/GlobalNetworkQuickCallbackState.h"
 #include "flow/screens/ScreenRegistry.h"
@@ -86,6 +87,8 @@ TParam* MatchLoadingParam(const Zindle::EventParamPtr& params) {
 template <class T>
 void MatchLoadingInstallCallbacks() {
   Zindle::GlobalStateManager* global = Zindle::GlobalStateManager::Instance();
+  // A started friend room is matched from here on as a quick-match room.
+  global->RemoveSubState<GlobalNetworkFriendCallbackState>();
   if (!global->GetSubState<T>()) global->AddSubStateImmediately<T>();
 }
 
