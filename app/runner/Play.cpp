@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include "LobbyPopups.h"
 
 #include "flow/lobby/BaseUILobbyState.h"
 #include "flow/lobby/GameLobbyRunState.h"
@@ -88,5 +89,5 @@ int RunPlay(const PlayOptions& options) {
                 Data::User::Main()->gold);
     return 0;
   });
-  return 0;
+  return options.lobbyPopups ? RunLobbyPopups(game, world) : 0;
 }

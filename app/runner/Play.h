@@ -16,6 +16,7 @@ struct PlayOptions {
   std::filesystem::path content;
   std::filesystem::path data;
   double timeoutSeconds = 300;  // simulated
+  bool lobbyPopups = false;     // then opens and closes each lobby popup
 };
 
 // 0 once the lobby runs; 1 when it never does (the last log lines are printed).

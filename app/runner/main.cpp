@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--play", play,
                "play the game instead: boot from GlobalScene on the data folder, a scripted player going through "
                "title and login into the lobby by canvas clicks, printing each screen and popup");
+  bool lobbyPopups = false;
+  cli.add_flag("--lobby-popups", lobbyPopups,
+               "play into the lobby, then open each lobby popup from its button, print what it shows and close it");
   CLI11_PARSE(cli, argc, argv);
   if (!consoleLines.empty() && !testMode) {
     std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
@@ -157,8 +160,9 @@ int main(int argc, char** argv) {
     ai.aiRacers = aiRacers;
     return RunAIRace(ai);
   }
-  if (play) {
+  if (play || lobbyPopups) {
     PlayOptions p;
+    p.lobbyPopups = lobbyPopups;
     p.roomHost = room.substr(0, colon);
     p.roomPort = static_cast<uint16_t>(port);
     p.content = content;

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# runner_lobby_popups.sh <zindle-game> <zindle-room-server> <content>: on an
+# empty data folder the scripted player reaches the lobby, opens every lobby
+# popup from its button, prints what it shows and closes it.
+set -euo pipefail
+game="$1"; server="$2"; content="$3"
+source "$(dirname "$0")/room_server.sh"
+out="$("$game" --content "$content" --data "$work/data" --lobby-popups --room "127.0.0.1:$port")" ||
+  { echo "run failed: $out"; exit 1; }
+for popup in UIAttendancePopup UIBoosterPopup UIShopPopup UILeaderboardPopup UICharacterCollectionPopup \
+             UICharacterInfoPopup UIOptionPopup UINickNamePopup UILanguagePopup; do
+  echo "$out" | grep -q "^opened: $popup$" || { echo "never opened $popup: $out"; exit 1; }
+  echo "$out" | grep -q "^closed: $popup$" || { echo "never closed $popup: $out"; exit 1; }
+  echo "$out" | grep -q "^$popup: " || { echo "$popup showed nothing: $out"; exit 1; }
+done
+# On a fresh account the first day is the one to claim, and only it.
+[ "$(echo "$out" | grep -c "^UIAttendancePopup: /Body/Days/Day[0-6] claimable$")" = 1 ] &&
+  echo "$out" | grep -q "^UIAttendancePopup: /Body/Days/Day0 claimable$" || { echo "claimable days: $out"; exit 1; }
+echo "$out" | grep -q "^UIBoosterPopup: /Body/Remain = [0-9][0-9]:[0-9][0-9]$" || { echo "no booster time: $out"; exit 1; }
+[ "$(echo "$out" | grep -c "^UIShopPopup: /Body/Frame/Card[0-9]/Price/Text = ")" = 6 ] || { echo "shop cards: $out"; exit 1; }
+echo "$out" | grep -q "^UICharacterCollectionPopup: .*/Level = LV 1$" || { echo "no character levels: $out"; exit 1; }
+echo "$out" | grep -q "^UIOptionPopup: /Body/SFX/On = ON$" || { echo "no option switches: $out"; exit 1; }
+echo "$out" | grep -q "^lobby popups: all closed$" || { echo "$out"; exit 1; }
