@@ -4,8 +4,7 @@
 // RaceExits (the lobby ready state; the title ready state with true; the
 // transition waits while either still loads its scene). The tutorial's ready
 // state belongs to the tutorial: ToTutorial switches to it with false where the
-// tutorial set `toTutorial` (Install sets it unless already set), else
-// straight to the lobby ready state.
+// tutorial set `toTutorial`, else straight to the lobby ready state.
 #include <functional>
 
 #include "framework/singletons/Singleton.h"

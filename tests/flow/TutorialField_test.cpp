@@ -1,7 +1,8 @@
 // The tutorial field on a world connected to the room server: the ready state
 // loads "TutorialScene", the field's view waits for the disconnect to finish
 // before going offline, finds "TutorialRoom" at once and places the avatar
-// and seven walkers; "OnDungeonLeave" leaves the room and offline mode.
+// and seven walkers, its controls carrying the lesson pages' focus keys;
+// "OnDungeonLeave" leaves the room and offline mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "racers/unit/GameUnit.h"
 #include "racers/unit/UnitManager.h"
 #include "tests/support/game/GameWorlds.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ TEST(TutorialField, ConnectedWorldGoesOfflineAfterTheDisconnectAndPlacesAvatarAn
     ASSERT_NE(section, nullptr);
     const platform::Vector3 start = section->GetStartPosition();
     EXPECT_LT((avatar->transform()->position() - start).magnitude(), 1.0f);
+    // The lesson pages point at the scene's controls.
+    for (const char* key : {"Tuto_Joystick", "Tuto_SkillButton"})
+      EXPECT_NE(TutorialManager::Instance()->GetFocusObject(key), nullptr) << key;
   });
 
   w.Do([] { Zindle::GameStateManager::Send("OnDungeonLeave"); });
