@@ -1,10 +1,45 @@
 #include "flow/tutorial/TutorialSection.h"
 
+#include "flow/roots/GameAccessManager.h"
 #include "framework/events/EventName.h"
 #include "framework/states/UIStateManager.h"
+#include "platform/core/Random.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/tasks/Timing.h"
 #include "racers/unit/GameUnit.h"
+
+namespace {
+
+GameRootTutorial* SectionTutorialRoot() {
+  GameAccessManager* access = GameAccessManager::IsValid() ? GameAccessManager::Instance() : nullptr;
+  return access ? access->GetRootTutorial() : nullptr;
+}
+
+}  // namespace
+
+platform::Vector3 TutorialSection::GetStartPosition() {
+  const platform::Transform* start = offsetStart.get();
+  return start ? start->position() : platform::Vector3::zero();
+}
+
+platform::Vector3 TutorialSection::GetRandomPlacePosition() {
+  GameRootTutorial* root = SectionTutorialRoot();
+  if (!root) return platform::Vector3::zero();
+  const platform::LocalNavMeshBuilder* builder = root->NavMeshBuilder.get();
+  return GetRandomPlacePosition(builder ? builder->transform()->position() : root->transform()->position());
+}
+
+platform::Vector3 TutorialSection::GetRandomPlacePosition(const platform::Vector3& center) {
+  if (!SectionTutorialRoot()) return platform::Vector3::zero();
+  for (int i = 0; i < kNearTries; ++i) {
+    const platform::Vector3 point =
+        center + platform::Random::insideUnitSphere() * platform::Random::Range(kNearMin, kNearRange);
+    platform::NavMeshHit hit;
+    if (platform::NavMesh::SamplePosition(point, hit, kNearRange, platform::NavMesh::AllAreas)) return hit.position;
+  }
+  return platform::Vector3::zero();
+}
 
 void TutorialSectionElement::SetFence(bool on) {
   if (platform::GameObject* trigger = goTrigger.get()) trigger->SetActive(on);
