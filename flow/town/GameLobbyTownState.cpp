@@ -1,6 +1,7 @@
 #include "flow/town/GameLobbyTownState.h"
 
 #include "flow/roots/GameAccessManager.h"
+#include "flow/town/TownUnits.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/GameDatas.h"
@@ -23,13 +24,6 @@ GameRootLobby* TownLobbyRoot() {
 }
 
 // The owner-side start of a made unit, then its announcement to the room.
-void TownStartUnit(GameUnit* unit, platform::room::NetworkView* view,
-                   const std::shared_ptr<UserData::UnitData>& record) {
-  record->actorNum = view->ownerActorNr();
-  if (platform::room::PlayerPtr owner = view->owner()) record->nickName = owner->nickName();
-  unit->OnEnter(record);
-  unit->SendRPC("R11", record);
-}
 
 }  // namespace
 
@@ -85,34 +79,17 @@ platform::Routine GameLobbyTownView::UnitRoutine() {
 
 bool GameLobbyTownView::CreateTownUnit() {
   TownSection* section = townSection.get();
-  platform::room::RoomClient& client = platform::room::RoomClient::Current();
   auto record = std::make_shared<UserData::UnitData>(UnitManager::GetRandomUnitKey("", 0));
   if (UserData::GameActor* actor = Data::Game::Actor()) actor->SetUnitData(record);
   const platform::Vector3 start = section ? section->GetStartPosition() : platform::Vector3::zero();
-  platform::GameObject* object = client.Instantiate("Unit/TownUnit", start, platform::Quaternion::identity());
-  GameUnit* unit = object ? object->GetComponent<GameUnit>() : nullptr;
-  auto* view = object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
-  if (!unit || !view) {
-    platform::Debug::LogError("GameLobbyTownView: the town avatar \"Unit/TownUnit\" could not be made");
-    return false;
-  }
-  TownStartUnit(unit, view, record);
-  return true;
+  return MakeTownAvatar(record, start, "GameLobbyTownView") != nullptr;
 }
 
 bool GameLobbyTownView::CreateTownAIUnit(const std::string& key) {
   TownSection* section = townSection.get();
-  auto record = std::make_shared<UserData::UnitData>(key);
-  const float rate = Zindle::Table::TableAccess::GetDefineValue("DV_TOWN_AIUNIT_MOVE_SPEED_RATE");
-  AbilityData& ability = record->Ability();
-  ability.SetStat(Zindle::Table::StatType::MoveSpeed, ability.GetStat(Zindle::Table::StatType::MoveSpeed) * rate);
   const platform::Vector3 place = section ? section->GetRandomPlacePosition() : platform::Vector3::zero();
-  platform::GameObject* object = platform::room::RoomClient::Current().InstantiateRoomObject(
-      "Unit/TownAIUnit", place, platform::Quaternion::identity());
-  GameUnit* unit = object ? object->GetComponent<GameUnit>() : nullptr;
-  auto* view = object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
-  if (!unit || !view) return false;
-  TownStartUnit(unit, view, record);
+  GameUnit* unit = MakeTownWalker(key, place);
+  if (!unit) return false;
   const float angle = platform::Random::Range(0.0f, 360.0f);
   unit->transform()->SetEulerAngles(platform::Vector3(0, angle, 0));
   return true;

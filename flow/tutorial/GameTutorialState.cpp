@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "flow/roots/GameAccessManager.h"
+#include "flow/town/TownUnits.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "gamedata/Data.h"
 #include "gamedata/game/GameDatas.h"
@@ -21,14 +22,6 @@
 namespace {
 
 BaseSection* TutorialFieldSection() { return GameAccessManager::IsValid() ? GameAccessManager::Section() : nullptr; }
-
-void TutorialStartUnit(GameUnit* unit, platform::room::NetworkView* view,
-                       const std::shared_ptr<UserData::UnitData>& record) {
-  record->actorNum = view->ownerActorNr();
-  if (platform::room::PlayerPtr owner = view->owner()) record->nickName = owner->nickName();
-  unit->OnEnter(record);
-  unit->SendRPC("R11", record);
-}
 
 std::string TutorialRandomUnitKey() {
   const auto* rows = Zindle::Table::TableAccess::GetTableUnitDictionary();
@@ -98,31 +91,14 @@ bool GameTutorialView::CreateTownUnit() {
   if (UserData::GameActor* actor = Data::Game::Actor()) actor->SetUnitData(record);
   BaseSection* section = TutorialFieldSection();
   const platform::Vector3 start = section ? section->GetStartPosition() : platform::Vector3::zero();
-  platform::GameObject* object =
-      platform::room::RoomClient::Current().Instantiate("Unit/TownUnit", start, platform::Quaternion::identity());
-  GameUnit* unit = object ? object->GetComponent<GameUnit>() : nullptr;
-  auto* view = object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
-  if (!unit || !view) {
-    platform::Debug::LogError("GameTutorialView: the avatar \"Unit/TownUnit\" could not be made");
-    return false;
-  }
-  TutorialStartUnit(unit, view, record);
-  return true;
+  return MakeTownAvatar(record, start, "GameTutorialView") != nullptr;
 }
 
 bool GameTutorialView::CreateTownAIUnit(const std::string& key) {
-  auto record = std::make_shared<UserData::UnitData>(key);
-  const float rate = Zindle::Table::TableAccess::GetDefineValue("DV_TOWN_AIUNIT_MOVE_SPEED_RATE");
-  AbilityData& ability = record->Ability();
-  ability.SetStat(Zindle::Table::StatType::MoveSpeed, ability.GetStat(Zindle::Table::StatType::MoveSpeed) * rate);
   BaseSection* section = TutorialFieldSection();
   const platform::Vector3 place = section ? section->GetRandomPlacePosition() : platform::Vector3::zero();
-  platform::GameObject* object = platform::room::RoomClient::Current().InstantiateRoomObject(
-      "Unit/TownAIUnit", place, platform::Quaternion::identity());
-  GameUnit* unit = object ? object->GetComponent<GameUnit>() : nullptr;
-  auto* view = object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
-  if (!unit || !view) return false;
-  TutorialStartUnit(unit, view, record);
+  GameUnit* unit = MakeTownWalker(key, place);
+  if (!unit) return false;
   platform::Vector3 facing =
       platform::Vector3::ProjectOnPlane(platform::Random::insideUnitSphere(), platform::Vector3::up());
   if (facing != platform::Vector3::zero()) unit->transform()->SetRotation(platform::Quaternion::LookRotation(facing));
