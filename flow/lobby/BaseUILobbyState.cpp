@@ -3,9 +3,7 @@
 #include "flow/popups/UIAlertPopupParam.h"
 #include "flow/screens/ScreenRegistry.h"
 #include "framework/states/UIStateManager.h"
-#include "gamedata/localisation/LocalizeManager.h"
 #include "gamedata/ui/UIToastState.h"
-#include "platform/core/Application.h"
 
 void UILobbyReadyState::OnEvent(Zindle::EventMessage& msg) {
   BaseUILobbyState::OnEvent(msg);
@@ -35,10 +33,5 @@ void UILobbyRunState::OnEvent(Zindle::EventMessage& msg) {
 }
 
 void UILobbyRunState::OnNothingPopupToClose() {
-  UIAlertPopupParam* param = UIAlertPopupParam::Create(LocalizeManager::Localize("LOC_Common_43"))
-                                 ->SetButtonType(UIAlertButtonFlags::ConfirmOrCancel)
-                                 ->SetConfirmText(LocalizeManager::Localize("LOC_Common_15"))
-                                 ->SetCancelText(LocalizeManager::Localize("LOC_Common_16"))
-                                 ->SetConfirmCallback([] { platform::Application::Quit(); });
-  Zindle::UIStateManager::Send("Popup.Alert", param);
+  Zindle::UIStateManager::Send("Popup.Alert", UIAlertPopupParam::CreateQuitQuestion());
 }

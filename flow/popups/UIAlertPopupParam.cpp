@@ -2,6 +2,7 @@
 
 #include "gamedata/localisation/LocalizeManager.h"
 #include "gamedata/ui/UIManager.h"
+#include "platform/core/Application.h"
 
 UIAlertPopupParam* UIAlertPopupParam::Create(std::string description) {
   UIAlertPopupParam* param = Create();
@@ -45,4 +46,12 @@ void UIAlertPopupParam::Initialize() {
 void UIAlertPopupParam::OnExit() {
   UIBasePopupParam::OnExit();
   Dispose(this);
+}
+
+UIAlertPopupParam* UIAlertPopupParam::CreateQuitQuestion() {
+  return Create(LocalizeManager::Localize("LOC_Common_43"))
+      ->SetButtonType(UIAlertButtonFlags::ConfirmOrCancel)
+      ->SetConfirmText(LocalizeManager::Localize("LOC_Common_15"))
+      ->SetCancelText(LocalizeManager::Localize("LOC_Common_16"))
+      ->SetConfirmCallback([] { platform::Application::Quit(); });
 }

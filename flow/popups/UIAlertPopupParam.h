@@ -33,6 +33,8 @@ class UIAlertPopupParam : public Zindle::UIBasePopupParam<UIAlertPopupParam> {
 
   using UIBasePopupParam::Create;
   static UIAlertPopupParam* Create(std::string description);
+  // The back key's question on a screen with nothing to close: confirm quits.
+  static UIAlertPopupParam* CreateQuitQuestion();
 
   UIAlertPopupParam* SetButtonType(UIAlertButtonFlags flags);
   UIAlertPopupParam* SetTitle(std::string text);

@@ -6,9 +6,7 @@
 #include "flow/popups/UIAlertPopupParam.h"
 #include "flow/screens/ScreenRegistry.h"
 #include "framework/states/UIStateManager.h"
-#include "gamedata/localisation/LocalizeManager.h"
 #include "gamedata/ui/UIToastState.h"
-#include "platform/core/Application.h"
 
 namespace {
 
@@ -45,10 +43,5 @@ void UIPvPRunState::OnEvent(Zindle::EventMessage& msg) {
 }
 
 void UIPvPRunState::OnNothingPopupToClose() {
-  UIAlertPopupParam* param = UIAlertPopupParam::Create(LocalizeManager::Localize("LOC_Common_43"))
-                                 ->SetButtonType(UIAlertButtonFlags::ConfirmOrCancel)
-                                 ->SetConfirmText(LocalizeManager::Localize("LOC_Common_15"))
-                                 ->SetCancelText(LocalizeManager::Localize("LOC_Common_16"))
-                                 ->SetConfirmCallback([] { platform::Application::Quit(); });
-  Zindle::UIStateManager::Send("Popup.Alert", param);
+  Zindle::UIStateManager::Send("Popup.Alert", UIAlertPopupParam::CreateQuitQuestion());
 }
