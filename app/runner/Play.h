@@ -5,7 +5,8 @@
 // acting only through the canvas UI (clicks by path). Every change of the
 // game state, the screen and the top popup is printed, and the account line
 // once the lobby runs ("account created" on an empty folder, "account found"
-// after); a tutorial that comes up is printed as it is played.
+// after); a tutorial that comes up is printed as it is played. From the lobby
+// the player goes on to a race and back (Road.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,5 +20,6 @@ struct PlayOptions {
   bool lobbyPopups = false;     // then opens and closes each lobby popup
 };
 
-// 0 once the lobby runs; 1 when it never does (the last log lines are printed).
+// 0 once the lobby runs again after the race (or after the popups' tour); 1
+// when a step never comes (the failure is printed).
 int RunPlay(const PlayOptions& options);
