@@ -326,7 +326,9 @@ TEST_F(StartupTest, ALoginThatNeverComesAsksToTryAgainAndTheRetryLogsIn) {
   game->StepSeconds(GameSceneManager::kLoginPatience - 1);
   EXPECT_TRUE(heard().alerts.empty()) << "no alert before the patience is spent";
   AwaitAlert();
-  EXPECT_EQ(heard().alerts.size(), 1u);
+  const std::string text = In([] { return LocalizeManager::Localize("LOC_Title_LoginFailed"); });
+  EXPECT_EQ(text.find("Not Find"), std::string::npos) << "the table holds the login-failure text";
+  EXPECT_EQ(heard().alerts, std::vector<std::string>{text});
   In([&] { platform::World::Current().Slot<platform::BackendSettings>().service = backend; });
   Confirm();
   RunToLobby();
