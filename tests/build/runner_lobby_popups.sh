@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # runner_lobby_popups.sh <zindle-game> <zindle-room-server> <content>: on an
 # empty data folder the scripted player reaches the lobby, opens every lobby
-# popup from its button, prints what it shows and closes it.
+# popup from its button (the option popup's nickname and language popups
+# too), prints what it shows and closes it.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
@@ -19,5 +20,11 @@ done
 echo "$out" | grep -q "^UIBoosterPopup: /Body/Remain = [0-9][0-9]:[0-9][0-9]$" || { echo "no booster time: $out"; exit 1; }
 [ "$(echo "$out" | grep -c "^UIShopPopup: /Body/Frame/Card[0-9]/Price/Text = ")" = 6 ] || { echo "shop cards: $out"; exit 1; }
 echo "$out" | grep -q "^UICharacterCollectionPopup: .*/Level = LV 1$" || { echo "no character levels: $out"; exit 1; }
+# A fresh account stands on the world board at once: its own row and a row of the list, no loading.
+nick="$(echo "$out" | sed -n 's/^account created: .* name=\([^ ]*\) .*$/\1/p')"
+[ -n "$nick" ] || { echo "no account name: $out"; exit 1; }
+echo "$out" | grep -q "^UILeaderboardPopup: /Body/Mine/Name = $nick$" || { echo "no own ranking row: $out"; exit 1; }
+echo "$out" | grep -q "^UILeaderboardPopup: /Body/List/Content/[^ ]*/Name = $nick$" || { echo "no ranking rows: $out"; exit 1; }
+! echo "$out" | grep -q "^UILeaderboardPopup: /Body/Loading = " || { echo "the ranking still loads: $out"; exit 1; }
 echo "$out" | grep -q "^UIOptionPopup: /Body/SFX/On = ON$" || { echo "no option switches: $out"; exit 1; }
 echo "$out" | grep -q "^lobby popups: all closed$" || { echo "$out"; exit 1; }
