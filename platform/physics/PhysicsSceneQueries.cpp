@@ -139,13 +139,15 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
-// The collision objects whose boxes meet a query's box.
+// The collision objects whose boxes meet a query's box, into the scene's
+// reused list.
 struct BoxCandidates : btBroadphaseAabbCallback {
+  explicit BoxCandidates(std::vector<const btCollisionObject*>& found) : found(found) { found.clear(); }
   bool process(const btBroadphaseProxy* proxy) override {
     found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
-  std::vector<const btCollisionObject*> found;
+  std::vector<const btCollisionObject*>& found;
 };
 
 // Whether a sphere touches (or is inside) a shape at `pose`, measured against
@@ -268,22 +270,23 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Ve
   return RayQueryHits(origin, direction, maxDistance, layerMask, triggers, true);
 }
 
-std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float radius, int layerMask,
-                                                 bool hitTriggers) {
+void PhysicsScene::Overlapping(const Vector3& position, float radius, int layerMask, bool hitTriggers,
+                               std::vector<Collider*>& found) {
   // Boxes, spheres and capsules are measured here; the objects with another
   // kind of shape go through Bullet's pair test with a probe sphere.
+  found.clear();
   radius = std::max(radius, 1e-4f);
   const btVector3 centre = ToBt(position);
-  BoxCandidates candidates;
+  BoxCandidates candidates(candidateScratch_);
   broadphase_->aabbTest(centre - btVector3(radius, radius, radius), centre + btVector3(radius, radius, radius),
                         candidates);
-  std::vector<Collider*> found;
   std::optional<btSphereShape> sphere;
   std::optional<btCollisionObject> probe;
+  std::vector<Collider*>& touching = touchingScratch_;
   for (const btCollisionObject* object : candidates.found) {
     if (!ObjectAccepts(object, layerMask, hitTriggers)) continue;
     const auto* body = object->getUserIndex() == detail::kBody ? static_cast<const btRigidBody*>(object) : nullptr;
-    std::vector<Collider*> touching;
+    touching.clear();
     bool measured = true;
     auto measure = [&](Collider* c) {
       if (!measured || !Accepts(c, layerMask, hitTriggers) || !c->state_->shape) return;
@@ -315,7 +318,6 @@ std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float 
   }
   std::sort(found.begin(), found.end(), ById);
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
 }
 
 std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float radius, const Vector3& direction,
@@ -328,7 +330,8 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
   if (dynamics_->getNumCollisionObjects() == 0) return out;
   bool hitTriggers = HitTriggers(*this, triggers);
   radius = std::max(radius, 1e-4f);
-  std::vector<Collider*> atStart = Overlapping(origin, radius, layerMask, hitTriggers);
+  std::vector<Collider*> atStart;
+  Overlapping(origin, radius, layerMask, hitTriggers, atStart);
   if (all)
     for (Collider* c : atStart) {
       RaycastHit hit;
@@ -353,9 +356,24 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
 
 bool PhysicsScene::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
-  auto hits = SweepHits(origin, radius, direction, maxDistance, layerMask, triggers, false);
-  if (hits.empty()) return false;
-  if (hit) *hit = hits.front();
+  // SweepHits for the nearest hit alone, on the scene's reused lists.
+  Sync();
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0.0f || maxDistance < 0) return false;
+  if (dynamics_->getNumCollisionObjects() == 0) return false;
+  bool hitTriggers = HitTriggers(*this, triggers);
+  radius = std::max(radius, 1e-4f);
+  Overlapping(origin, radius, layerMask, hitTriggers, atStartScratch_);
+  float length = ClipToWorld(origin, dir, maxDistance, radius + 1.0f);
+  if (length <= 0) return false;
+  btSphereShape sphere(radius);
+  btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  SweepQuery query(*this, layerMask, hitTriggers, false, atStartScratch_);
+  dynamics_->convexSweepTest(&sphere, from, to, query, 0);
+  const QueryHit* nearest = query.hits.nearest();
+  if (!nearest) return false;
+  if (hit) *hit = ToHit(*nearest, origin, dir, length, false);
   return true;
 }
 
@@ -369,7 +387,9 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& position, floa
                                                    QueryTriggerInteraction triggers) {
   Sync();
   if (radius < 0 || dynamics_->getNumCollisionObjects() == 0) return {};
-  return Overlapping(position, radius, layerMask, HitTriggers(*this, triggers));
+  std::vector<Collider*> found;
+  Overlapping(position, radius, layerMask, HitTriggers(*this, triggers), found);
+  return found;
 }
 
 }  // namespace platform
