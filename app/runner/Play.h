@@ -5,7 +5,7 @@
 // acting only through the canvas UI (clicks by path). Every change of the
 // game state, the screen and the top popup is printed, and the account line
 // once the lobby runs ("account created" on an empty folder, "account found"
-// after); a tutorial that comes up is printed as it is played.
+// after); a tutorial that comes up is played (TutorialPlay.h) and printed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,6 +17,7 @@ struct PlayOptions {
   std::filesystem::path data;
   double timeoutSeconds = 300;  // simulated
   bool lobbyPopups = false;     // then opens and closes each lobby popup
+  bool tutorial = false;        // the tutorial must come (a new player)
 };
 
 // 0 once the lobby runs; 1 when it never does (the last log lines are printed).
