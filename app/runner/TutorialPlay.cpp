@@ -77,20 +77,26 @@ class TutorialPlayer {
     const UserTutorial* record = Data::User::Tutorial();
     if (record && record->IsTutorialComplete(UserTutorial::TutorialType::Battle) && !InTutorial()) return true;
     BaseTutorialStateData* sequencer = Sequencer();
+    const std::string text = SystemText();
+    // The count that completes a lesson shows while the page leaves.
+    if (sequencer && sequencer->IsLeaving() && sequencer->Index == page_ + 1 && !text.empty() && text != shown_) {
+      shown_ = text;
+      std::printf("tutorial lesson %d: \"%s\"\n", lesson_, text.c_str());
+    }
     if (!sequencer || sequencer->IsLeaving() || !sequencer->CurrentTableTutorialData) {
       LetGo();
       return false;
     }
     const TutorialRow& row = *sequencer->CurrentTableTutorialData;
-    const std::string text = SystemText();
     if (sequencer->Index != page_) {
       page_ = sequencer->Index;
+      lesson_ = row.exceptionNum();
       shown_ = text;
       LetGo();
-      std::printf("tutorial page %d/%d: lesson %d \"%s\"\n", page_ + 1, PageCount(), row.exceptionNum(), text.c_str());
+      std::printf("tutorial page %d/%d: lesson %d \"%s\"\n", page_ + 1, PageCount(), lesson_, text.c_str());
     } else if (text != shown_) {
       shown_ = text;
-      std::printf("tutorial lesson %d: \"%s\"\n", row.exceptionNum(), text.c_str());
+      std::printf("tutorial lesson %d: \"%s\"\n", lesson_, text.c_str());
     }
     switch (row.exceptionNum()) {
       case 11:
@@ -214,6 +220,7 @@ class TutorialPlayer {
   }
 
   int page_ = -1;
+  int lesson_ = 0;
   std::string shown_;
   bool steering_ = false;
   Vector2 pressAt_, fingerAt_;

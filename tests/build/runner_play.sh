@@ -14,7 +14,7 @@ for screen in Title{Ready,Run}State UITutorial{Ready,Run}State UILobbyRunState; 
 done
 [ "$(echo "$first" | grep -c "^tutorial page [0-9]*/21: ")" = 21 ] || { echo "tutorial pages: $first"; exit 1; }
 echo "$first" | grep -q "^tutorial page 21/21: lesson 100 " || { echo "no last page: $first"; exit 1; }
-for count in 1/3 2/3; do
+for count in 1/3 2/3 3/3; do
   for lesson in 22 41; do
     echo "$first" | grep -q "^tutorial lesson $lesson: .*$count" || { echo "lesson $lesson never at $count: $first"; exit 1; }
   done
