@@ -1,4 +1,5 @@
 #include "LobbyPopups.h"
+#include "TutorialPlay.h"
 
 #include <cstdio>
 #include <string>
@@ -92,6 +93,8 @@ struct Tour {
 }  // namespace
 
 int RunLobbyPopups(harness::GameHarness& game, harness::HarnessWorld& world) {
+  // A lobby tutorial locks the popups' close until it is played.
+  if (!PlayLobbyTutorial(game, world, 60)) return 1;
   Tour tour{game, world};
   for (const auto& [button, popup] :
        std::vector<std::pair<std::string, std::string>>{{"AttendanceButton", "UIAttendancePopup"},

@@ -5,6 +5,7 @@
 #include <string>
 #include "LobbyPopups.h"
 #include "Road.h"
+#include "TutorialPlay.h"
 
 #include "flow/lobby/BaseUILobbyState.h"
 #include "flow/lobby/GameLobbyRunState.h"
@@ -82,9 +83,21 @@ int RunPlay(const PlayOptions& options) {
              std::dynamic_pointer_cast<UILobbyRunState>(Zindle::UIStateManager::Instance()->GetCurState());
     });
   };
-  harness::DriveResult lobby = game.StepUntil(inLobby, options.timeoutSeconds, "the lobby");
+  // A new player comes to the lobby through the tutorial.
+  bool tutorial = false;
+  harness::DriveResult lobby = game.StepUntil([&] { return inLobby() || (!tutorial && world.Do(InTutorial)); },
+                                              options.timeoutSeconds, "the lobby");
+  if (lobby && !inLobby()) {
+    tutorial = true;
+    if (!PlayTutorial(game, world, options.timeoutSeconds, [&] { inLobby(); })) return 1;
+    lobby = game.StepUntil(inLobby, options.timeoutSeconds, "the lobby");
+  }
   if (!lobby) {
     std::fprintf(stderr, "zindle-game: %s\n", lobby.failure.c_str());
+    return 1;
+  }
+  if (options.tutorial && !tutorial) {
+    std::fprintf(stderr, "zindle-game: no tutorial came: the data folder's player has done it\n");
     return 1;
   }
   world.Do([&] {
@@ -94,6 +107,7 @@ int RunPlay(const PlayOptions& options) {
     return 0;
   });
   if (options.lobbyPopups) return RunLobbyPopups(game, world);
+  if (options.tutorial) return 0;  // the way in only
   RoadOptions road;
   road.raceSeconds = options.timeoutSeconds;
   road.watch = watch;

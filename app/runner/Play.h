@@ -5,8 +5,8 @@
 // acting only through the canvas UI (clicks by path). Every change of the
 // game state, the screen and the top popup is printed, and the account line
 // once the lobby runs ("account created" on an empty folder, "account found"
-// after); a tutorial that comes up is printed as it is played. From the lobby
-// the player goes on to a race and back (Road.h).
+// after); a tutorial that comes up is played (TutorialPlay.h) and printed.
+// From the lobby the player goes on to a race and back (Road.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +18,7 @@ struct PlayOptions {
   std::filesystem::path data;
   double timeoutSeconds = 300;  // simulated
   bool lobbyPopups = false;     // then opens and closes each lobby popup
+  bool tutorial = false;        // the tutorial must come (a new player)
 };
 
 // 0 once the lobby runs again after the race (or after the popups' tour); 1

@@ -5,9 +5,14 @@
 // (--test-mode) it brings up the developer console, runs the --console lines
 // once the first frame is through and prints the console's buffer at the end.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Play.h"
@@ -138,6 +143,11 @@ int main(int argc, char** argv) {
   bool lobbyPopups = false;
   cli.add_flag("--lobby-popups", lobbyPopups,
                "play into the lobby, then open each lobby popup from its button, print what it shows and close it");
+  bool tutorial = false;
+  cli.add_flag("--tutorial", tutorial,
+               "play a new player's way in: start-up and login on a fresh account (a new temporary data folder "
+               "unless --data is given), the Battle tutorial by the canvas UI, printing each page and lesson, then "
+               "the lobby");
   CLI11_PARSE(cli, argc, argv);
   if (!consoleLines.empty() && !testMode) {
     std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
@@ -161,13 +171,26 @@ int main(int argc, char** argv) {
     ai.aiRacers = aiRacers;
     return RunAIRace(ai);
   }
-  if (play || lobbyPopups) {
+  if (play || lobbyPopups || tutorial) {
     PlayOptions p;
     p.lobbyPopups = lobbyPopups;
+    p.tutorial = tutorial;
     p.roomHost = room.substr(0, colon);
     p.roomPort = static_cast<uint16_t>(port);
     p.content = content;
     p.data = data.empty() ? platform::DefaultDataDirectory() : std::filesystem::path(data);
+    if (tutorial && data.empty()) {
+      std::string folder = (std::filesystem::temp_directory_path() / "zindle-tutorial-XXXXXX").string();
+      if (!mkdtemp(folder.data())) {
+        std::fprintf(stderr, "zindle-game: no temporary data folder: %s\n", std::strerror(errno));
+        return 1;
+      }
+      p.data = folder;
+      const int played = RunPlay(p);
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+      return played;
+    }
     return RunPlay(p);
   }
   if (race) return RunRace(RaceOptionsFor(room.substr(0, colon), static_cast<uint16_t>(port), content));

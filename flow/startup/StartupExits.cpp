@@ -4,6 +4,7 @@
 #include "flow/pvp/BaseGamePvPState.h"
 #include "flow/startup/GameTitleReadyState.h"
 #include "flow/startup/SceneTransition.h"
+#include "flow/tutorial/GameTutorialReadyState.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/GameStateManager.h"
 #include "gamedata/Data.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Log.h"
 
 void StartupExits::Install() {
+  InstallTutorialExit();
   RaceExits* race = RaceExits::Instance();
   if (race->toLobby) return;
   race->toLobby = [] { Zindle::GameStateManager::Instance()->SetNextStateImmediately<GameLobbyReadyState>(); };

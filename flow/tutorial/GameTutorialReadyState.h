@@ -38,7 +38,6 @@ class GameTutorialRunState : public BaseGameTutorialState {
   void OnDungeonLeave();
 };
 
-// The title's way into the tutorial: sets StartupExits' switch to the ready
-// state unless one is set. Nothing calls it yet: with it, a new player's
-// start-up stops in the tutorial, which no scripted player plays yet.
+// The title's way into the tutorial (StartupExits::Install): sets
+// StartupExits' switch to the ready state unless one is set.
 void InstallTutorialExit();

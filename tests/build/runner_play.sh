@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # runner_play.sh <zindle-game> <zindle-room-server> <content>: on an empty data
-# folder the played game boots, passes title and login and reaches the lobby,
-# printing its screens, then plays the road: the match popup's quick match
-# fills a room with bots, the race is driven through the HUD to the finish,
-# the result popup is tapped closed and the lobby shows the gains; the next
-# run finds the same player and plays the road again.
+# folder the played game boots, passes title and login, plays the tutorial's
+# pages and reaches the lobby, printing its screens, then plays the road: the
+# match popup's quick match fills a room with bots, the race is driven through
+# the HUD to the finish, the result popup is tapped closed and the lobby shows
+# the gains; the next run finds the same player, goes straight to the lobby
+# and plays the road again.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
-run() { "$game" --content "$content" --data "$work/data" --play --room "127.0.0.1:$port"; }
-first="$(run)" || { echo "first run failed: $first"; exit 1; }
-second="$(run)" || { echo "second run failed: $second"; exit 1; }
-for screen in Title{Ready,Run}State UILobbyRunState; do
+run() { "$game" --content "$content" --data "$work/data" "$1" --room "127.0.0.1:$port"; }
+first="$(run --play)" || { echo "first run failed: $first"; exit 1; }
+second="$(run --play)" || { echo "second run failed: $second"; exit 1; }
+for screen in Title{Ready,Run}State UITutorial{Ready,Run}State UILobbyRunState; do
   echo "$first" | grep -q "^screen: .*$screen$" || { echo "first run never showed $screen: $first"; exit 1; }
 done
+[ "$(echo "$first" | grep -c "^tutorial page [0-9]*/21: ")" = 21 ] || { echo "tutorial pages: $first"; exit 1; }
+echo "$first" | grep -q "^tutorial page 21/21: lesson 100 " || { echo "no last page: $first"; exit 1; }
+for count in 1/3 2/3 3/3; do
+  for lesson in 22 41; do
+    echo "$first" | grep -q "^tutorial lesson $lesson: .*$count" || { echo "lesson $lesson never at $count: $first"; exit 1; }
+  done
+done
+echo "$first" | grep -q "^tutorial complete$" || { echo "the tutorial never completed: $first"; exit 1; }
+! echo "$second" | grep -q "^tutorial\|UITutorial" || { echo "a second tutorial: $second"; exit 1; }
 line1="$(echo "$first" | grep "^account created: ")" || { echo "first run: $first"; exit 1; }
 line2="$(echo "$second" | grep "^account found: ")" || { echo "second run: $second"; exit 1; }
 # The same player and name (the gold is the race's apart).

@@ -1,7 +1,8 @@
 // The tutorial field on a world connected to the room server: the ready state
 // loads "TutorialScene", the field's view waits for the disconnect to finish
 // before going offline, finds "TutorialRoom" at once and places the avatar
-// and seven walkers, its controls carrying the lesson pages' focus keys;
+// and seven walkers (their course copies without fences or goal lines), its
+// controls carrying the lesson pages' focus keys;
 // "OnDungeonLeave" leaves the room and offline mode.
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@
 #include "gamedata/pools/PoolManager.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/room/RoomClient.h"
+#include "racers/course/Section.h"
+#include "racers/course/UnitCourse.h"
 #include "racers/unit/GameUnit.h"
+#include "racers/unit/GameUnitModel.h"
 #include "racers/unit/UnitManager.h"
 #include "tests/support/game/GameWorlds.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -80,6 +84,22 @@ TEST(TutorialField, ConnectedWorldGoesOfflineAfterTheDisconnectAndPlacesAvatarAn
     ASSERT_NE(section, nullptr);
     const platform::Vector3 start = section->GetStartPosition();
     EXPECT_LT((avatar->transform()->position() - start).magnitude(), 1.0f);
+    // The walkers' course copies have the field's segments without goal lines
+    // or fences: nothing of theirs stops the avatar or counts as its goal.
+    for (const auto& [id, entry] : units->TownAIUnitDic) {
+      (void)id;
+      GameUnitModel* model = entry.unit ? entry.unit->UnitModel() : nullptr;
+      auto* course = model ? dynamic_cast<UnitCourse*>(model->Section.get()) : nullptr;
+      DungeonSectionObject* copy = course ? course->Copy() : nullptr;
+      ASSERT_NE(copy, nullptr) << id;
+      EXPECT_EQ(copy->GetSectionCount(), 5);
+      for (const auto& element : copy->sectionList) {
+        auto* segment = dynamic_cast<TutorialSectionElement*>(element.get());
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->goFence.get(), nullptr);
+        EXPECT_EQ(segment->goTrigger.get(), nullptr);
+      }
+    }
     // The lesson pages point at the scene's controls.
     for (const char* key : {"Tuto_Joystick", "Tuto_SkillButton"})
       EXPECT_NE(TutorialManager::Instance()->GetFocusObject(key), nullptr) << key;

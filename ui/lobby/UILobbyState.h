@@ -1,7 +1,9 @@
 #pragma once
 // The lobby's UI layer: the lobby UI root's view, entered with the screen,
 // which adds the main screen at once and removes it on exit. The view's
-// switches are for the scene's editor only.
+// switches are for the scene's editor only; its developer test actions act
+// only in a test build, with the values of LobbyTestSettings, and ignore the
+// backend's answers (the platform login goes back to the lobby either way).
 #include <memory>
 
 #include "framework/states/BaseUISubState.h"
@@ -29,12 +31,19 @@ class UILobbyView : public Zindle::IUIBaseView<UILobbyModel> {
   void OnRefresh() {}
   void RefreshTab() {}
 
+  // Developer test actions.
+  void OnLinkApple();       // links the placeholder game-center id
+  void OnGetApple();        // asks for the player id of that id
+  void OnUpdateNickName();  // the backend's display name emptied
+  void OnLogin();           // the Apple platform login with the placeholder token, then "OnLobbyScene"
+  void OnLink();            // the Google link with the developer's server auth code, not forced
+
  protected:
   bool ReceivesFrameHooks() const override { return false; }
 };
 ZCLASS(UILobbyView, Zindle::IUIBaseView<UILobbyModel>,
        FIELDS(canvas, lobbyMain, buttonField, buttonFielda, buttonFieldb, buttonFieldC, buttonFieldD, rand),
-       METHODS(OnRand, OnRefresh, RefreshTab))
+       METHODS(OnRand, OnRefresh, RefreshTab, OnLinkApple, OnGetApple, OnUpdateNickName, OnLogin, OnLink))
 
 class UILobbyState : public Zindle::BaseUISubState<UILobbyModel, UILobbyView> {
  public:
