@@ -301,7 +301,8 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   bool arrived = hasPath_ && s.cornerCount == 0;
   if (hasPath_ && s.cornerCount > 0) {
     const bool endInSight = s.flags[s.cornerCount - 1] & DT_STRAIGHTPATH_END;
-    const float remaining = remainingDistance();
+    // Only read once the end is in sight: the whole path is costly to walk.
+    const float remaining = endInSight ? remainingDistance() : kInfinity;
     if (s.cornerCount == 1 && endInSight) toEnd = Vector3::Distance(from, navdetail::FromDt(s.corners));
     arrived = endInSight && remaining <= std::max(stoppingDistance_, 0.01f);
     if (!isStopped_ && !arrived) {

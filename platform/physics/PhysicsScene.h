@@ -173,6 +173,7 @@ class PhysicsScene {
   std::vector<const btCollisionObject*> candidateScratch_;
   std::vector<Collider*> touchingScratch_;
   std::vector<Collider*> atStartScratch_;
+  std::vector<Pair> exitsScratch_, entersScratch_, staysScratch_;
   uint64_t syncedVersion_ = ~uint64_t{0};
   bool structureDirty_ = false;
   bool shapesDirty_ = false;

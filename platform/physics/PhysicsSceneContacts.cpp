@@ -16,24 +16,25 @@ namespace {
 
 using detail::KeyOf;
 
-// The objects whose components hear about a collider's contacts: its own
-// and, when different, its body's.
-std::vector<GameObject*> ReceiversOf(Collider* c, Rigidbody* body) {
-  std::vector<GameObject*> out{c->gameObject()};
-  if (body && body->gameObject() != c->gameObject()) out.push_back(body->gameObject());
-  return out;
-}
-
+// Each component, as it stands when the delivery begins, of the collider's
+// object and, when different, of its body's object. The components wait on
+// a stack shared with the deliveries their hooks set off, so a step's
+// deliveries allocate nothing.
 template <class F>
 void ForEachReceiver(World& world, Collider* self, Rigidbody* selfBody, Collider* other, const char* hook, F&& call) {
   Ref<Collider> otherRef(other);
-  for (GameObject* object : ReceiversOf(self, selfBody)) {
-    std::vector<Ref<Component>> components;
+  GameObject* receivers[2] = {self->gameObject(), nullptr};
+  if (selfBody && selfBody->gameObject() != self->gameObject()) receivers[1] = selfBody->gameObject();
+  static thread_local std::vector<Ref<Component>> components;
+  for (GameObject* object : receivers) {
+    if (!object) continue;
+    const size_t base = components.size();
     for (auto& c : object->components()) components.emplace_back(c.get());
-    for (auto& ref : components) {
-      if (!otherRef) return;
-      if (Component* c = ref.get()) world.Guard(hook, c, [&] { call(c); });
-    }
+    const size_t end = components.size();
+    for (size_t i = base; i < end && otherRef; ++i)
+      if (Component* c = components[i].get()) world.Guard(hook, c, [&] { call(c); });
+    components.resize(base);
+    if (!otherRef) return;
   }
 }
 
@@ -72,7 +73,12 @@ void PhysicsScene::ProcessContacts() {
     }
   }
 
+  // The step's lists keep their room from step to step (a delivery that
+  // steps the scene again would find them taken and start its own).
   std::vector<Pair> exits, enters, stays;
+  exits.swap(exitsScratch_);
+  enters.swap(entersScratch_);
+  stays.swap(staysScratch_);
   for (auto& [key, old] : touching_) {
     auto it = current.find(key);
     if (it == current.end() || it->second.trigger != old.trigger) exits.push_back(old);
@@ -101,6 +107,12 @@ void PhysicsScene::ProcessContacts() {
     if (holds(p)) Deliver(p, Phase::Enter);
   for (auto& p : stays)
     if (holds(p)) Deliver(p, Phase::Stay);
+  exits.clear();
+  enters.clear();
+  stays.clear();
+  exits.swap(exitsScratch_);
+  enters.swap(entersScratch_);
+  stays.swap(staysScratch_);
 }
 
 void PhysicsScene::EndContactsOf(Collider* c, Rigidbody* body) {
