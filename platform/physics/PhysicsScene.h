@@ -174,6 +174,7 @@ class PhysicsScene {
   std::vector<Collider*> touchingScratch_;
   std::vector<Collider*> atStartScratch_;
   std::vector<Pair> exitsScratch_, entersScratch_, staysScratch_;
+  std::vector<std::map<PairKey, Pair>::node_type> sparePairs_;  // the map's nodes, reused step to step
   uint64_t syncedVersion_ = ~uint64_t{0};
   bool structureDirty_ = false;
   bool shapesDirty_ = false;

@@ -56,7 +56,20 @@ void PhysicsScene::ProcessContacts() {
       bool trigger = ca->isTrigger() || cb->isTrigger();
       if (trigger && p.getDistance() > 0) continue;
       bool swap = ca->GetInstanceID() > cb->GetInstanceID();
-      auto [it, added] = current.try_emplace(KeyOf(ca, cb));
+      const PairKey key = KeyOf(ca, cb);
+      auto it = current.find(key);
+      const bool added = it == current.end();
+      if (added) {
+        if (sparePairs_.empty()) {
+          it = current.try_emplace(key).first;
+        } else {
+          // A node of an earlier step, its contact list's room kept.
+          auto node = std::move(sparePairs_.back());
+          sparePairs_.pop_back();
+          node.key() = key;
+          it = current.insert(std::move(node)).position;
+        }
+      }
       Pair& pair = it->second;
       if (added) {
         pair.a = swap ? cb : ca;
@@ -90,7 +103,18 @@ void PhysicsScene::ProcessContacts() {
     else if (now.trigger)
       stays.push_back(now);
   }
-  touching_ = std::move(current);
+  std::map<PairKey, Pair> previous;
+  previous.swap(touching_);
+  touching_.swap(current);
+  while (!previous.empty()) {
+    auto node = previous.extract(previous.begin());
+    Pair& spare = node.mapped();
+    spare.a = nullptr;
+    spare.b = nullptr;
+    spare.trigger = false;
+    spare.contacts.clear();
+    sparePairs_.push_back(std::move(node));
+  }
 
   // Hooks may end contacts (disable, destroy) as they run: deliver only what
   // still holds.
