@@ -13,19 +13,19 @@ run() { "$game" --content "$content" --data "$work/data" "$1" --room "127.0.0.1:
 first="$(run --play)" || { echo "first run failed: $first"; exit 1; }
 second="$(run --play)" || { echo "second run failed: $second"; exit 1; }
 for screen in Title{Ready,Run}State UITutorial{Ready,Run}State UILobbyRunState; do
-  echo "$first" | grep -q "^screen: .*$screen$" || { echo "first run never showed $screen: $first"; exit 1; }
+  grep -q "^screen: .*$screen$" <<<"$first" || { echo "first run never showed $screen: $first"; exit 1; }
 done
-[ "$(echo "$first" | grep -c "^tutorial page [0-9]*/21: ")" = 21 ] || { echo "tutorial pages: $first"; exit 1; }
-echo "$first" | grep -q "^tutorial page 21/21: lesson 100 " || { echo "no last page: $first"; exit 1; }
+[ "$(grep -c "^tutorial page [0-9]*/21: " <<<"$first")" = 21 ] || { echo "tutorial pages: $first"; exit 1; }
+grep -q "^tutorial page 21/21: lesson 100 " <<<"$first" || { echo "no last page: $first"; exit 1; }
 for count in 1/3 2/3 3/3; do
   for lesson in 22 41; do
-    echo "$first" | grep -q "^tutorial lesson $lesson: .*$count" || { echo "lesson $lesson never at $count: $first"; exit 1; }
+    grep -q "^tutorial lesson $lesson: .*$count" <<<"$first" || { echo "lesson $lesson never at $count: $first"; exit 1; }
   done
 done
-echo "$first" | grep -q "^tutorial complete$" || { echo "the tutorial never completed: $first"; exit 1; }
-! echo "$second" | grep -q "^tutorial\|UITutorial" || { echo "a second tutorial: $second"; exit 1; }
-line1="$(echo "$first" | grep "^account created: ")" || { echo "first run: $first"; exit 1; }
-line2="$(echo "$second" | grep "^account found: ")" || { echo "second run: $second"; exit 1; }
+grep -q "^tutorial complete$" <<<"$first" || { echo "the tutorial never completed: $first"; exit 1; }
+! grep -q "^tutorial\|UITutorial" <<<"$second" || { echo "a second tutorial: $second"; exit 1; }
+line1="$(grep "^account created: " <<<"$first")" || { echo "first run: $first"; exit 1; }
+line2="$(grep "^account found: " <<<"$second")" || { echo "second run: $second"; exit 1; }
 # The same player and name (the gold is the race's apart).
 who1="${line1#account created: }"; who2="${line2#account found: }"
 [ "${who1% gold=*}" = "${who2% gold=*}" ] || { echo "not the same player: $line1 / $line2"; exit 1; }
@@ -57,14 +57,14 @@ road=(
 for output in "$first" "$second"; do
   rest="$output"
   for step in "${road[@]}"; do
-    at="$(echo "$rest" | grep -n -m1 -e "$step" | cut -d: -f1)" || true
+    at="$(grep -n -m1 -e "$step" <<<"$rest" | cut -d: -f1)" || true
     [ -n "$at" ] || { echo "the road never came to \"$step\" (in order): $output"; exit 1; }
     rest="$(echo "$rest" | tail -n "+$((at + 1))")"
   done
 done
 # The first race earns gold (the backend refuses a second result within a
 # minute of the last, so the second run may earn nothing).
-echo "$first" | grep -q "^gains: gold +[1-9]" || { echo "the first race earned no gold: $first"; exit 1; }
+grep -q "^gains: gold +[1-9]" <<<"$first" || { echo "the first race earned no gold: $first"; exit 1; }
 # The gold the first run's lobby counted up to is what the second run finds saved.
 shown="$(echo "$first" | sed -n 's/^lobby after the flight: \/Gold\/Text = //p' | tail -1)"
 saved="$(echo "$second" | sed -n 's/^account found: .* gold=\([0-9]*\)$/\1/p')"
