@@ -11,6 +11,6 @@ second="$(run)"
 pattern='^account %s: player=\([0-9A-Za-z]*\) name=\(G[A-Z]*[0-9]\{5\}\) gold=[0-9-]* save=.*/UserDatas$'
 line1="$(grep "^account created: " <<<"$first")" || { echo "first run: $first"; exit 1; }
 line2="$(grep "^account found: " <<<"$second")" || { echo "second run: $second"; exit 1; }
-grep -q "$(printf " <<<"$line1"$pattern" created)" || { echo "first account line: $line1"; exit 1; }
-grep -q "$(printf " <<<"$line2"$pattern" found)" || { echo "second account line: $line2"; exit 1; }
+grep -q "$(printf "$pattern" created)" <<<"$line1" || { echo "first account line: $line1"; exit 1; }
+grep -q "$(printf "$pattern" found)" <<<"$line2" || { echo "second account line: $line2"; exit 1; }
 [ "${line1#account created: }" = "${line2#account found: }" ] || { echo "not the same account: $line1 / $line2"; exit 1; }
