@@ -25,6 +25,10 @@ struct Tour {
   harness::HarnessWorld& world;
 
   bool Click(const std::string& path) {
+    auto clear = game.StepUntil([&] { return world.Do([&] { return screens::Clickable(path); }); }, 10,
+                                ("a clear view of " + path).c_str());
+    if (!clear) std::fprintf(stderr, "zindle-game: %s\n", clear.failure.c_str());
+    if (!clear) return false;
     return world.Do([&] {
       auto clicked = platform::UITest::Click(path);
       if (!clicked) std::fprintf(stderr, "zindle-game: %s\n", clicked.message().c_str());
@@ -35,7 +39,9 @@ struct Tour {
   }
   bool WaitFor(const std::string& state, const char* what) {
     auto shown = game.StepUntil([&] { return world.Do([&] { return TopPopupName() == state; }); }, 10, what);
-    if (!shown) std::fprintf(stderr, "zindle-game: %s\n", shown.failure.c_str());
+    if (!shown)
+      std::fprintf(stderr, "zindle-game: %s (on top: %s)\n", shown.failure.c_str(),
+                   world.Do([] { return TopPopupName(); }).c_str());
     return static_cast<bool>(shown);
   }
   // Lets the popup settle (its opening, timers, replies) for a simulated

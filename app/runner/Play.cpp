@@ -108,8 +108,6 @@ int RunPlay(const PlayOptions& options) {
   });
   if (options.lobbyPopups) return RunLobbyPopups(game, world);
   if (options.tutorial) return 0;  // the way in only
-  // A lobby tutorial covers the lobby until it is played.
-  if (!PlayLobbyTutorial(game, world, options.timeoutSeconds)) return 1;
   RoadOptions road;
   road.raceSeconds = options.timeoutSeconds;
   road.watch = watch;

@@ -75,18 +75,8 @@ struct Road {
     if (!result) std::fprintf(stderr, "zindle-game: %s\n", result.failure.c_str());
     return static_cast<bool>(result);
   }
-  // What a person waits for before a press: the object is on top where it shows.
-  static bool Clickable(const std::string& path) {
-    platform::GameObject* object = platform::GameObject::Find(path);
-    if (object == nullptr) return false;
-    auto at = platform::UITest::ScreenCenter(object);
-    platform::GameObject* top = at ? platform::UITest::Raycast(*at) : nullptr;
-    for (const platform::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
-      if (t == object->transform()) return true;
-    return false;
-  }
   bool Click(const std::string& path) {
-    if (!Step([&] { return Clickable(path); }, 10, ("a clear view of " + path).c_str())) return false;
+    if (!Step([&] { return screens::Clickable(path); }, 10, ("a clear view of " + path).c_str())) return false;
     return world.Do([&] {
       auto clicked = platform::UITest::Click(path);
       if (!clicked) std::fprintf(stderr, "zindle-game: %s\n", clicked.message().c_str());
@@ -96,7 +86,13 @@ struct Road {
         std::fprintf(stderr, "zindle-game: nothing took the click on %s (on top there: %s)\n", path.c_str(),
                      top ? screens::PathOf(top).c_str() : "nothing");
       }
-      if (clicked && *clicked) std::printf("press: %s\n", path.c_str());
+      if (clicked && *clicked) {
+        platform::GameObject* object = platform::GameObject::Find(path);
+        bool direct = false;
+        for (const platform::Transform* t = (*clicked)->transform(); t && object; t = t->parent())
+          direct = direct || t == object->transform();
+        std::printf("press: %s%s\n", path.c_str(), direct ? "" : " (on the tutorial's highlight)");
+      }
       return clicked && *clicked != nullptr;
     });
   }

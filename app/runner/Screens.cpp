@@ -6,6 +6,9 @@
 #include "framework/states/UIStateManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UITest.h"
+#include "ui/tutorial/UICutscene.h"
+#include "ui/tutorial/UITutorialState.h"
 
 namespace screens {
 
@@ -14,6 +17,20 @@ std::string TopPopupName() {
   const Zindle::UIState* top = nullptr;
   for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup) top = node->CurPopup;
   return top ? top->GetStateType().name() : "";
+}
+
+bool Clickable(const std::string& path) {
+  platform::GameObject* object = platform::GameObject::Find(path);
+  if (object == nullptr) return false;
+  auto at = platform::UITest::ScreenCenter(object);
+  platform::GameObject* top = at ? platform::UITest::Raycast(*at) : nullptr;
+  for (const platform::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
+    if (t == object->transform()) return true;
+  // A tutorial highlights the button under its own copy: that is pressed.
+  UITutorialView* tutorial = UITutorialView::Current();
+  UICutsceneFocus* focus = tutorial ? tutorial->CutSceneFocus.get() : nullptr;
+  return top && focus && focus->gameObject()->activeInHierarchy() && focus->RectButton &&
+         top == focus->RectButton->gameObject();
 }
 
 std::string PathOf(const platform::GameObject* object) {

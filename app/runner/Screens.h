@@ -10,6 +10,9 @@ namespace screens {
 
 // The current screen's top popup state's type name; empty with none open.
 std::string TopPopupName();
+// What a person waits for before a press: the object at `path` is on top
+// where it shows, or a tutorial's highlight of it is.
+bool Clickable(const std::string& path);
 // "/Root/.../Object".
 std::string PathOf(const platform::GameObject* object);
 // The shown popup view whose object is named after the template, or null.

@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/room/RoomClient.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITest.h"
 #include "racers/course/UnitCourse.h"
@@ -239,6 +240,8 @@ bool InTutorial() {
 
 bool PlayLobbyTutorial(harness::GameHarness& game, harness::HarnessWorld& world, double timeoutSeconds) {
   int clickedPage = -1;
+  constexpr int kQuietFrames = 60;
+  int quiet = 0;
   auto settled = [&] {
     BaseTutorialStateData* sequencer = Sequencer();
     if (sequencer) {
@@ -262,12 +265,23 @@ bool PlayLobbyTutorial(harness::GameHarness& game, harness::HarnessWorld& world,
     const Zindle::UIState* top = nullptr;
     for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup)
       top = node->CurPopup;
-    if (!top) return true;
+    // What the last tap opens may come a few frames later (a room's answer).
+    using platform::room::ClientState;
+    const ClientState room = platform::room::RoomClient::Current().NetworkClientState();
+    if (top || room == ClientState::Joining || room == ClientState::Joined || room == ClientState::Leaving) quiet = 0;
+    if (!top) return ++quiet > kQuietFrames;
     for (auto* view : platform::FindObjectsOfType<Zindle::UIBasePopupView<>>()) {
       if (!view->gameObject()->activeInHierarchy()) continue;
       for (const char* close : {"Body/CloseButton", "Body/CancelButton"})
         if (platform::Transform* button = view->transform()->Find(close);
             button && button->gameObject()->activeInHierarchy()) {
+          // The top popup's button: one under another popup takes no press.
+          auto centre = platform::UITest::ScreenCenter(button->gameObject());
+          platform::GameObject* hit = centre ? platform::UITest::Raycast(*centre) : nullptr;
+          bool onTop = false;
+          for (const platform::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            onTop = onTop || t == button;
+          if (!onTop) continue;
           (void)platform::UITest::Click(PathOf(button->gameObject()));
           return false;
         }

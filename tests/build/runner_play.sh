@@ -32,9 +32,9 @@ who1="${line1#account created: }"; who2="${line2#account found: }"
 
 # The road, in this order, on both runs.
 road=(
-  "^press: .*/LobbyMain/PersonalButton$"
+  "^press: .*/LobbyMain/PersonalButton"
   "^popup: UIMatchPopupState$"
-  "^press: .*/Tuto_QuickMatchButton$"
+  "^press: .*/Tuto_QuickMatchButton"
   "^popup: UIMatchLoadingAIPopupState$"
   "^UIMatchLoadingAIPopup: /Body/Left/Slot0/SoloMe/Nick = "
   "^UIMatchLoadingAIPopup: /Body/Right/Slot0/SoloEnemy/Nick = "
@@ -62,6 +62,8 @@ for output in "$first" "$second"; do
     rest="$(echo "$rest" | tail -n "+$((at + 1))")"
   done
 done
+# A new player's first lobby has the Solo Race tutorial: its highlight is pressed.
+grep -q "^press: .*/PersonalButton (on the tutorial's highlight)$" <<<"$first" || { echo "no lobby tutorial: $first"; exit 1; }
 # The first race earns gold (the backend refuses a second result within a
 # minute of the last, so the second run may earn nothing).
 grep -q "^gains: gold +[1-9]" <<<"$first" || { echo "the first race earned no gold: $first"; exit 1; }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UIWorld.h"
@@ -28,6 +29,7 @@
 #include "gamedata/settings/GlobalData.h"
 #include "gamedata/settings/GlobalDataAsset.h"
 #include "gamedata/ui/UIManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -267,6 +269,30 @@ TEST_F(TutorialPagesTest, TheLobbyScenesTargetsCarryTheFirstPagesOfTheLobbyTutor
     auto* button = target->gameObject()->GetComponent<platform::Button>();
     ASSERT_NE(button, nullptr) << pages[0]->focusObjectKey();
     EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << pages[0]->focusObjectKey();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The Solo Race tutorial's second page points into the match popup its first page opens.
+TEST_F(TutorialPagesTest, ThePopupTheSoloRaceTutorialOpensCarriesItsSecondPagesTarget) {
+  const std::pair<TutorialType, const char*> cases[] = {{TutorialType::PersonalMatch, "Popup/UIMatchPopup"}};
+  for (const auto& [type, popup] : cases) {
+    SCOPED_TRACE(popup);
+    const auto pages = Zindle::Table::TableAccess::GetTutorialDataList(type);
+    ASSERT_GE(pages.size(), 2u);
+    const std::string key = pages[1]->focusObjectKey();
+    EXPECT_EQ(TutorialManager::Instance()->GetFocusObject(key), nullptr) << key << " before its popup";
+    auto* original = platform::Resources::Load<platform::GameObject>(popup);
+    ASSERT_NE(original, nullptr);
+    platform::Instantiate(original);
+    TutorialFocusObject* target = TutorialManager::Instance()->GetFocusObject(key);
+    ASSERT_NE(target, nullptr) << key;
+    auto* button = target->gameObject()->GetComponent<platform::Button>();
+    ASSERT_NE(button, nullptr) << key;
+    EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << key;
   }
 }
 
