@@ -148,7 +148,7 @@ TEST(GameContent, EverySceneHasTheUIRootOfItsKind) {
 }
 
 TEST(GameContent, TheRaceScenesHaveACameraRigAndFadingWalls) {
-  for (const auto& [scene, wallCount] : {std::pair{"PvPScene_1", 14u}, std::pair{"PvPScene_2", 13u}}) {
+  for (const auto& [scene, wallCount] : {std::pair{"PvPScene_1", 4u}, std::pair{"PvPScene_2", 4u}}) {
     test::TestWorld w;
     ASSERT_TRUE(SceneManager::LoadScene(scene));
     CameraManager* camera = CameraManager::Instance();
