@@ -28,6 +28,7 @@
 #include "gamedata/settings/GlobalData.h"
 #include "gamedata/settings/GlobalDataAsset.h"
 #include "gamedata/ui/UIManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -267,6 +268,31 @@ TEST_F(TutorialPagesTest, TheLobbyScenesTargetsCarryTheFirstPagesOfTheLobbyTutor
     auto* button = target->gameObject()->GetComponent<platform::Button>();
     ASSERT_NE(button, nullptr) << pages[0]->focusObjectKey();
     EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << pages[0]->focusObjectKey();
+  }
+}
+
+TEST_F(TutorialPagesTest, EveryLaterLobbyPageFindsItsTargetInTheScreenOrInThePopupItsFirstPageOpens) {
+  struct Case {
+    TutorialType type;
+    const char* popup;  // the template the first page's button opens
+  };
+  for (const Case& c : {Case{TutorialType::PersonalMatch, "Popup/UIMatchPopup"},
+                        Case{TutorialType::NickChange, "Popup/UIOptionPopup"}}) {
+    SCOPED_TRACE(c.popup);
+    const auto pages = Zindle::Table::TableAccess::GetTutorialDataList(c.type);
+    ASSERT_GE(pages.size(), 2u);
+    platform::GameObject* popup = platform::Resources::Load<platform::GameObject>(c.popup);
+    ASSERT_NE(popup, nullptr);
+    for (size_t i = 1; i < pages.size(); ++i) {
+      const std::string key = pages[i]->focusObjectKey();
+      const TutorialFocusObject* target = TutorialManager::Instance()->GetFocusObject(key);
+      for (const TutorialFocusObject* in : popup->GetComponentsInChildren<TutorialFocusObject>(true))
+        if (in->Key == key) target = in;
+      ASSERT_NE(target, nullptr) << key;
+      const auto* button = target->gameObject()->GetComponent<platform::Button>();
+      ASSERT_NE(button, nullptr) << key;
+      EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << key;
+    }
   }
 }
 
