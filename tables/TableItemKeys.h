@@ -326,6 +326,7 @@ struct TableItemKeys {
   static constexpr const char* LOC_Ability_1 = "LOC_Ability_1";
   static constexpr const char* LOC_Toast_AttendanceFailed = "LOC_Toast_AttendanceFailed";
   static constexpr const char* LOC_Toast_ShopGrantLater = "LOC_Toast_ShopGrantLater";
+  static constexpr const char* LOC_Title_LoginFailed = "LOC_Title_LoginFailed";
   static constexpr const char* Log_LOGIN_Success = "Log_LOGIN_Success";
   static constexpr const char* Log_LOGIN_Fail = "Log_LOGIN_Fail";
   static constexpr const char* Log_PLAYEND_End = "Log_PLAYEND_End";

@@ -5,52 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "framework/popups/UIBasePopupView.h"
-#include "framework/states/UIStateManager.h"
+#include "Screens.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UITest.h"
 #include "ui/popups/lobby/UIAttendancePopup.h"
 
 namespace {
 
+using screens::PathOf;
+using screens::PopupObject;
+using screens::PrintTexts;
+using screens::TopPopupName;
+
 const char* const kLobby = "/UIRoot/CanvasRoot/LobbyView/LobbyMain/";
-
-std::string TopPopupName() {
-  auto screen = Zindle::UIStateManager::Instance()->GetCurState();
-  const Zindle::UIState* top = nullptr;
-  for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup) top = node->CurPopup;
-  return top ? top->GetStateType().name() : "";
-}
-
-std::string PathOf(const platform::GameObject* object) {
-  std::string path;
-  for (const platform::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-    path = "/" + t->gameObject()->name() + path;
-  return path;
-}
-
-// The shown popup view whose object is named after the template.
-platform::GameObject* PopupObject(const std::string& templateName) {
-  platform::GameObject* found = nullptr;
-  for (auto* view : platform::FindObjectsOfType<Zindle::UIBasePopupView<>>())
-    if (view->gameObject()->name().rfind(templateName, 0) == 0) found = view->gameObject();
-  return found;
-}
-
-// Every shown text under the popup, one line each, by its path inside it.
-void PrintTexts(const std::string& label, platform::GameObject* popup) {
-  const std::string root = PathOf(popup);
-  for (auto* text : popup->GetComponentsInChildren<platform::Text>()) {
-    if (text->text().empty()) continue;
-    std::string path = PathOf(text->gameObject()).substr(root.size());
-    std::string shown = text->text();
-    for (char& c : shown)
-      if (c == '\n') c = ' ';
-    std::printf("%s: %s = %s\n", label.c_str(), path.c_str(), shown.c_str());
-  }
-}
 
 struct Tour {
   harness::GameHarness& game;

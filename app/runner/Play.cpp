@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include "LobbyPopups.h"
+#include "Road.h"
 #include "TutorialPlay.h"
 
 #include "flow/lobby/BaseUILobbyState.h"
@@ -66,15 +67,18 @@ int RunPlay(const PlayOptions& options) {
     return 1;
   }
   Sight seen;
+  auto watch = [&] {
+    const Sight now = Look();
+    if (now == seen) return;
+    if (now.game != seen.game) std::printf("game state: %s\n", now.game.c_str());
+    if (now.screen != seen.screen) std::printf("screen: %s\n", now.screen.c_str());
+    if (now.popup != seen.popup && !now.popup.empty()) std::printf("popup: %s\n", now.popup.c_str());
+    seen = now;
+  };
+  // boot -> [tutorial] -> lobby -> road
   auto inLobby = [&] {
     return world.Do([&] {
-      const Sight now = Look();
-      if (!(now == seen)) {
-        if (now.game != seen.game) std::printf("game state: %s\n", now.game.c_str());
-        if (now.screen != seen.screen) std::printf("screen: %s\n", now.screen.c_str());
-        if (now.popup != seen.popup && !now.popup.empty()) std::printf("popup: %s\n", now.popup.c_str());
-        seen = now;
-      }
+      watch();
       return std::dynamic_pointer_cast<GameLobbyRunState>(Zindle::GameStateManager::Instance()->GetCurrentState()) &&
              std::dynamic_pointer_cast<UILobbyRunState>(Zindle::UIStateManager::Instance()->GetCurState());
     });
@@ -102,5 +106,12 @@ int RunPlay(const PlayOptions& options) {
                 Data::User::Main()->gold);
     return 0;
   });
-  return options.lobbyPopups ? RunLobbyPopups(game, world) : 0;
+  if (options.lobbyPopups) return RunLobbyPopups(game, world);
+  if (options.tutorial) return 0;  // the way in only
+  // A lobby tutorial covers the lobby until it is played.
+  if (!PlayLobbyTutorial(game, world, options.timeoutSeconds)) return 1;
+  RoadOptions road;
+  road.raceSeconds = options.timeoutSeconds;
+  road.watch = watch;
+  return PlayRoad(game, world, road);
 }

@@ -6,6 +6,7 @@
 // game state, the screen and the top popup is printed, and the account line
 // once the lobby runs ("account created" on an empty folder, "account found"
 // after); a tutorial that comes up is played (TutorialPlay.h) and printed.
+// From the lobby the player goes on to a race and back (Road.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,5 +21,6 @@ struct PlayOptions {
   bool tutorial = false;        // the tutorial must come (a new player)
 };
 
-// 0 once the lobby runs; 1 when it never does (the last log lines are printed).
+// 0 once the lobby runs again after the race (or after the popups' tour); 1
+// when a step never comes (the failure is printed).
 int RunPlay(const PlayOptions& options);

@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
   bool play = false;
   cli.add_flag("--play", play,
                "play the game instead: boot from GlobalScene on the data folder, a scripted player going through "
-               "title and login into the lobby by canvas clicks, printing each screen and popup");
+               "title and login into the lobby, then a quick match, the race (through the HUD) and its result back "
+               "to the lobby, by canvas presses, printing each screen and popup");
   bool lobbyPopups = false;
   cli.add_flag("--lobby-popups", lobbyPopups,
                "play into the lobby, then open each lobby popup from its button, print what it shows and close it");

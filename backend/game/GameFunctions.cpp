@@ -339,6 +339,9 @@ JsonValue InitUserData(GameServerState& s, FunctionContext& c) {
   GameLedger ledger = LoadLedger(c, s);
   ledger.paidLevel = main.level;
   SaveLedger(c, ledger);
+  // On the boards from the start: a player without a value has no place, so
+  // its leaderboard would show nothing until its first race.
+  UpdateRankings(c, main, 0);
   reply.mainData = WithBalances(c, main);
   return Ok(reply);
 }

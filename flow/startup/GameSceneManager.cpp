@@ -36,6 +36,7 @@
 #include "platform/core/NumberParse.h"
 #include "platform/core/Time.h"
 #include "platform/room/RoomClient.h"
+#include "tables/TableItemKeys.h"
 
 namespace {
 
@@ -199,8 +200,8 @@ platform::Routine GameSceneManager::CorNetworkLogin(GameSceneManager* self) {
       platform::Debug::LogWarning("GameSceneManager : no login after " + std::to_string(kLoginPatience) +
                                   " s; the player is asked to try again");
       *retry = false;
-      // The table has no login-failure text yet; its "Try again!" asks for the retry.
-      OpenAlert(LocalizeManager::Localize("LOC_ResultTitle_17"), [retry] { *retry = true; });
+      OpenAlert(LocalizeManager::Localize(Zindle::Table::TableItemKeys::LOC_Title_LoginFailed),
+                [retry] { *retry = true; });
       while (!*retry) co_await platform::WaitSeconds{kLoginPoll};
       ++self->loginAttempt_;
       NetworkManager::Instance()->Login();

@@ -56,15 +56,21 @@ struct AnimatorDriver {
   }
 
   void Run(bool fixedStep) {
-    std::vector<Ref<Animator>> snapshot = animators;  // events may enable others
-    for (const Ref<Animator>& ref : snapshot) {
-      Animator* a = ref.get();
+    // Events may enable others: run those listed now, from a snapshot on a
+    // stack shared with nested runs, so no frame allocates.
+    static thread_local std::vector<Ref<Animator>> snapshot;
+    const size_t base = snapshot.size();
+    snapshot.insert(snapshot.end(), animators.begin(), animators.end());
+    const size_t end = snapshot.size();
+    for (size_t i = base; i < end; ++i) {
+      Animator* a = snapshot[i].get();
       if (!a || !a->isActiveAndEnabled()) continue;
       bool physics = a->updateMode() == AnimatorUpdateMode::AnimatePhysics;
       if (physics != fixedStep) continue;
       float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
       a->Evaluate(dt);
     }
+    snapshot.resize(base);
     std::erase_if(animators, [](const Ref<Animator>& ref) {
       Animator* a = ref.get();
       if (!a) return true;

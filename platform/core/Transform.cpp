@@ -17,17 +17,32 @@ void Transform::Touch(bool scale) {
   }
 }
 
+// Setting the value a transform already holds marks it changed but leaves
+// its stamps: caches of world poses need not look at it again.
 void Transform::SetLocalPosition(const Vector3& p) {
+  if (p.ExactlyEquals(localPosition_)) {
+    hasChanged_ = true;
+    return;
+  }
   localPosition_ = p;
   Touch();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = q.normalized();
+  const Quaternion n = q.normalized();
+  if (n.ExactlyEquals(localRotation_)) {
+    hasChanged_ = true;
+    return;
+  }
+  localRotation_ = n;
   Touch();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+  if (s.ExactlyEquals(localScale_)) {
+    hasChanged_ = true;
+    return;
+  }
   localScale_ = s;
   Touch(true);
 }

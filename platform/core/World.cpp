@@ -204,14 +204,19 @@ void World::RunPhase(FramePhase phase) {
   // Hooks may add or remove hooks; run the ones present when the phase began.
   auto first = std::find_if(hooks_.begin(), hooks_.end(), [phase](const FrameHook& h) { return h.phase == phase; });
   if (first == hooks_.end()) return;
-  std::vector<HookId> ids;
-  for (auto h = first; h != hooks_.end() && h->phase == phase; ++h) ids.push_back(h->id);
-  for (HookId id : ids) {
+  // The ids go on a stack shared with nested phases, so no frame allocates.
+  static thread_local std::vector<HookId> phaseIds;
+  const size_t base = phaseIds.size();
+  for (auto h = first; h != hooks_.end() && h->phase == phase; ++h) phaseIds.push_back(h->id);
+  const size_t end = phaseIds.size();
+  for (size_t i = base; i < end; ++i) {
+    const HookId id = phaseIds[i];
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const FrameHook& h) { return h.id == id; });
     if (it == hooks_.end()) continue;
     auto hook = it->hook;  // a copy: the hook may remove itself
     Guard("frame hook", nullptr, hook);
   }
+  phaseIds.resize(base);
 }
 
 World::HookId World::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {

@@ -215,9 +215,22 @@ void NavMeshAgent::GetRemainingPath(std::vector<Vector3>& out) const { StraightP
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath_ || !state_->data) return kInfinity;
-  NavMeshPath p;
-  p.Set(StraightPath(), status_);
-  return p.length();
+  // The length of StraightPath, summed on the stack: polled every frame.
+  const State& s = *state_;
+  float corners[kMaxPath * 3];
+  int count = 0;
+  if (dtStatusFailed(s.data->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
+                                                       s.corridor.getPath(), s.corridor.getPathCount(), corners,
+                                                       nullptr, nullptr, &count, kMaxPath)))
+    return 0.0f;
+  float total = 0.0f;
+  Vector3 from = navdetail::FromDt(s.corridor.getPos());
+  for (int i = 1; i < count; ++i) {
+    const Vector3 to = navdetail::FromDt(corners + 3 * i);
+    total += Vector3::Distance(from, to);
+    from = to;
+  }
+  return total;
 }
 
 Vector3 NavMeshAgent::steeringTarget() const {
@@ -288,7 +301,8 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   bool arrived = hasPath_ && s.cornerCount == 0;
   if (hasPath_ && s.cornerCount > 0) {
     const bool endInSight = s.flags[s.cornerCount - 1] & DT_STRAIGHTPATH_END;
-    const float remaining = remainingDistance();
+    // Only read once the end is in sight: the whole path is costly to walk.
+    const float remaining = endInSight ? remainingDistance() : kInfinity;
     if (s.cornerCount == 1 && endInSight) toEnd = Vector3::Distance(from, navdetail::FromDt(s.corners));
     arrived = endInSight && remaining <= std::max(stoppingDistance_, 0.01f);
     if (!isStopped_ && !arrived) {

@@ -82,14 +82,19 @@ void NavMeshWorld::Register(NavMeshAgent* agent) {
 void NavMeshWorld::Unregister(NavMeshAgent* agent) { std::erase(agents_, agent); }
 
 void NavMeshWorld::StepAgents() {
-  // Agents may come and go while others move; step those present now.
-  std::vector<Ref<NavMeshAgent>> agents(agents_.begin(), agents_.end());
+  // Agents may come and go while others move; step those present now (kept
+  // on a stack shared with nested calls, so no frame allocates).
+  static thread_local std::vector<Ref<NavMeshAgent>> agents;
+  const size_t base = agents.size();
+  agents.insert(agents.end(), agents_.begin(), agents_.end());
+  const size_t end = agents.size();
   const float dt = Time::deltaTime();
-  for (auto& ref : agents) {
-    NavMeshAgent* agent = ref.get();
+  for (size_t i = base; i < end; ++i) {
+    NavMeshAgent* agent = agents[i].get();
     if (!agent || !agent->updatePosition() || !agent->isActiveAndEnabled()) continue;
     world_->Guard("NavMeshAgent", agent, [&] { agent->MovementUpdate(dt); });
   }
+  agents.resize(base);
 }
 
 }  // namespace platform

@@ -144,7 +144,9 @@ class PhysicsScene {
   // Body velocity as it was when the last step began (before its contacts).
   Vector3 VelocityBefore(const Rigidbody* body) const;
   float ClipToWorld(const Vector3& origin, const Vector3& direction, float maxDistance, float pad) const;
-  std::vector<Collider*> Overlapping(const Vector3& position, float radius, int layerMask, bool hitTriggers);
+  // Sorted by instance id into `found`.
+  void Overlapping(const Vector3& position, float radius, int layerMask, bool hitTriggers,
+                   std::vector<Collider*>& found);
   std::vector<RaycastHit> RayQueryHits(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, QueryTriggerInteraction triggers, bool all);
   std::vector<RaycastHit> SweepHits(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
@@ -167,6 +169,12 @@ class PhysicsScene {
   std::set<PairKey> ignorePairs_;
   std::map<PairKey, Pair> touching_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  // Lists the queries reuse, so a query in a frame allocates nothing.
+  std::vector<const btCollisionObject*> candidateScratch_;
+  std::vector<Collider*> touchingScratch_;
+  std::vector<Collider*> atStartScratch_;
+  std::vector<Pair> exitsScratch_, entersScratch_, staysScratch_;
+  std::vector<std::map<PairKey, Pair>::node_type> sparePairs_;  // the map's nodes, reused step to step
   uint64_t syncedVersion_ = ~uint64_t{0};
   bool structureDirty_ = false;
   bool shapesDirty_ = false;

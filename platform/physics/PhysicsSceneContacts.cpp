@@ -16,24 +16,25 @@ namespace {
 
 using detail::KeyOf;
 
-// The objects whose components hear about a collider's contacts: its own
-// and, when different, its body's.
-std::vector<GameObject*> ReceiversOf(Collider* c, Rigidbody* body) {
-  std::vector<GameObject*> out{c->gameObject()};
-  if (body && body->gameObject() != c->gameObject()) out.push_back(body->gameObject());
-  return out;
-}
-
+// Each component, as it stands when the delivery begins, of the collider's
+// object and, when different, of its body's object. The components wait on
+// a stack shared with the deliveries their hooks set off, so a step's
+// deliveries allocate nothing.
 template <class F>
 void ForEachReceiver(World& world, Collider* self, Rigidbody* selfBody, Collider* other, const char* hook, F&& call) {
   Ref<Collider> otherRef(other);
-  for (GameObject* object : ReceiversOf(self, selfBody)) {
-    std::vector<Ref<Component>> components;
+  GameObject* receivers[2] = {self->gameObject(), nullptr};
+  if (selfBody && selfBody->gameObject() != self->gameObject()) receivers[1] = selfBody->gameObject();
+  static thread_local std::vector<Ref<Component>> components;
+  for (GameObject* object : receivers) {
+    if (!object) continue;
+    const size_t base = components.size();
     for (auto& c : object->components()) components.emplace_back(c.get());
-    for (auto& ref : components) {
-      if (!otherRef) return;
-      if (Component* c = ref.get()) world.Guard(hook, c, [&] { call(c); });
-    }
+    const size_t end = components.size();
+    for (size_t i = base; i < end && otherRef; ++i)
+      if (Component* c = components[i].get()) world.Guard(hook, c, [&] { call(c); });
+    components.resize(base);
+    if (!otherRef) return;
   }
 }
 
@@ -55,7 +56,20 @@ void PhysicsScene::ProcessContacts() {
       bool trigger = ca->isTrigger() || cb->isTrigger();
       if (trigger && p.getDistance() > 0) continue;
       bool swap = ca->GetInstanceID() > cb->GetInstanceID();
-      auto [it, added] = current.try_emplace(KeyOf(ca, cb));
+      const PairKey key = KeyOf(ca, cb);
+      auto it = current.find(key);
+      const bool added = it == current.end();
+      if (added) {
+        if (sparePairs_.empty()) {
+          it = current.try_emplace(key).first;
+        } else {
+          // A node of an earlier step, its contact list's room kept.
+          auto node = std::move(sparePairs_.back());
+          sparePairs_.pop_back();
+          node.key() = key;
+          it = current.insert(std::move(node)).position;
+        }
+      }
       Pair& pair = it->second;
       if (added) {
         pair.a = swap ? cb : ca;
@@ -72,7 +86,12 @@ void PhysicsScene::ProcessContacts() {
     }
   }
 
+  // The step's lists keep their room from step to step (a delivery that
+  // steps the scene again would find them taken and start its own).
   std::vector<Pair> exits, enters, stays;
+  exits.swap(exitsScratch_);
+  enters.swap(entersScratch_);
+  stays.swap(staysScratch_);
   for (auto& [key, old] : touching_) {
     auto it = current.find(key);
     if (it == current.end() || it->second.trigger != old.trigger) exits.push_back(old);
@@ -84,7 +103,18 @@ void PhysicsScene::ProcessContacts() {
     else if (now.trigger)
       stays.push_back(now);
   }
-  touching_ = std::move(current);
+  std::map<PairKey, Pair> previous;
+  previous.swap(touching_);
+  touching_.swap(current);
+  while (!previous.empty()) {
+    auto node = previous.extract(previous.begin());
+    Pair& spare = node.mapped();
+    spare.a = nullptr;
+    spare.b = nullptr;
+    spare.trigger = false;
+    spare.contacts.clear();
+    sparePairs_.push_back(std::move(node));
+  }
 
   // Hooks may end contacts (disable, destroy) as they run: deliver only what
   // still holds.
@@ -101,6 +131,12 @@ void PhysicsScene::ProcessContacts() {
     if (holds(p)) Deliver(p, Phase::Enter);
   for (auto& p : stays)
     if (holds(p)) Deliver(p, Phase::Stay);
+  exits.clear();
+  enters.clear();
+  stays.clear();
+  exits.swap(exitsScratch_);
+  enters.swap(entersScratch_);
+  stays.swap(staysScratch_);
 }
 
 void PhysicsScene::EndContactsOf(Collider* c, Rigidbody* body) {

@@ -88,6 +88,66 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
   HitSet hits;
 };
 
+// Bullet's ray test (the broadphase walk of btCollisionWorld::rayTest), with
+// the boxes that stand alone (the level's geometry) met by a slab test in
+// place of Bullet's general convex cast, which iterates towards each hit.
+// Every other shape goes through Bullet's own test.
+struct RayWalk : btBroadphaseRayCallback {
+  RayWalk(const btVector3& from, const btVector3& to, RayQuery& query) : from(from), to(to), query(query) {
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (query.m_closestHitFraction == btScalar(0)) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!query.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE && object->getUserIndex() == detail::kStandaloneCollider)
+      HitBox(object, static_cast<const btBoxShape&>(*shape));
+    else
+      btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), query);
+    return true;
+  }
+  // The ray's entry into the box, as a fraction of the segment; a ray that
+  // starts inside or on the box does not hit it, as with Bullet's cast.
+  void HitBox(const btCollisionObject* object, const btBoxShape& box) {
+    const btTransform& pose = object->getWorldTransform();
+    const btVector3 o = pose.invXform(from);
+    const btVector3 d = pose.invXform(to) - o;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (d[i] == btScalar(0)) {
+        if (o[i] < -half[i] || o[i] > half[i]) return;
+        continue;
+      }
+      btScalar t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+      if (t0 > t1) std::swap(t0, t1);
+      if (t0 > enter) enter = t0, axis = i;
+      exit = std::min(exit, t1);
+    }
+    if (axis < 0 || enter > exit || enter <= btScalar(0) || enter > btScalar(1)) return;
+    if (enter >= query.m_closestHitFraction) return;
+    btVector3 normal(0, 0, 0);
+    normal[axis] = d[axis] > 0 ? btScalar(-1) : btScalar(1);
+    btCollisionWorld::LocalRayResult result(object, nullptr, pose.getBasis() * normal, enter);
+    query.addSingleResult(result, true);
+  }
+  btVector3 from, to;
+  btTransform fromPose, toPose;
+  RayQuery& query;
+};
+
 struct SweepQuery : btCollisionWorld::ConvexResultCallback {
   SweepQuery(PhysicsScene& scene, int mask, bool triggers, bool all, const std::vector<Collider*>& skip)
       : scene(scene), mask(mask), triggers(triggers), hits(all), skip(skip) {}
@@ -139,13 +199,15 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
-// The collision objects whose boxes meet a query's box.
+// The collision objects whose boxes meet a query's box, into the scene's
+// reused list.
 struct BoxCandidates : btBroadphaseAabbCallback {
+  explicit BoxCandidates(std::vector<const btCollisionObject*>& found) : found(found) { found.clear(); }
   bool process(const btBroadphaseProxy* proxy) override {
     found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
-  std::vector<const btCollisionObject*> found;
+  std::vector<const btCollisionObject*>& found;
 };
 
 // Whether a sphere touches (or is inside) a shape at `pose`, measured against
@@ -240,7 +302,8 @@ std::vector<RaycastHit> PhysicsScene::RayQueryHits(const Vector3& origin, const 
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   RayQuery query(*this, layerMask, HitTriggers(*this, triggers), all);
   query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  dynamics_->rayTest(from, to, query);
+  RayWalk walk(from, to, query);
+  broadphase_->rayTest(from, to, walk);
   query.hits.ForEach([&](const QueryHit& q) { out.push_back(ToHit(q, origin, dir, length, true)); });
   SortHits(out);
   return out;
@@ -256,7 +319,9 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, floa
   if (length <= 0) return false;
   RayQuery query(*this, layerMask, HitTriggers(*this, triggers), false);
   query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-  dynamics_->rayTest(ToBt(origin), ToBt(origin + dir * length), query);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RayWalk walk(from, to, query);
+  broadphase_->rayTest(from, to, walk);
   const QueryHit* nearest = query.hits.nearest();
   if (!nearest) return false;
   if (hit) *hit = ToHit(*nearest, origin, dir, length, true);
@@ -268,22 +333,23 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Ve
   return RayQueryHits(origin, direction, maxDistance, layerMask, triggers, true);
 }
 
-std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float radius, int layerMask,
-                                                 bool hitTriggers) {
+void PhysicsScene::Overlapping(const Vector3& position, float radius, int layerMask, bool hitTriggers,
+                               std::vector<Collider*>& found) {
   // Boxes, spheres and capsules are measured here; the objects with another
   // kind of shape go through Bullet's pair test with a probe sphere.
+  found.clear();
   radius = std::max(radius, 1e-4f);
   const btVector3 centre = ToBt(position);
-  BoxCandidates candidates;
+  BoxCandidates candidates(candidateScratch_);
   broadphase_->aabbTest(centre - btVector3(radius, radius, radius), centre + btVector3(radius, radius, radius),
                         candidates);
-  std::vector<Collider*> found;
   std::optional<btSphereShape> sphere;
   std::optional<btCollisionObject> probe;
+  std::vector<Collider*>& touching = touchingScratch_;
   for (const btCollisionObject* object : candidates.found) {
     if (!ObjectAccepts(object, layerMask, hitTriggers)) continue;
     const auto* body = object->getUserIndex() == detail::kBody ? static_cast<const btRigidBody*>(object) : nullptr;
-    std::vector<Collider*> touching;
+    touching.clear();
     bool measured = true;
     auto measure = [&](Collider* c) {
       if (!measured || !Accepts(c, layerMask, hitTriggers) || !c->state_->shape) return;
@@ -315,7 +381,6 @@ std::vector<Collider*> PhysicsScene::Overlapping(const Vector3& position, float 
   }
   std::sort(found.begin(), found.end(), ById);
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
 }
 
 std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float radius, const Vector3& direction,
@@ -328,7 +393,8 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
   if (dynamics_->getNumCollisionObjects() == 0) return out;
   bool hitTriggers = HitTriggers(*this, triggers);
   radius = std::max(radius, 1e-4f);
-  std::vector<Collider*> atStart = Overlapping(origin, radius, layerMask, hitTriggers);
+  std::vector<Collider*> atStart;
+  Overlapping(origin, radius, layerMask, hitTriggers, atStart);
   if (all)
     for (Collider* c : atStart) {
       RaycastHit hit;
@@ -353,9 +419,24 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
 
 bool PhysicsScene::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
-  auto hits = SweepHits(origin, radius, direction, maxDistance, layerMask, triggers, false);
-  if (hits.empty()) return false;
-  if (hit) *hit = hits.front();
+  // SweepHits for the nearest hit alone, on the scene's reused lists.
+  Sync();
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0.0f || maxDistance < 0) return false;
+  if (dynamics_->getNumCollisionObjects() == 0) return false;
+  bool hitTriggers = HitTriggers(*this, triggers);
+  radius = std::max(radius, 1e-4f);
+  Overlapping(origin, radius, layerMask, hitTriggers, atStartScratch_);
+  float length = ClipToWorld(origin, dir, maxDistance, radius + 1.0f);
+  if (length <= 0) return false;
+  btSphereShape sphere(radius);
+  btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  SweepQuery query(*this, layerMask, hitTriggers, false, atStartScratch_);
+  dynamics_->convexSweepTest(&sphere, from, to, query, 0);
+  const QueryHit* nearest = query.hits.nearest();
+  if (!nearest) return false;
+  if (hit) *hit = ToHit(*nearest, origin, dir, length, false);
   return true;
 }
 
@@ -369,7 +450,9 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& position, floa
                                                    QueryTriggerInteraction triggers) {
   Sync();
   if (radius < 0 || dynamics_->getNumCollisionObjects() == 0) return {};
-  return Overlapping(position, radius, layerMask, HitTriggers(*this, triggers));
+  std::vector<Collider*> found;
+  Overlapping(position, radius, layerMask, HitTriggers(*this, triggers), found);
+  return found;
 }
 
 }  // namespace platform

@@ -78,9 +78,14 @@ void RoomClient::Service() {
   }
   lastServiceRealtime_ = now;
 
-  std::deque<std::function<void()>> work;
-  work.swap(deferred_);
-  for (auto& w : work) w();
+  // What was deferred so far (a fresh list allocates, so only when any).
+  auto runDeferred = [this] {
+    if (deferred_.empty()) return;
+    std::deque<std::function<void()>> work;
+    work.swap(deferred_);
+    for (auto& w : work) w();
+  };
+  runDeferred();
 
   if (transport_ && synced_ && keepAliveSeconds_ > 0 && SteadySeconds() - lastSentSteady_ >= keepAliveSeconds_)
     Send(KeepAliveMsg{});
@@ -101,9 +106,7 @@ void RoomClient::Service() {
   }
   // Reports queued while handling (state changes) go out in this same pump;
   // whatever those queue waits for the next one.
-  work.clear();
-  work.swap(deferred_);
-  for (auto& w : work) w();
+  runDeferred();
 }
 
 void RoomClient::HandleEvent(const InboxBatch& batch, const InboxBatch::Entry& event) {

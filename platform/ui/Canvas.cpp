@@ -113,8 +113,17 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* canvas : ActiveCanvases())
-    if (canvas->isRootCanvas()) canvas->UpdateRootRect();
+  // ActiveCanvases on a stack shared with nested calls: runs every frame
+  // without allocating.
+  static thread_local std::vector<Canvas*> snapshot;
+  const size_t base = snapshot.size();
+  auto& set = Canvases(World::Current()).enabled;
+  std::erase_if(set, [](const Ref<Canvas>& c) { return !c; });
+  for (auto& c : set) snapshot.push_back(c.get());
+  const size_t end = snapshot.size();
+  for (size_t i = base; i < end; ++i)
+    if (snapshot[i]->isRootCanvas()) snapshot[i]->UpdateRootRect();
+  snapshot.resize(base);
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {

@@ -48,8 +48,13 @@ int GameActor::viewID() const {
 }
 
 platform::room::NetworkView* GameActor::networkView() const {
+  // Components only join at the end of the list, so a live cached view is
+  // still the first one.
+  if (platform::room::NetworkView* view = networkView_.get()) return view;
   platform::GameObject* object = gameObject();
-  return object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
+  platform::room::NetworkView* view = object ? object->GetComponent<platform::room::NetworkView>() : nullptr;
+  networkView_.Reset(view);
+  return view;
 }
 
 void GameActor::OnEnter(std::shared_ptr<UserData::ActorData> data) {

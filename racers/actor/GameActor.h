@@ -144,10 +144,14 @@ class GameActor : public Zindle::ZindleBehaviour {
   // Ends the clearable action states (OnForceRemove, then removal); other event states stay.
   void ClearEvent();
 
+  // The object's first live view; looked up again only once the cached one is gone.
   platform::room::NetworkView* networkView() const;
 
  protected:
   void Update() override { OnUpdate(); }
   void FixedUpdate() override { OnFixedUpdate(); }
+
+ private:
+  mutable platform::Ref<platform::room::NetworkView> networkView_;
 };
 ZCLASS(GameActor, Zindle::ZindleBehaviour, RPCS(RPC("R3", &GameActor::R3), RPC("R5", &GameActor::R5)))

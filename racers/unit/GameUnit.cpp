@@ -36,6 +36,18 @@ std::vector<std::shared_ptr<T>> UnitEventStatesOf(const GameActor::EventMachine*
   return found;
 }
 
+// Whether one of the unit's event states of class T (or a subclass), from the
+// last to the first, meets `test`; lists nothing, as it runs every frame.
+template <class T, class F>
+bool AnyUnitEventState(const GameActor::EventMachine* machine, F&& test) {
+  if (!machine) return false;
+  const auto& states = machine->CurrentStates();
+  for (size_t i = states.size(); i-- > 0;)
+    if (auto* typed = i < states.size() ? dynamic_cast<T*>(states[i].get()) : nullptr; typed && test(*typed))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 // --- components and lifecycle ------------------------------------------------------
@@ -266,15 +278,13 @@ bool GameUnit::IsStateMovable() const {
 }
 
 bool GameUnit::IsAbnormalMovable() const {
-  for (const auto& status : UnitEventStatesOf<GameUnitEventAbnormal>(EventFSM.get()))
-    if (!status->IsMovable()) return false;
-  return true;
+  return !AnyUnitEventState<GameUnitEventAbnormal>(EventFSM.get(),
+                                                   [](GameUnitEventAbnormal& status) { return !status.IsMovable(); });
 }
 
 bool GameUnit::IsAbnormalRotatable() const {
-  for (const auto& status : UnitEventStatesOf<GameUnitEventAbnormal>(EventFSM.get()))
-    if (!status->IsRotatable()) return false;
-  return true;
+  return !AnyUnitEventState<GameUnitEventAbnormal>(EventFSM.get(),
+                                                   [](GameUnitEventAbnormal& status) { return !status.IsRotatable(); });
 }
 
 // --- physics --------------------------------------------------------------------------------

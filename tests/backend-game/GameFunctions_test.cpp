@@ -50,6 +50,16 @@ TEST_F(GameFunctionsTest, ANewPlayerGetsItsRecordsOnceAndNeverAReset) {
   EXPECT_EQ(Snapshot(player)["objects"]["Main"], again["mainData"]);
 }
 
+TEST_F(GameFunctionsTest, ANewPlayerStandsOnTheWorldAndItsCountrysBoardsAtOnce) {
+  test::Caller player = NewPlayer("device-1", "US");
+  for (const char* board : {"World", "Country_US"}) {
+    auto entries = backend->GetLeaderboard(player.call, {board, 0, 10, std::nullopt});
+    ASSERT_TRUE(entries) << board;
+    ASSERT_EQ(entries.value().Leaderboard.size(), 1u) << board;
+    EXPECT_EQ(entries.value().Leaderboard[0].StatValue, 0 * 1000 + 1) << board << ": no trophies, level 1";
+  }
+}
+
 TEST_F(GameFunctionsTest, AnOffsetNoClockHasIsNotTaken) {
   test::Caller far = NewPlayer("device-far", "KR", 15 * 60);
   EXPECT_EQ(Snapshot(far)["objects"]["Main"]["localTimeOffset"]["Ticks"], 0);

@@ -9,8 +9,8 @@ run() { "$game" --content "$content" --data "$work/data" --seconds 0.5 --room "1
 first="$(run)"
 second="$(run)"
 pattern='^account %s: player=\([0-9A-Za-z]*\) name=\(G[A-Z]*[0-9]\{5\}\) gold=[0-9-]* save=.*/UserDatas$'
-line1="$(echo "$first" | grep "^account created: ")" || { echo "first run: $first"; exit 1; }
-line2="$(echo "$second" | grep "^account found: ")" || { echo "second run: $second"; exit 1; }
-echo "$line1" | grep -q "$(printf "$pattern" created)" || { echo "first account line: $line1"; exit 1; }
-echo "$line2" | grep -q "$(printf "$pattern" found)" || { echo "second account line: $line2"; exit 1; }
+line1="$(grep "^account created: " <<<"$first")" || { echo "first run: $first"; exit 1; }
+line2="$(grep "^account found: " <<<"$second")" || { echo "second run: $second"; exit 1; }
+grep -q "$(printf "$pattern" created)" <<<"$line1" || { echo "first account line: $line1"; exit 1; }
+grep -q "$(printf "$pattern" found)" <<<"$line2" || { echo "second account line: $line2"; exit 1; }
 [ "${line1#account created: }" = "${line2#account found: }" ] || { echo "not the same account: $line1 / $line2"; exit 1; }

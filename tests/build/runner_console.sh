@@ -7,11 +7,11 @@ game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
 run() { "$game" --content "$content" --data "$work/data" --seconds 0.2 --room "127.0.0.1:$port" "$@"; }
 out="$(run --test-mode --console "BK_INFO" --console "BK_SHOW_TIMESTAMP 2")"
-echo "$out" | grep -q "^console buffer:$" || { echo "no buffer printed: $out"; exit 1; }
-echo "$out" | grep -q "^<color=#00FFFF>> Brakkel$" || { echo "no about text: $out"; exit 1; }
-echo "$out" | grep -q "^Version 1.0$" || { echo "no version line: $out"; exit 1; }
-echo "$out" | grep -q "<color=#FF0000>> The entered value is not a valid boolean value" || { echo "no refusal: $out"; exit 1; }
+grep -q "^console buffer:$" <<<"$out" || { echo "no buffer printed: $out"; exit 1; }
+grep -q "^<color=#00FFFF>> Brakkel$" <<<"$out" || { echo "no about text: $out"; exit 1; }
+grep -q "^Version 1.0$" <<<"$out" || { echo "no version line: $out"; exit 1; }
+grep -q "<color=#FF0000>> The entered value is not a valid boolean value" <<<"$out" || { echo "no refusal: $out"; exit 1; }
 if refused="$(run --console "BK_INFO" 2>&1)"; then echo "a normal build took a console line: $refused"; exit 1; fi
-echo "$refused" | grep -q "needs --test-mode" || { echo "unexpected refusal: $refused"; exit 1; }
+grep -q "needs --test-mode" <<<"$refused" || { echo "unexpected refusal: $refused"; exit 1; }
 plain="$(run)"
-if echo "$plain" | grep -q "console buffer"; then echo "a normal build printed a console: $plain"; exit 1; fi
+if grep -q "console buffer" <<<"$plain"; then echo "a normal build printed a console: $plain"; exit 1; fi

@@ -11,25 +11,25 @@ set -euo pipefail
 game="$1"; server="$2"; content="$3"
 source "$(dirname "$0")/room_server.sh"
 out="$("$game" --content "$content" --race --room "127.0.0.1:$port")" || { echo "the race failed: $out"; exit 1; }
-bots="$(echo "$out" | grep -Ec '^A t=.*s bot 10[1-6] ".+" level [1-9][0-9]* arrives \([3-8] players\)$' || true)"
+bots="$(grep -Ec '^A t=.*s bot 10[1-6] ".+" level [1-9][0-9]* arrives \([3-8] players\)$' <<<"$out" || true)"
 [ "$bots" -eq 6 ] || { echo "$bots bots arrived, not 6: $out"; exit 1; }
-echo "$out" | grep -q "^A t=.*s OnMatchCountDown 10$" || { echo "no match count-down: $out"; exit 1; }
-echo "$out" | grep -q "^A t=.*s OnMatchToGameStart PvPScene_1$" || { echo "the match did not start: $out"; exit 1; }
+grep -q "^A t=.*s OnMatchCountDown 10$" <<<"$out" || { echo "no match count-down: $out"; exit 1; }
+grep -q "^A t=.*s OnMatchToGameStart PvPScene_1$" <<<"$out" || { echo "the match did not start: $out"; exit 1; }
 for w in A B; do
-  n="$(echo "$out" | grep -c "^$w t=.*s checkpoint: round [1-3] segment [0-2] rank [1-8]$" || true)"
+  n="$(grep -c "^$w t=.*s checkpoint: round [1-3] segment [0-2] rank [1-8]$" <<<"$out" || true)"
   [ "$n" -eq 8 ] || { echo "world $w passed $n checkpoints, not 8: $out"; exit 1; }
-  echo "$out" | grep -q "^$w t=.*s finish: rank [1-8]$" || { echo "world $w did not finish: $out"; exit 1; }
-  echo "$out" | grep -Eq "^$w sees: A rank [1-8] B rank [1-8]$" || { echo "world $w did not see both end: $out"; exit 1; }
+  grep -q "^$w t=.*s finish: rank [1-8]$" <<<"$out" || { echo "world $w did not finish: $out"; exit 1; }
+  grep -Eq "^$w sees: A rank [1-8] B rank [1-8]$" <<<"$out" || { echo "world $w did not see both end: $out"; exit 1; }
   for b in 3 2 1 go; do
-    echo "$out" | grep -q "^$w t=.*s banner $b$" || { echo "world $w showed no banner \"$b\": $out"; exit 1; }
+    grep -q "^$w t=.*s banner $b$" <<<"$out" || { echo "world $w showed no banner \"$b\": $out"; exit 1; }
   done
-  echo "$out" | grep -Eq "^$w t=.*s banner (win|lose)$" || { echo "world $w showed no final banner: $out"; exit 1; }
-  echo "$out" | grep -Eq "^$w t=.*s rank table: [1-8] .* [1-8] " || { echo "world $w printed no rank table: $out"; exit 1; }
-  echo "$out" | grep -Eq "^$w t=.*s result request: DungeonPersonalResult rank [1-8] \(result\)$" ||
+  grep -Eq "^$w t=.*s banner (win|lose)$" <<<"$out" || { echo "world $w showed no final banner: $out"; exit 1; }
+  grep -Eq "^$w t=.*s rank table: [1-8] .* [1-8] " <<<"$out" || { echo "world $w printed no rank table: $out"; exit 1; }
+  grep -Eq "^$w t=.*s result request: DungeonPersonalResult rank [1-8] \(result\)$" <<<"$out" ||
     { echo "world $w sent no result request: $out"; exit 1; }
   for e in "OnStartCountDown 1" OnStartCountDownOut "OnEndCountDown 10" OnEndCountDownOut; do
-    echo "$out" | grep -q "^$w t=.*s $e$" || { echo "world $w did not count \"$e\": $out"; exit 1; }
+    grep -q "^$w t=.*s $e$" <<<"$out" || { echo "world $w did not count \"$e\": $out"; exit 1; }
   done
 done
-echo "$out" | grep -Eq "^finish order: [AB] [AB]$" || { echo "no finish order: $out"; exit 1; }
-echo "$out" | grep -q "^race over$" || { echo "no end of the race: $out"; exit 1; }
+grep -Eq "^finish order: [AB] [AB]$" <<<"$out" || { echo "no finish order: $out"; exit 1; }
+grep -q "^race over$" <<<"$out" || { echo "no end of the race: $out"; exit 1; }

@@ -7,6 +7,6 @@ source "$(dirname "$0")/room_server.sh"
 run() { "$game" --content "$content" --data "$work/data" --seconds 0.5 --room "127.0.0.1:$port"; }
 first="$(run)"
 second="$(run)"
-echo "$first" | grep -q "^save created: $work/data/UserDatas$" || { echo "first run: $first"; exit 1; }
-echo "$first" | grep -q '"level"' || { echo "no main record printed: $first"; exit 1; }
-echo "$second" | grep -q "^save loaded: $work/data/UserDatas$" || { echo "second run: $second"; exit 1; }
+grep -q "^save created: $work/data/UserDatas$" <<<"$first" || { echo "first run: $first"; exit 1; }
+grep -q '"level"' <<<"$first" || { echo "no main record printed: $first"; exit 1; }
+grep -q "^save loaded: $work/data/UserDatas$" <<<"$second" || { echo "second run: $second"; exit 1; }

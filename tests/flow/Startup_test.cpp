@@ -7,6 +7,7 @@
 // room connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,22 +33,29 @@
 #include "framework/states/GlobalStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
+#include "gamedata/game/GameDungeon.h"
 #include "gamedata/game/NetworkDatas.h"
 #include "gamedata/localisation/LocalizeManager.h"
 #include "gamedata/records/UserDatas.h"
 #include "gamedata/records/UserTutorial.h"
 #include "gamedata/settings/GlobalData.h"
 #include "gamedata/settings/UtilTime.h"
+#include "platform/assets/SceneManager.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/File.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "platform/room/RoomClient.h"
 #include "platform/sdk/JsonLines.h"
+#include "platform/ui/Text.h"
+#include "tables/TableAccess.h"
+#include "tables/ZindleTableAccess.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/GameWorlds.h"
 #include "ui/popups/UIAlertPopup.h"
+#include "ui/popups/option/UILanguagePopup.h"
 
 namespace startuptest {
 
@@ -326,7 +334,9 @@ TEST_F(StartupTest, ALoginThatNeverComesAsksToTryAgainAndTheRetryLogsIn) {
   game->StepSeconds(GameSceneManager::kLoginPatience - 1);
   EXPECT_TRUE(heard().alerts.empty()) << "no alert before the patience is spent";
   AwaitAlert();
-  EXPECT_EQ(heard().alerts.size(), 1u);
+  const std::string text = In([] { return LocalizeManager::Localize("LOC_Title_LoginFailed"); });
+  EXPECT_EQ(text.find("Not Find"), std::string::npos) << "the table holds the login-failure text";
+  EXPECT_EQ(heard().alerts, std::vector<std::string>{text});
   In([&] { platform::World::Current().Slot<platform::BackendSettings>().service = backend; });
   Confirm();
   RunToLobby();
@@ -431,6 +441,66 @@ TEST_F(LobbyFlowTest, OnTitleSceneClearsTheLockedNetworkLostPopupOnceTheScreenIs
   EXPECT_NE(popup(), nullptr) << "still there until the screen is covered";
   LeaveAndReturnToLobby();
   EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(LobbyFlowTest, AChosenLanguageRestartsTheTitleAndTheGamesAndTheFrameworksTextsReadIt) {
+  using L = platform::SystemLanguage;
+  In([] { Zindle::UIStateManager::Send("Popup.Language"); });
+  game->StepRound();
+  In([] {
+    UILanguageFrame* french = nullptr;
+    for (UILanguageFrame* frame : platform::FindObjectsOfType<UILanguageFrame>())
+      if (frame->systemLanguage == L::French) french = frame;
+    ASSERT_NE(french, nullptr);
+    french->OnClick();
+  });
+  trace.clear();
+  LeaveAndReturnToLobby();
+  EXPECT_EQ(trace, kTitleToLobby);
+  In([] {
+    const Zindle::Table::TableLocalizeData* personal = Zindle::Table::TableAccess::GetTableLocalizeData("LOC_Common_4");
+    ASSERT_NE(personal, nullptr);
+    ASSERT_NE(personal->fr(), personal->en());
+    const platform::GameObject* label =
+        platform::GameObject::Find("UIRoot/CanvasRoot/LobbyView/LobbyMain/PersonalButton/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<platform::Text>()->text(), personal->fr());
+    Zindle::GlobalStateManager::Send("OnNetworkDisconnect");
+  });
+  game->StepRound();
+  In([] {
+    const auto* lost = Zindle::Table::ZindleTableAccess::GetTableZindleLocalizationData("ZindleLocalization_Toast_4");
+    ASSERT_NE(lost, nullptr);
+    ASSERT_NE(lost->fr(), lost->en());
+    auto* popup = platform::FindObjectOfType<GlobalNetworkConnectPopupView>();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> shown;
+    for (const platform::Text* text : popup->gameObject()->GetComponentsInChildren<platform::Text>())
+      shown.push_back(text->text());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), lost->fr()), shown.end()) << "the framework's own text";
+  });
+}
+
+TEST_F(LobbyFlowTest, OnMatchToGameStartInARaceStateChangesNothing) {
+  In([] { Zindle::GameStateManager::Send("OnMatchToGameStart", std::string("PvPScene_1")); });
+  harness::DriveResult raced = game->StepUntil(
+      [&] {
+        return In([] {
+          auto state = Zindle::GameStateManager::Instance()->GetCurrentState();
+          return std::dynamic_pointer_cast<BaseGamePvPState>(state) != nullptr &&
+                 platform::SceneManager::GetSceneByName("PvPScene_1") != nullptr;
+        });
+      },
+      20, "the race");
+  ASSERT_TRUE(raced) << raced.failure;
+  auto race = In([] { return Zindle::GameStateManager::Instance()->GetCurrentState(); });
+  In([] { Zindle::GameStateManager::Send("OnMatchToGameStart", std::string("PvPScene_2")); });
+  game->StepSeconds(3);
+  In([&] {
+    EXPECT_EQ(Zindle::GameStateManager::Instance()->GetCurrentState(), race);
+    EXPECT_EQ(Data::Game::Dungeon()->mapName, "PvPScene_1");
+    EXPECT_EQ(platform::SceneManager::GetSceneByName("PvPScene_2"), nullptr);
+  });
 }
 
 TEST_F(LobbyFlowTest, TheRaceLeavesToTheLobbyAndToTheTitle) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "SourceContentHarness.h"
 #include "backend/FunctionContext.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseUISubState.h"
@@ -83,13 +84,8 @@ using platform::JsonValue;
 class LobbyRepliesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
     loading = h->world(0).Do([&] {
       EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       Data::Instance()->Initialize();

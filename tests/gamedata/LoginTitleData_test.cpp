@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "SourceContentHarness.h"
 #include "gamedata/network/PacketGameLogin.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -23,13 +24,8 @@ using Zindle::Table::TableTitle;
 class LoginTitleDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
   }
   std::unique_ptr<harness::GameHarness> h;
 };

@@ -10,6 +10,7 @@
 
 #include "GameHarness.h"
 #include "NetworkFixtures.h"
+#include "SourceContentHarness.h"
 #include "TestWorld.h"
 #include "backend/FunctionContext.h"
 #include "gamedata/Data.h"
@@ -106,13 +107,8 @@ TEST_F(NetworkQueueTest, SettingTheConnectionRunsTheHooksAlsoForTheSameOne) {
 class NetworkConnectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
   }
   std::unique_ptr<harness::GameHarness> h;
 };

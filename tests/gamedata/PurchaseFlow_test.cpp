@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "SourceContentHarness.h"
 #include "backend/game/GameFunctions.h"
 #include "framework/services/AdsMediationManager.h"
 #include "framework/services/AnalyticsServiceManager.h"
@@ -53,13 +54,8 @@ class PurchaseFlowTest : public ::testing::Test {
     return spec;
   }
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {Spec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({Spec("A")});
+    ASSERT_TRUE(h);
     ASSERT_TRUE(GameServer::RegisterGameFunctions(h->backend()));
   }
   // The data side, the overlay, analytics and ads up; logged in when asked.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestWorld.h"
 #include "platform/core/GameObject.h"
 
@@ -73,4 +75,50 @@ TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
   EXPECT_FALSE(item->activeInHierarchy());
   item->transform()->SetParent(nullptr);
   EXPECT_TRUE(item->activeInHierarchy());
+}
+
+TEST(Transform, OnlyANewValueStampsTheTransformThoughEverySetMarksItChanged) {
+  test::TestWorld w;
+  Transform* t = GameObject::Create("moved")->transform();
+  t->SetLocalPosition({1, 2, 3});
+  t->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  t->SetLocalScale({2, 2, 2});
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool stamped, scaled;
+  };
+  const Case cases[] = {
+      {"same position",
+       [t] {
+         t->SetLocalPosition({1, 2, 3});
+       },
+       false, false},
+      {"same rotation", [t] { t->SetLocalRotation(Quaternion::Euler(0, 30, 0)); }, false, false},
+      {"same scale",
+       [t] {
+         t->SetLocalScale({2, 2, 2});
+       },
+       false, false},
+      {"new position",
+       [t] {
+         t->SetLocalPosition({1, 2, 4});
+       },
+       true, false},
+      {"new rotation", [t] { t->SetLocalRotation(Quaternion::Euler(0, 31, 0)); }, true, false},
+      {"new scale",
+       [t] {
+         t->SetLocalScale({2, 3, 2});
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t change = t->changeStamp(), scale = t->scaleStamp();
+    t->SetHasChanged(false);
+    c.set();
+    EXPECT_TRUE(t->hasChanged());
+    EXPECT_EQ(t->changeStamp() != change, c.stamped);
+    EXPECT_EQ(t->scaleStamp() != scale, c.scaled);
+  }
 }

@@ -15,6 +15,7 @@
 
 #include "GameHarness.h"
 #include "RacerWorld.h"
+#include "SourceContentHarness.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseUISubState.h"
 #include "framework/states/UIStateManager.h"
@@ -69,13 +70,8 @@ using platform::JsonValue;
 class DungeonResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
     h->world(0).Do([&] {
       EXPECT_TRUE(platform::SceneManager::LoadScene("GlobalScene"));
       Data::Instance()->Initialize();

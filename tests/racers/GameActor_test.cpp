@@ -151,6 +151,21 @@ TEST(UnitRankValue, ProgressComesFirstThenNearnessToTheSegmentsEnd) {
   UnitHooks::Course() = installed;
 }
 
+TEST(ActorView, TheViewIsLookedUpAgainOnceTheFoundOneIsGone) {
+  racertest::RacerWorld w;
+  platform::GameObject* object = platform::GameObject::Create("actor");
+  auto* actor = object->AddComponent<ProbeActor>();
+  EXPECT_EQ(actor->networkView(), nullptr);
+  auto* first = object->AddComponent<platform::room::NetworkView>();
+  EXPECT_EQ(actor->networkView(), first);
+  auto* second = object->AddComponent<platform::room::NetworkView>();
+  EXPECT_EQ(actor->networkView(), first);
+  platform::DestroyImmediate(first);
+  EXPECT_EQ(actor->networkView(), second);
+  platform::DestroyImmediate(second);
+  EXPECT_EQ(actor->networkView(), nullptr);
+}
+
 TEST(UnitModel, ARoomOwnedRacerIsNotTheLocalPlayersOwnThoughItsViewIsMine) {
   racertest::RacerWorld w;
   platform::room::RoomClient& client = platform::room::RoomClient::Current();

@@ -1,7 +1,9 @@
-// The game's user context: texts from the game's localisation table in Korean
-// or English, one localiser kept, button sounds through the installed player.
+// The game's user context: texts from the game's localisation table in the
+// context's language (English for one without a column), one localiser kept, button sounds through the installed
+// player.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ TEST(ZindleUserContextClient, ButtonSoundsGoToThePlayerWithTheDefaultForAnEmptyK
   ZindleUserContextClient::SetSoundPlayer(nullptr);
 }
 
-TEST(ZindleUserContextClient, TextsComeFromTheGamesTableInKoreanOrEnglish) {
+TEST(ZindleUserContextClient, TextsComeFromTheGamesTableInTheContextsLanguage) {
   test::TestWorld w;
   auto* client = platform::Resources::Load<ZindleUserContextClient>("ZindleUserContextClient");
   ASSERT_NE(client, nullptr);
@@ -38,18 +40,24 @@ TEST(ZindleUserContextClient, TextsComeFromTheGamesTableInKoreanOrEnglish) {
   ZindleContext* context = ZindleContext::Instance();
   ASSERT_NE(context, nullptr);
   context->SetUserContextClient(client);
-  const TableLocalizeData* row = TableAccess::GetTableLocalizeData("LOC_Common_1");
+  // A row whose eight texts all differ, so each language must read its own.
+  const TableLocalizeData* row = TableAccess::GetTableLocalizeData("LOC_Setting_1");
   ASSERT_NE(row, nullptr);
-  ASSERT_NE(row->ko(), row->en());
   struct Case {
     platform::SystemLanguage language;
     const std::string& text;
   };
-  for (const Case& c :
-       {Case{platform::SystemLanguage::Korean, row->ko()}, Case{platform::SystemLanguage::English, row->en()},
-        Case{platform::SystemLanguage::French, row->en()}, Case{platform::SystemLanguage::Japanese, row->en()}}) {
+  using L = platform::SystemLanguage;
+  const std::vector<Case> cases = {
+      {L::Korean, row->ko()},     {L::English, row->en()}, {L::Japanese, row->jp()}, {L::ChineseTraditional, row->tw()},
+      {L::Portuguese, row->pt()}, {L::French, row->fr()},  {L::Spanish, row->es()},  {L::German, row->de()},
+      {L::Russian, row->en()}};
+  std::set<std::string> texts;
+  for (const Case& c : cases) texts.insert(c.text);
+  ASSERT_EQ(texts.size(), 8u) << "the row must tell the eight columns apart";
+  for (const Case& c : cases) {
     ZindleContext::SetSystemLanguage(c.language);
-    EXPECT_EQ(context->Localize(ZindleUser::User, "LOC_Common_1"), c.text) << platform::EnumName(c.language);
+    EXPECT_EQ(context->Localize(ZindleUser::User, "LOC_Setting_1"), c.text) << platform::EnumName(c.language);
   }
   EXPECT_EQ(localize->Localize("LOC_Nothing"), "LOC_Nothing Not Find");
 }

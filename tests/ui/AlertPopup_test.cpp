@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "SourceContentHarness.h"
 #include "flow/screens/ScreenRegistry.h"
 #include "framework/states/BaseUIState.h"
 #include "framework/states/UIStateManager.h"
@@ -35,13 +36,8 @@ struct AlertScreen : Zindle::BaseUIState {
 class AlertPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
     ASSERT_TRUE(w().Do([] {
       if (!platform::SceneManager::LoadScene("GlobalScene") || !platform::SceneManager::LoadScene("LobbyScene_2"))
         return false;

@@ -1,7 +1,8 @@
 // The friend match popups on worlds of one in-process room server: the host
 // popup's room under a fresh code, a guest joining it by that code, a code of
 // the other match kind not found, a full room, two hosts drawing one number,
-// and the host's start opening the room to eight.
+// the host's start opening the room to eight and both going on to the match
+// loading, and the guest taking over as host when the host leaves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "ui/popups/friend/UIMatchFriendGuestPopup.h"
 #include "ui/popups/friend/UIMatchFriendMasterPopup.h"
 #include "ui/popups/friend/UIMatchFriendPopup.h"
+#include "ui/popups/match/UIMatchLoadingPopup.h"
 
 namespace friendtest {
 
@@ -205,6 +207,56 @@ TEST_F(FriendPopupsTest, AGuestJoinsByTheHostsCodeTheOtherKindMissesItAndTheStar
   });
   EXPECT_FALSE(IsOpen<UIMatchFriendMasterPopupState>(0)) << "the callbacks clear the popups";
   EXPECT_FALSE(IsOpen<UIMatchFriendGuestPopupState>(1));
+  // Both go on to the match loading, in the room turned into a match room of eight.
+  for (size_t world : {0, 1}) {
+    SCOPED_TRACE(world);
+    Step([&] { return IsOpen<UIMatchLoadingPopupState>(world); }, "the match loading");
+    Step(
+        [&] {
+          return In(world, [] {
+            auto* room = platform::room::RoomClient::Current().CurrentRoom();
+            return room && room->CustomProperties().at(RoomFilter::C1).ToString() == RoomFilter::C1Match;
+          });
+        },
+        "a match room");
+    In(world, [&] {
+      auto* room = platform::room::RoomClient::Current().CurrentRoom();
+      EXPECT_EQ(room->name(), code);
+      EXPECT_EQ(room->MaxPlayers(), 8);
+      EXPECT_EQ(room->PlayerCount(), 2);
+    });
+  }
+}
+
+TEST_F(FriendPopupsTest, WhenTheHostLeavesTheGuestHostsTheSameRoom) {
+  auto host = Host(0);
+  ASSERT_TRUE(host && host->View);
+  const std::string code = host->Model->roomCode;
+  ASSERT_TRUE(Join(1, code));
+  Step([&] { return IsOpen<UIMatchFriendGuestPopupState>(1); }, "the guest popup");
+  Step([&] { return In(0, [&] { return host->View->goStartButton->activeSelf(); }); }, "the host's start");
+
+  In(0, [&] { host->View->OnCloseClick(); });
+  Step([&] { return IsOpen<UIMatchFriendMasterPopupState>(1); }, "B's host popup");
+  auto taken = Top<UIMatchFriendMasterPopupState>(1);
+  ASSERT_TRUE(taken && taken->View);
+  Step([&] { return In(1, [&] { return taken->Model->roomCode == code; }); }, "the room's code");
+  h->StepSeconds(3);
+  In(1, [&] {
+    auto& client = platform::room::RoomClient::Current();
+    ASSERT_TRUE(client.InRoom());
+    EXPECT_EQ(client.CurrentRoom()->name(), code) << "the same room, no new one";
+    EXPECT_TRUE(client.LocalPlayer()->IsMasterClient());
+    EXPECT_EQ(taken->View->textRoomCode->text(), code);
+    EXPECT_FALSE(taken->View->goStartButton->activeSelf()) << "alone again";
+    EXPECT_TRUE(taken->IsLockClose());
+  });
+  EXPECT_FALSE(IsOpen<UIMatchFriendGuestPopupState>(1));
+
+  // A friend joining the code finds B's room, and B may start.
+  ASSERT_TRUE(Join(2, code));
+  Step([&] { return IsOpen<UIMatchFriendGuestPopupState>(2); }, "C's guest popup");
+  Step([&] { return In(1, [&] { return taken->View->goStartButton->activeSelf(); }); }, "B's start");
 }
 
 TEST_F(FriendPopupsTest, AFullRoomToastsAndUnlocksAndAnEmptyCodeAsksForOne) {

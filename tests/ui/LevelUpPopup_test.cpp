@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "SourceContentHarness.h"
 #include "backend/FunctionContext.h"
 #include "framework/states/BaseUIState.h"
 #include "framework/states/BaseUISubState.h"
@@ -41,13 +42,8 @@ struct LevelUpEarshot : Zindle::BaseUISubState<> {
 class LevelUpPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
     h->backend().Register("RewardLevelUp", [this](platform::FunctionContext&, const JsonValue& parameter) {
       claims.push_back(parameter.value("levelUpCount", -1));
       return platform::FunctionOutcome::Return(JsonValue{{"ret", 0}, {"gold", 777}});

@@ -2,7 +2,8 @@
 // player's own entry first, then the top of "World"; a statistic of 12345 is
 // score 12 and level 345; the own country's tab asks "Country_" + code; a
 // cached tab asks nothing; the countries are ranked in the key order of
-// "RankCountry", and what is no object or no country code is skipped.
+// "RankCountry", and what is no object or no country code is skipped; an
+// answered tab shows no loading, even with no rows.
 #include "LobbyPopupWorld.h"
 #include "backend/BackendTestSupport.h"
 #include "platform/core/Enum.h"
@@ -108,10 +109,11 @@ TEST_F(LeaderboardPopupTest, CountriesAreRankedInKeyOrderAndWhatIsNoCountryIsSki
     auto popup = OpenBoard();
     ASSERT_NE(popup, nullptr);
     Press(popup->View.get(), "Body/Tabs/CountryTab");
+    EXPECT_TRUE(In([&] { return popup->View->goLoading->activeSelf(); })) << "while it is asked for";
     h->StepRounds(6);
     EXPECT_EQ(popup->Model->currentTab, RankTab::Local);
     EXPECT_EQ(Rows(*popup), c.rows);
-    EXPECT_EQ(In([&] { return popup->View->goLoading->activeSelf(); }), c.rows.empty());
+    EXPECT_FALSE(In([&] { return popup->View->goLoading->activeSelf(); })) << "answered, even with no rows";
     In([] { Zindle::UIStateManager::Send("ClosePopup"); });
     h->StepRounds(2);
   }

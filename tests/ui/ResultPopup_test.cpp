@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "SourceContentHarness.h"
 #include "UIPath.h"
 #include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
 #include "flow/screens/ScreenRegistry.h"
@@ -83,13 +84,8 @@ std::string ResultCounter(const platform::Ref<UIGoodsTextNum>& counter) {
 class ResultPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::HarnessOptions o;
-    o.worlds = {harness::WorldSpec("A")};
-    o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
-    o.backend.contentDirectory = o.contentDirectory;
-    auto started = harness::GameHarness::Start(std::move(o));
-    ASSERT_TRUE(started) << started.message();
-    h = std::move(*started);
+    h = test::StartOnSourceContent({harness::WorldSpec("A")});
+    ASSERT_TRUE(h);
     h->backend().Register("DungeonPersonalResult", [](platform::FunctionContext&, const JsonValue&) {
       return platform::FunctionOutcome::Return(JsonValue{{"ret", 0}, {"gold", 130}, {"trophy", 17}});
     });

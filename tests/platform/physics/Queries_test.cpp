@@ -221,6 +221,43 @@ TEST(Raycast, GroundCheckUnderAUnit) {
   }
 }
 
+TEST(Raycast, MeetsBoxFacesExactly) {
+  // Slanted faces, a box on a body, and rays that start inside or end short.
+  test::TestWorld w;
+  auto* diamond = test::MakeBox("diamond", {0, 0, 10}, {2, 2, 2});
+  diamond->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+  test::MakeBox("slab", {20, 0, 0}, {4, 1, 1});
+  auto* rider = test::MakeBox("rider", {-20, 0, 0}, {1, 1, 1});
+  rider->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  const float r2 = std::sqrt(2.0f);
+  struct Case {
+    const char* what;
+    Vector3 origin, direction;
+    float maxDistance;
+    const char* expected;  // nullptr: no hit
+    float distance;
+    Vector3 normal;
+  };
+  const Case cases[] = {
+      {"slanted face", {0.3f, 0, 0}, {0, 0, 1}, 20, "diamond", 10 - (r2 - 0.3f), {1 / r2, 0, -1 / r2}},
+      {"long face from above", {21.7f, 5, 0}, {0, -1, 0}, 20, "slab", 4.5f, {0, 1, 0}},
+      {"reaching the face", {20, 0, 5}, {0, 0, -1}, 4.5001f, "slab", 4.5f, {0, 0, 1}},
+      {"ending short of it", {20, 0, 5}, {0, 0, -1}, 4.4999f, nullptr, 0, {}},
+      {"starting inside", {20, 0, 0}, {1, 0, 0}, 20, nullptr, 0, {}},
+      {"on a body", {-20, 5, 0}, {0, -1, 0}, 20, "rider", 4.5f, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaycastHit hit;
+    const bool any = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance);
+    ASSERT_EQ(any, c.expected != nullptr);
+    if (!any) continue;
+    EXPECT_EQ(hit.transform()->name(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 2e-5f);
+    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 1e-3f);
+  }
+}
+
 TEST(SphereCast, IntoAWallReportsTheWallsNormal) {
   struct Case {
     float yaw;  // wall turned about Y

@@ -85,6 +85,13 @@ void UIMatchFriendMasterPopupView::OnCloseClick() {
 void UIMatchFriendMasterPopupView::BeginHosting() {
   FriendRoom::WaitForRoomService(this, [this] {
     FriendRoom::AddCallbackState();
+    // Handed the host role in the friends' room: host that room; a new one
+    // could never be made from inside it.
+    if (platform::room::Room* room = platform::room::RoomClient::Current().CurrentRoom()) {
+      if (Model) Model->roomCode = room->name();
+      OnRefresh();
+      return;
+    }
     RequestList();
   });
 }

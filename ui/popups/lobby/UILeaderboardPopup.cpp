@@ -97,6 +97,7 @@ void UILeaderboardPopupModel::OnSelect(RankTab tab) {
 
 void UILeaderboardPopupModel::RESLeaderboard(const std::string& statisticName,
                                              const std::vector<platform::PlayerLeaderboardEntry>& entries) {
+  answered_.insert(ConvertStatisticsNameToRankTab(statisticName));
   CellList& list = GetRankList(statisticName);
   list.clear();
   for (const auto& entry : entries) {
@@ -116,6 +117,7 @@ void UILeaderboardPopupModel::RESGetLeaderBoardAroundPlayer(
 }
 
 void UILeaderboardPopupModel::RESCountryLeaderboard(const std::map<std::string, std::string>& result) {
+  answered_.insert(RankTab::Local);
   localList.clear();
   for (const auto& [titleKey, text] : result) {
     platform::Result<platform::JsonValue> parsed = platform::ParseJson(text);
@@ -160,6 +162,7 @@ void UILeaderboardPopupModel::OnExit() {
   worldList.clear();
   countryList.clear();
   localList.clear();
+  answered_.clear();
 }
 
 void UILeaderboardPopupView::OnEnter(const std::shared_ptr<UILeaderboardPopupModel>& model) {
@@ -180,7 +183,9 @@ void UILeaderboardPopupView::OnSelectTab(RankTab tab) {
     mine->OnEnter(*Model->currentPlayer);
     mine->SetMine(true);
   }
-  if (platform::GameObject* loading = goLoading.get()) loading->SetActive(!Model || Model->currentList.empty());
+  // An answered tab with no rows is done loading, not loading forever.
+  if (platform::GameObject* loading = goLoading.get())
+    loading->SetActive(!Model || (Model->currentList.empty() && !Model->IsAnswered(tab)));
 }
 
 void UILeaderboardPopupView::OnWorldTabClick() { Zindle::UIStateManager::Send(kRankTabEvent, RankTab::World); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,12 @@ class UILeaderboardPopupModel : public Zindle::UIBasePopupModel {
   void RESGetLeaderBoardAroundPlayer(const std::string& statisticName,
                                      const std::vector<platform::PlayerLeaderboardEntry>& entries);
   void RESCountryLeaderboard(const std::map<std::string, std::string>& result);
+  // The tab's list has come back from the backend, empty or not.
+  bool IsAnswered(RankTab tab) const { return answered_.count(tab) > 0; }
   void OnExit() override;
+
+ private:
+  std::set<RankTab> answered_;
 };
 
 class UILeaderboardPopupView : public Zindle::UIBasePopupView<UILeaderboardPopupModel>,
