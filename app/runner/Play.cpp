@@ -108,6 +108,8 @@ int RunPlay(const PlayOptions& options) {
   });
   if (options.lobbyPopups) return RunLobbyPopups(game, world);
   if (options.tutorial) return 0;  // the way in only
+  // A lobby tutorial (one per entry at most) is played before the road.
+  if (!PlayLobbyTutorial(game, world, options.timeoutSeconds)) return 1;
   RoadOptions road;
   road.raceSeconds = options.timeoutSeconds;
   road.watch = watch;

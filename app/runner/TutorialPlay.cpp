@@ -9,7 +9,6 @@
 #include "flow/tutorial/BaseUITutorialState.h"
 #include "flow/tutorial/GameTutorialReadyState.h"
 #include "flow/tutorial/TutorialSection.h"
-#include "framework/popups/UIBasePopupView.h"
 #include "framework/states/GameStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
@@ -38,7 +37,9 @@ using platform::Vector3;
 
 constexpr float kStickPixels = 150.0f;  // how far the finger drags the joystick
 constexpr float kSkillHoldSeconds = 0.3f;
-constexpr float kStrikeReach = 0.8f;  // of the attack range: close enough to strike
+constexpr float kStrikeReach = 0.8f;   // of the attack range: close enough to strike
+constexpr double kLookSeconds = 1.0;   // how long a popup is read before it is closed
+constexpr double kQuietSeconds = 2.0;  // a lobby this long without a popup or a room is settled
 
 std::string PathOf(const platform::GameObject* object) {
   std::string path;
@@ -240,8 +241,9 @@ bool InTutorial() {
 
 bool PlayLobbyTutorial(harness::GameHarness& game, harness::HarnessWorld& world, double timeoutSeconds) {
   int clickedPage = -1;
-  constexpr int kQuietFrames = 60;
-  int quiet = 0;
+  double quietSince = -1;  // what a tap started (a match's room, its popup) may still come
+  const platform::GameObject* seenPopup = nullptr;
+  double seenAt = 0;
   auto settled = [&] {
     BaseTutorialStateData* sequencer = Sequencer();
     if (sequencer) {
@@ -265,24 +267,28 @@ bool PlayLobbyTutorial(harness::GameHarness& game, harness::HarnessWorld& world,
     const Zindle::UIState* top = nullptr;
     for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup)
       top = node->CurPopup;
-    // What the last tap opens may come a few frames later (a room's answer).
-    using platform::room::ClientState;
-    const ClientState room = platform::room::RoomClient::Current().NetworkClientState();
-    if (top || room == ClientState::Joining || room == ClientState::Joined || room == ClientState::Leaving) quiet = 0;
-    if (!top) return ++quiet > kQuietFrames;
-    for (auto* view : platform::FindObjectsOfType<Zindle::UIBasePopupView<>>()) {
-      if (!view->gameObject()->activeInHierarchy()) continue;
+    if (!top) {
+      const double now = platform::Time::time();
+      if (platform::room::RoomClient::Current().InRoom())
+        quietSince = -1;
+      else if (quietSince < 0)
+        quietSince = now;
+      return quietSince >= 0 && now - quietSince >= kQuietSeconds;
+    }
+    quietSince = -1;
+    // Each shown popup under the popup root, the newest last.
+    platform::Transform* root = UIManager::IsValid() ? UIManager::Instance()->UIPopupRoot() : nullptr;
+    for (int i = root ? root->childCount() : 0; i-- > 0;) {
+      platform::Transform* popup = root->GetChild(i);
+      if (!popup->gameObject()->activeInHierarchy()) continue;
+      // A person reads a popup a moment before closing it (a match's room is joined meanwhile).
+      const double now = platform::Time::time();
+      if (popup->gameObject() != seenPopup) seenPopup = popup->gameObject(), seenAt = now;
+      if (now - seenAt < kLookSeconds) return false;
       for (const char* close : {"Body/CloseButton", "Body/CancelButton"})
-        if (platform::Transform* button = view->transform()->Find(close);
-            button && button->gameObject()->activeInHierarchy()) {
-          // The top popup's button: one under another popup takes no press.
-          auto centre = platform::UITest::ScreenCenter(button->gameObject());
-          platform::GameObject* hit = centre ? platform::UITest::Raycast(*centre) : nullptr;
-          bool onTop = false;
-          for (const platform::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
-            onTop = onTop || t == button;
-          if (!onTop) continue;
-          (void)platform::UITest::Click(PathOf(button->gameObject()));
+        if (platform::Transform* button = popup->Find(close); button && button->gameObject()->activeInHierarchy()) {
+          auto clicked = platform::UITest::Click(PathOf(button->gameObject()));
+          if (clicked && *clicked) std::printf("lobby tutorial: %s closed\n", popup->gameObject()->name().c_str());
           return false;
         }
     }

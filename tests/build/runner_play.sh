@@ -62,8 +62,10 @@ for output in "$first" "$second"; do
     rest="$(echo "$rest" | tail -n "+$((at + 1))")"
   done
 done
-# A new player's first lobby has the Solo Race tutorial: its highlight is pressed.
-grep -q "^press: .*/PersonalButton (on the tutorial's highlight)$" <<<"$first" || { echo "no lobby tutorial: $first"; exit 1; }
+# A new player's first lobby is the Solo Race tutorial's: both its pages tapped.
+for page in 1 2; do
+  grep -q "^lobby tutorial page $page: .* tapped$" <<<"$first" || { echo "lobby tutorial page $page: $first"; exit 1; }
+done
 # The first race earns gold (the backend refuses a second result within a
 # minute of the last, so the second run may earn nothing).
 grep -q "^gains: gold +[1-9]" <<<"$first" || { echo "the first race earned no gold: $first"; exit 1; }

@@ -272,27 +272,28 @@ TEST_F(TutorialPagesTest, TheLobbyScenesTargetsCarryTheFirstPagesOfTheLobbyTutor
   }
 }
 
-}  // namespace
-
-namespace {
-
-// The Solo Race tutorial's second page points into the match popup its first page opens.
-TEST_F(TutorialPagesTest, ThePopupTheSoloRaceTutorialOpensCarriesItsSecondPagesTarget) {
-  const std::pair<TutorialType, const char*> cases[] = {{TutorialType::PersonalMatch, "Popup/UIMatchPopup"}};
-  for (const auto& [type, popup] : cases) {
-    SCOPED_TRACE(popup);
-    const auto pages = Zindle::Table::TableAccess::GetTutorialDataList(type);
+TEST_F(TutorialPagesTest, EveryLaterLobbyPageFindsItsTargetInTheScreenOrInThePopupItsFirstPageOpens) {
+  struct Case {
+    TutorialType type;
+    const char* popup;  // the template the first page's button opens
+  };
+  for (const Case& c : {Case{TutorialType::PersonalMatch, "Popup/UIMatchPopup"},
+                        Case{TutorialType::NickChange, "Popup/UIOptionPopup"}}) {
+    SCOPED_TRACE(c.popup);
+    const auto pages = Zindle::Table::TableAccess::GetTutorialDataList(c.type);
     ASSERT_GE(pages.size(), 2u);
-    const std::string key = pages[1]->focusObjectKey();
-    EXPECT_EQ(TutorialManager::Instance()->GetFocusObject(key), nullptr) << key << " before its popup";
-    auto* original = platform::Resources::Load<platform::GameObject>(popup);
-    ASSERT_NE(original, nullptr);
-    platform::Instantiate(original);
-    TutorialFocusObject* target = TutorialManager::Instance()->GetFocusObject(key);
-    ASSERT_NE(target, nullptr) << key;
-    auto* button = target->gameObject()->GetComponent<platform::Button>();
-    ASSERT_NE(button, nullptr) << key;
-    EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << key;
+    platform::GameObject* popup = platform::Resources::Load<platform::GameObject>(c.popup);
+    ASSERT_NE(popup, nullptr);
+    for (size_t i = 1; i < pages.size(); ++i) {
+      const std::string key = pages[i]->focusObjectKey();
+      const TutorialFocusObject* target = TutorialManager::Instance()->GetFocusObject(key);
+      for (const TutorialFocusObject* in : popup->GetComponentsInChildren<TutorialFocusObject>(true))
+        if (in->Key == key) target = in;
+      ASSERT_NE(target, nullptr) << key;
+      const auto* button = target->gameObject()->GetComponent<platform::Button>();
+      ASSERT_NE(button, nullptr) << key;
+      EXPECT_EQ(button->onClick().GetPersistentEventCount(), 1) << key;
+    }
   }
 }
 
