@@ -180,11 +180,11 @@ void NavMeshAgent::RefreshCorners() {
 
 std::vector<Vector3> NavMeshAgent::StraightPath() const {
   std::vector<Vector3> out;
-  StraightPath(out);
+  StraightPath(out, kMaxPath);
   return out;
 }
 
-void NavMeshAgent::StraightPath(std::vector<Vector3>& out) const {
+void NavMeshAgent::StraightPath(std::vector<Vector3>& out, int maxPoints) const {
   // Fills `out` in place: a caller polling every frame keeps its capacity.
   out.clear();
   const State& s = *state_;
@@ -194,11 +194,14 @@ void NavMeshAgent::StraightPath(std::vector<Vector3>& out) const {
   }
   out.push_back(navdetail::FromDt(s.corridor.getPos()));
   if (!hasPath_) return;
+  // The straight path is built corner by corner, so a shorter buffer ends
+  // the walk early with the same first corners.
+  maxPoints = std::clamp(maxPoints, 1, kMaxPath);
   float corners[kMaxPath * 3];
   int count = 0;
   if (dtStatusFailed(s.data->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
                                                        s.corridor.getPath(), s.corridor.getPathCount(), corners,
-                                                       nullptr, nullptr, &count, kMaxPath)))
+                                                       nullptr, nullptr, &count, maxPoints)))
     return;
   out.reserve(static_cast<size_t>(std::max(count, 1)));
   // The straight path starts at the agent's own position.
@@ -211,7 +214,9 @@ NavMeshPath NavMeshAgent::path() const {
   return p;
 }
 
-void NavMeshAgent::GetRemainingPath(std::vector<Vector3>& out) const { StraightPath(out); }
+void NavMeshAgent::GetRemainingPath(std::vector<Vector3>& out) const { StraightPath(out, kMaxPath); }
+
+void NavMeshAgent::GetRemainingPath(std::vector<Vector3>& out, int maxPoints) const { StraightPath(out, maxPoints); }
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath_ || !state_->data) return kInfinity;

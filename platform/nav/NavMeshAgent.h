@@ -59,6 +59,9 @@ class NavMeshAgent : public Component {
   NavMeshPath path() const;
   // The same corners into `out` (cleared first).
   void GetRemainingPath(std::vector<Vector3>& out) const;
+  // Only the first `maxPoints` of them (at least one): a reader of the next
+  // corner alone skips walking the rest of the path.
+  void GetRemainingPath(std::vector<Vector3>& out, int maxPoints) const;
   // Distance left along the path; infinite without one.
   float remainingDistance() const;
   Vector3 steeringTarget() const;
@@ -99,7 +102,7 @@ class NavMeshAgent : public Component {
   bool Plan(const Vector3& target);
   void RefreshCorners();
   std::vector<Vector3> StraightPath() const;
-  void StraightPath(std::vector<Vector3>& out) const;
+  void StraightPath(std::vector<Vector3>& out, int maxPoints) const;
 
   std::unique_ptr<State> state_;
   float speed_ = 3.5f;

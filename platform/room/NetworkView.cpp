@@ -43,9 +43,14 @@ void NetworkView::RemoveObserved(Component* component) {
 
 std::vector<Component*> NetworkView::observedComponents() const {
   std::vector<Component*> out;
+  ObservedComponents(out);
+  return out;
+}
+
+void NetworkView::ObservedComponents(std::vector<Component*>& out) const {
+  out.clear();
   for (auto& r : observed_)
     if (Component* c = r.get()) out.push_back(c);
-  return out;
 }
 
 void NetworkView::CollectObservables() {

@@ -98,6 +98,8 @@ class NetworkView : public Component {
   void AddObserved(Component* component);
   void RemoveObserved(Component* component);
   std::vector<Component*> observedComponents() const;
+  // The same into `out` (cleared first), for callers that reuse one list.
+  void ObservedComponents(std::vector<Component*>& out) const;
 
   // Targets hear OnPreNetDestroy (when they are INetworkViewCallbacks) and
   // take part in the stream (when they are INetworkObservables).

@@ -234,6 +234,10 @@ class RoomClient {
   int serializationRate_ = 10;
   double lastServiceRealtime_ = -1;
   double lastStreamTime_ = -1e9;
+  // Kept from pass to pass (several a second), so that streaming reuses
+  // their lists instead of allocating new ones.
+  ClientMessage streamMessage_{SerializeMsg{}};
+  std::vector<Component*> observedOut_, observedIn_;
 
   bool synced_ = false;
   double syncServerTime_ = 0, syncLocalTime_ = 0;

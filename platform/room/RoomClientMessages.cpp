@@ -142,7 +142,8 @@ void RoomClient::Handle(ServerMessage& message) {
             if (!view || view->IsMine()) continue;
             NetworkStream stream(false, std::move(entry.values));
             NetworkMessageInfo info = InfoFrom(m.sender, m.serverTime, view);
-            for (Component* c : view->observedComponents())
+            view->ObservedComponents(observedIn_);
+            for (Component* c : observedIn_)
               if (auto* o = dynamic_cast<INetworkObservable*>(c))
                 world_->Guard("OnSerializeView", c, [&] { o->OnSerializeView(stream, info); });
           }

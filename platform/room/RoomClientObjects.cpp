@@ -144,20 +144,29 @@ void RoomClient::StreamPass() {
   if (now - lastStreamTime_ < 1.0 / serializationRate_ - 1e-9) return;
   lastStreamTime_ = now;
   World::Scope scope(*world_);
-  SerializeMsg message;
+  // Entries (and their value lists) are reused in order; only views that
+  // wrote something this pass count.
+  std::vector<StreamEntry>& entries = std::get<SerializeMsg>(streamMessage_).entries;
+  size_t used = 0;
   for (auto& [id, ref] : views_) {
     NetworkView* view = ref.get();
     if (!view || !view->IsMine()) continue;
-    auto observed = view->observedComponents();
-    if (observed.empty()) continue;
-    NetworkStream stream(true);
+    view->ObservedComponents(observedOut_);
+    if (observedOut_.empty()) continue;
+    if (used == entries.size()) entries.emplace_back();
+    StreamEntry& entry = entries[used];
+    entry.viewId = id;
+    entry.values.clear();
+    NetworkStream stream(true, std::move(entry.values));
     NetworkMessageInfo info = InfoFrom(local_->actorNumber_, Time(), view);
-    for (Component* c : observed)
+    for (Component* c : observedOut_)
       if (auto* o = dynamic_cast<INetworkObservable*>(c))
         world_->Guard("OnSerializeView", c, [&] { o->OnSerializeView(stream, info); });
-    if (stream.Count() > 0) message.entries.push_back(StreamEntry{id, std::move(stream.values())});
+    entry.values = std::move(stream.values());
+    if (!entry.values.empty()) ++used;
   }
-  if (!message.entries.empty()) Send(message);
+  entries.resize(used);
+  if (used > 0) Send(streamMessage_);
 }
 
 NetworkMessageInfo RoomClient::InfoFrom(int actor, double serverTime, NetworkView* view) const {

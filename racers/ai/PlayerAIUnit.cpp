@@ -255,7 +255,8 @@ void PlayerAIUnitStateMove::OnExit() { GameUnitStateMove::OnExit(); }
 platform::Vector3 PlayerAIUnitStateMove::Direction() const {
   platform::NavMeshAgent* agent = AIOwner ? AIOwner->AIPath.get() : nullptr;
   if (!agent) return platform::Vector3::zero();
-  agent->GetRemainingPath(cachPaths);
+  // Only the next corner is read: the rest of the path is left unwalked.
+  agent->GetRemainingPath(cachPaths, 2);
   if (cachPaths.size() < 2) return platform::Vector3::zero();
   return AIFlatUnitVector(Owner->transform()->position(), cachPaths[1]);
 }

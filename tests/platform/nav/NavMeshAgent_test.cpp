@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "NavFixtures.h"
@@ -103,7 +104,7 @@ TEST(NavMeshAgent, AnOwnerDrivenAgentFollowsItsObject) {
   agent->SetUpdateRotation(false);
   ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
   Transform* t = agent->transform();
-  std::vector<Vector3> remaining;
+  std::vector<Vector3> remaining, head;
   int frames = 0;
   for (; frames < 60 * 20; ++frames) {
     Vector3 before = t->position();
@@ -112,6 +113,10 @@ TEST(NavMeshAgent, AnOwnerDrivenAgentFollowsItsObject) {
     agent->MovementUpdate(dt);
     ASSERT_TRUE(t->position().ExactlyEquals(before)) << "the agent moved its object itself";
     agent->GetRemainingPath(remaining);
+    // A reader of the first points alone gets the same ones.
+    agent->GetRemainingPath(head, 2);
+    ASSERT_EQ(head.size(), std::min<size_t>(remaining.size(), 2)) << frames;
+    for (size_t i = 0; i < head.size(); ++i) ASSERT_TRUE(head[i].ExactlyEquals(remaining[i])) << frames;
     if (remaining.size() < 2) break;
     Vector3 to = remaining[1] - Vector3{t->position().x, 0, t->position().z};
     to.y = 0;

@@ -170,6 +170,17 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
   ASSERT_TRUE(Until(
       [&] { return a.Unit(unitId)->streamed == Vector3(9, 9, 9) && c.Unit(unitId)->streamed == Vector3(9, 9, 9); }));
   EXPECT_EQ(b.Unit(unitId)->streamReads, 0);  // the owner only writes
+  // A pass in which the view writes nothing sends nothing for it, and once
+  // it writes again the copies read the new pose alone.
+  b.Unit(unitId)->silent = true;
+  b.Do([&](RoomClient& rc) { rc.GetView(unitId)->transform()->SetPosition(Vector3(4, 4, 4)); });
+  const int readsBeforeSilence = c.Unit(unitId)->streamCalls;
+  StepUntil(
+      All(), [] { return false; }, false, 40);                     // about six passes
+  EXPECT_LE(c.Unit(unitId)->streamCalls, readsBeforeSilence + 1);  // one pass may have been under way
+  EXPECT_EQ(c.Unit(unitId)->streamed, Vector3(9, 9, 9));
+  b.Unit(unitId)->silent = false;
+  ASSERT_TRUE(Until([&] { return c.Unit(unitId)->streamed == Vector3(4, 4, 4); }));
 
   // The master leaves: the others are told who took over, and the room
   // object follows the new master; A's own copies go with it.

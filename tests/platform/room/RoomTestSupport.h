@@ -45,9 +45,11 @@ class TestUnit : public Component,
   }
   void OnSerializeView(NetworkStream& stream, const NetworkMessageInfo&) override {
     if (stream.IsWriting()) {
+      if (silent) return;
       stream.SendNext(transform()->position());
       stream.SendNext(transform()->rotation());
     } else {
+      ++streamCalls;
       auto p = stream.ReceiveNextAs<Vector3>();
       auto q = stream.ReceiveNextAs<Quaternion>();
       if (p && q) {
@@ -58,6 +60,8 @@ class TestUnit : public Component,
   }
   void OnPreNetDestroy(NetworkView*) override { ++preDestroys; }
 
+  bool silent = false;  // writes nothing to the stream
+  int streamCalls = 0;  // reads, with or without a pose
   bool instantiated = false;
   int creatorActor = 0;
   std::vector<Value> data;
