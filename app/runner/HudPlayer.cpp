@@ -1,34 +1,17 @@
 #include "HudPlayer.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "gamedata/camera/CameraManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "platform/nav/NavMesh.h"
 #include "platform/ui/UITest.h"
-#include "racers/course/Section.h"
-#include "racers/course/UnitCourse.h"
 #include "racers/unit/GameUnit.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/UnitManager.h"
 
 namespace {
-
-platform::Vector3 HudFlat(const platform::Vector3& v) { return platform::Vector3(v.x, 0, v.z); }
-
-// The end of the segment the racer runs on its own course copy; false without one.
-bool HudSegmentEnd(GameUnit& unit, platform::Vector3& end) {
-  GameUnitModel* model = unit.UnitModel();
-  auto* course = model ? dynamic_cast<UnitCourse*>(model->Section.get()) : nullptr;
-  DungeonSectionObject* copy = course ? course->Copy() : nullptr;
-  if (copy == nullptr || copy->CurrentSection() == nullptr) return false;
-  end = copy->GetEndPosition();
-  return true;
-}
 
 // A second after a press that started no cool-down the button is tried again.
 constexpr float kSkillRetrySeconds = 1.0f;
@@ -66,22 +49,6 @@ void HudPlayer::Steer(const platform::Vector2& offset) {
   if ((to - at_).sqrMagnitude() < 1.0f) return;  // held still, the stick keeps steering
   at_ = to;
   platform::UITest::MoveTo(at_);
-}
-
-void HudPlayer::Repath(const platform::Vector3& from, const platform::Vector3& end) {
-  corners_.clear();
-  next_ = 0;
-  platform::NavMeshPath path;
-  // A complete path only: a partial one (the start still walled off) leads
-  // nowhere useful, so the end is steered at straight until one is found.
-  if (platform::NavMesh::CalculatePath(from, end, platform::NavMesh::AllAreas, path) &&
-      path.status() == platform::NavMeshPathStatus::PathComplete) {
-    corners_ = path.corners();
-    next_ = 1;  // the first corner is where the racer stands
-  }
-  corners_.push_back(end);
-  if (next_ >= corners_.size()) next_ = corners_.size() - 1;
-  repathIn_ = kRepathSeconds;
 }
 
 void HudPlayer::Frame() {
@@ -130,22 +97,6 @@ void HudPlayer::Frame() {
     }
   }
 
-  platform::Vector3 end;
-  if (!HudSegmentEnd(*unit, end)) return;
-  const platform::Vector3 at = unit->transform()->position();
-  repathIn_ -= dt;
-  if (model->SectionIndex() != segment_ || model->Round() != round_ || repathIn_ <= 0) {
-    segment_ = model->SectionIndex();
-    round_ = model->Round();
-    Repath(at, end);
-  }
-  while (next_ + 1 < corners_.size() && (HudFlat(corners_[next_]) - HudFlat(at)).magnitude() < kCornerReach) ++next_;
-  target_ = corners_[next_];
-  const platform::Vector3 d = HudFlat(target_) - HudFlat(at);
-  if (d.sqrMagnitude() < 1e-6f) return;
-  // The stick direction that moves the racer that way under the camera's yaw.
-  CameraManager* camera = CameraManager::Instance();
-  const float yaw = camera ? camera->GetMainCameraEulerAngles().y : 0.0f;
-  const float a = std::atan2(d.z, d.x) + yaw * 0.017453292f;
-  Steer(platform::Vector2(std::cos(a), std::sin(a)) * kStickPixels);
+  platform::Vector2 stick;
+  if (steer_.Steer(*unit, dt, stick)) Steer(stick * kStickPixels);
 }

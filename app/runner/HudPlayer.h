@@ -12,6 +12,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "racers/harness/RaceHarness.h"
 
 class HudPlayer {
  public:
@@ -24,10 +25,6 @@ class HudPlayer {
   };
   // How far from the touch the finger is dragged (past the knob's reach).
   static constexpr float kStickPixels = 150.0f;
-  // A corner counts as reached within this distance on the ground plane.
-  static constexpr float kCornerReach = 0.6f;
-  // The path is asked for again this often (and at each new segment).
-  static constexpr float kRepathSeconds = 0.5f;
   // How long the action button is held before the finger lifts.
   static constexpr float kAimSeconds = 0.2f;
 
@@ -47,12 +44,11 @@ class HudPlayer {
   bool Finished() const { return finished_; }
   int SkillUses() const { return skillUses_; }
   // The ground point steered at last.
-  platform::Vector3 Target() const { return target_; }
+  platform::Vector3 Target() const { return steer_.Target(); }
 
  private:
   enum class Finger { Up, Stick, Skill };
   void Report(const std::string& line);
-  void Repath(const platform::Vector3& from, const platform::Vector3& end);
   bool SkillReady() const;
   void Steer(const platform::Vector2& offset);
 
@@ -62,12 +58,7 @@ class HudPlayer {
   platform::Vector2 at_;     // where the finger is now
   float held_ = 0.0f;        // seconds the action button is down
   bool awaitCoolDown_ = false;
-  std::vector<platform::Vector3> corners_;
-  size_t next_ = 0;
-  int segment_ = -1;
-  int round_ = -1;
-  float repathIn_ = 0.0f;
-  platform::Vector3 target_;
+  RacePathSteer steer_;
   bool finished_ = false;
   int skillUses_ = 0;
 };

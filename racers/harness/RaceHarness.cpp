@@ -193,6 +193,45 @@ void ScriptedRacerDriver::ReportStatuses() {
   statuses_ = std::move(now);
 }
 
+void RacePathSteer::Repath(const platform::Vector3& from, const platform::Vector3& end) {
+  corners_.clear();
+  next_ = 0;
+  platform::NavMeshPath path;
+  // A complete path only: a partial one (the start still walled off) leads
+  // nowhere useful, so the end is steered at straight until one is found.
+  if (platform::NavMesh::CalculatePath(from, end, platform::NavMesh::AllAreas, path) &&
+      path.status() == platform::NavMeshPathStatus::PathComplete) {
+    corners_ = path.corners();
+    next_ = 1;  // the first corner is where the racer stands
+  }
+  corners_.push_back(end);
+  if (next_ >= corners_.size()) next_ = corners_.size() - 1;
+  repathIn_ = kRepathSeconds;
+}
+
+bool RacePathSteer::Steer(GameUnit& unit, float dt, platform::Vector2& stick) {
+  GameUnitModel* model = unit.UnitModel();
+  platform::Vector3 end;
+  if (model == nullptr || !RaceSegmentEnd(unit, end)) return false;
+  const platform::Vector3 at = unit.transform()->position();
+  repathIn_ -= dt;
+  if (model->SectionIndex() != segment_ || model->Round() != round_ || repathIn_ <= 0) {
+    segment_ = model->SectionIndex();
+    round_ = model->Round();
+    Repath(at, end);
+  }
+  while (next_ + 1 < corners_.size() && (RaceFlat(corners_[next_]) - RaceFlat(at)).magnitude() < kCornerReach) ++next_;
+  target_ = corners_[next_];
+  const platform::Vector3 d = RaceFlat(target_) - RaceFlat(at);
+  if (d.sqrMagnitude() < 1e-6f) return false;
+  // The stick that gives this world direction under the camera's yaw.
+  CameraManager* camera = CameraManager::Instance();
+  const float yaw = camera ? camera->GetMainCameraEulerAngles().y : 0.0f;
+  const float a = std::atan2(d.z, d.x) + yaw * 0.017453292f;
+  stick = platform::Vector2(std::cos(a), std::sin(a));
+  return true;
+}
+
 // Held like the button: down when the skill is ready, up a moment later.
 void ScriptedRacerDriver::UseSkill() {
   GameUnit* unit = unit_.get();
@@ -215,22 +254,6 @@ void ScriptedRacerDriver::UseSkill() {
   aimHeld_ = 0.0f;
 }
 
-void ScriptedRacerDriver::Repath(const platform::Vector3& from, const platform::Vector3& end) {
-  corners_.clear();
-  next_ = 0;
-  platform::NavMeshPath path;
-  // A complete path only: a partial one (the start still walled off) leads
-  // nowhere useful, so the end is steered at straight until one is found.
-  if (platform::NavMesh::CalculatePath(from, end, platform::NavMesh::AllAreas, path) &&
-      path.status() == platform::NavMeshPathStatus::PathComplete) {
-    corners_ = path.corners();
-    next_ = 1;  // the first corner is where the racer stands
-  }
-  corners_.push_back(end);
-  if (next_ >= corners_.size()) next_ = corners_.size() - 1;
-  repathIn_ = kRepathSeconds;
-}
-
 void ScriptedRacerDriver::Update() {
   GameUnit* unit = unit_.get();
   GameUnitModel* model = unit ? unit->UnitModel() : nullptr;
@@ -243,22 +266,6 @@ void ScriptedRacerDriver::Update() {
   ReportStatuses();
   const bool started = model->Round() > 0 && !model->IsGoal();
   if (useSkills && started && model->unitData) UseSkill();
-  platform::Vector3 end;
-  if (!RaceSegmentEnd(*unit, end)) return;
-  const platform::Vector3 at = unit->transform()->position();
-  repathIn_ -= platform::Time::deltaTime();
-  if (model->SectionIndex() != segment_ || model->Round() != round_ || repathIn_ <= 0) {
-    segment_ = model->SectionIndex();
-    round_ = model->Round();
-    Repath(at, end);
-  }
-  while (next_ + 1 < corners_.size() && (RaceFlat(corners_[next_]) - RaceFlat(at)).magnitude() < kCornerReach) ++next_;
-  target_ = corners_[next_];
-  const platform::Vector3 d = RaceFlat(target_) - RaceFlat(at);
-  if (d.sqrMagnitude() < 1e-6f) return;
-  // The stick that gives this world direction under the camera's yaw.
-  CameraManager* camera = CameraManager::Instance();
-  const float yaw = camera ? camera->GetMainCameraEulerAngles().y : 0.0f;
-  const float a = std::atan2(d.z, d.x) + yaw * 0.017453292f;
-  unit->OnMove(platform::Vector2(std::cos(a), std::sin(a)));
+  platform::Vector2 stick;
+  if (steer_.Steer(*unit, platform::Time::deltaTime(), stick)) unit->OnMove(stick);
 }

@@ -21,7 +21,9 @@
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Class.h"
 #include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/room/RemoteCall.h"
 
 class DungeonSection;
 class GameUnit;
@@ -91,12 +93,35 @@ class RaceHarness {
   std::vector<platform::Ref<PlayerAIUnit>> aiUnits_;
 };
 
-class ScriptedRacerDriver : public platform::Component {
+// Steers a racer along a navigation path to the end of its current segment
+// on its own course copy; the path is found again at each new segment and
+// every half second.
+class RacePathSteer {
  public:
   // The corner counts as reached within this distance on the ground plane.
   static constexpr float kCornerReach = 0.6f;
   // A path is asked for again this often (and at each new segment).
   static constexpr float kRepathSeconds = 0.5f;
+
+  // The stick (unit length, under the camera's yaw) toward the next corner
+  // after `dt` seconds; false without a course copy, or on the corner.
+  bool Steer(GameUnit& unit, float dt, platform::Vector2& stick);
+  // The point steered at now (a path corner or the end wall).
+  platform::Vector3 Target() const { return target_; }
+
+ private:
+  void Repath(const platform::Vector3& from, const platform::Vector3& end);
+
+  std::vector<platform::Vector3> corners_;
+  size_t next_ = 0;
+  int segment_ = -1;
+  int round_ = -1;
+  float repathIn_ = 0.0f;
+  platform::Vector3 target_;
+};
+
+class ScriptedRacerDriver : public platform::Component {
+ public:
   // How long the skill button is held before its release.
   static constexpr float kAimSeconds = 0.2f;
 
@@ -110,7 +135,7 @@ class ScriptedRacerDriver : public platform::Component {
 
   GameUnit* Unit() const { return unit_.get(); }
   // The point steered at now (a path corner or the end wall).
-  platform::Vector3 Target() const { return target_; }
+  platform::Vector3 Target() const { return steer_.Target(); }
   // Whether the racer finished (the driver then lets go of the stick).
   bool Finished() const { return finished_; }
 
@@ -121,18 +146,12 @@ class ScriptedRacerDriver : public platform::Component {
   int SkillUses() const { return skillUses_; }
 
  private:
-  void Repath(const platform::Vector3& from, const platform::Vector3& end);
   void UseSkill();
   void ReportStatuses();
   void Report(const std::string& what);
 
   platform::Ref<GameUnit> unit_;
-  std::vector<platform::Vector3> corners_;
-  size_t next_ = 0;
-  int segment_ = -1;
-  int round_ = -1;
-  float repathIn_ = 0.0f;
-  platform::Vector3 target_;
+  RacePathSteer steer_;
   bool finished_ = false;
   float aimHeld_ = -1.0f;  // seconds the button is down; below 0 while up
   int skillUses_ = 0;
