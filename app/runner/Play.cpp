@@ -5,6 +5,7 @@
 #include <string>
 #include "LobbyPopups.h"
 #include "Road.h"
+#include "Screens.h"
 #include "TutorialPlay.h"
 
 #include "flow/lobby/BaseUILobbyState.h"
@@ -31,11 +32,8 @@ struct Sight {
 Sight Look() {
   Sight s;
   s.game = NameOf(Zindle::GameStateManager::Instance()->GetCurrentState().get());
-  auto screen = Zindle::UIStateManager::Instance()->GetCurState();
-  s.screen = NameOf(screen.get());
-  const Zindle::UIState* top = nullptr;
-  for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup) top = node->CurPopup;
-  s.popup = top ? NameOf(top) : "";
+  s.screen = NameOf(Zindle::UIStateManager::Instance()->GetCurState().get());
+  s.popup = screens::TopPopupName();
   return s;
 }
 

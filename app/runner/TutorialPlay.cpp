@@ -1,6 +1,7 @@
 #include "TutorialPlay.h"
 
-#include <cmath>
+#include "Screens.h"
+
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -12,7 +13,6 @@
 #include "framework/states/GameStateManager.h"
 #include "framework/states/UIStateManager.h"
 #include "gamedata/Data.h"
-#include "gamedata/camera/CameraManager.h"
 #include "gamedata/records/UserTutorial.h"
 #include "gamedata/stats/AbilityData.h"
 #include "gamedata/ui/UIManager.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UITest.h"
 #include "racers/course/UnitCourse.h"
+#include "racers/harness/RaceHarness.h"
 #include "racers/unit/GameUnit.h"
 #include "racers/unit/GameUnitModel.h"
 #include "racers/unit/UnitManager.h"
@@ -41,12 +42,7 @@ constexpr float kStrikeReach = 0.8f;   // of the attack range: close enough to s
 constexpr double kLookSeconds = 1.0;   // how long a popup is read before it is closed
 constexpr double kQuietSeconds = 2.0;  // a lobby this long without a popup or a room is settled
 
-std::string PathOf(const platform::GameObject* object) {
-  std::string path;
-  for (const platform::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-    path = "/" + t->gameObject()->name() + path;
-  return path;
-}
+using screens::PathOf;
 
 Vector3 Flat(const Vector3& v) { return Vector3(v.x, 0, v.z); }
 
@@ -142,11 +138,8 @@ class TutorialPlayer {
     GameUnit* avatar = Avatar();
     UIControllerView* controller = Controller();
     if (!target || !avatar || !controller || !skillPath_.empty()) return;
-    const Vector3 d = Flat(target->transform()->position()) - Flat(avatar->transform()->position());
-    if (d.sqrMagnitude() < 1e-6f) return;
-    CameraManager* camera = CameraManager::Instance();
-    const float yaw = camera ? camera->GetMainCameraEulerAngles().y : 0.0f;
-    const float a = std::atan2(d.z, d.x) + yaw * 0.017453292f;
+    Vector2 stick;
+    if (!RaceStickToward(avatar->transform()->position(), target->transform()->position(), stick)) return;
     if (!steering_) {
       auto area = platform::UITest::ScreenCenter(controller->gameObject());
       if (!area) return;
@@ -157,7 +150,7 @@ class TutorialPlayer {
       fingerAt_ = pressAt_;
       steering_ = true;
     }
-    const Vector2 to = pressAt_ + Vector2(std::cos(a), std::sin(a)) * kStickPixels;
+    const Vector2 to = pressAt_ + stick * kStickPixels;
     if ((to - fingerAt_).sqrMagnitude() > 1.0f) {
       platform::UITest::MoveTo(to);
       fingerAt_ = to;
@@ -263,11 +256,7 @@ bool PlayLobbyTutorial(harness::GameHarness& game, harness::HarnessWorld& world,
       return false;
     }
     // The tutorial is over: what it opened is closed again.
-    auto screen = Zindle::UIStateManager::Instance()->GetCurState();
-    const Zindle::UIState* top = nullptr;
-    for (const Zindle::UIState* node = screen.get(); node && node->CurPopup; node = node->CurPopup)
-      top = node->CurPopup;
-    if (!top) {
+    if (screens::TopPopupName().empty()) {
       const double now = platform::Time::time();
       if (platform::room::RoomClient::Current().InRoom())
         quietSince = -1;

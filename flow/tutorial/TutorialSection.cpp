@@ -3,8 +3,6 @@
 #include "flow/roots/GameAccessManager.h"
 #include "framework/events/EventName.h"
 #include "framework/states/UIStateManager.h"
-#include "platform/core/Random.h"
-#include "platform/nav/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/tasks/Timing.h"
 #include "racers/unit/GameUnit.h"
@@ -32,13 +30,7 @@ platform::Vector3 TutorialSection::GetRandomPlacePosition() {
 
 platform::Vector3 TutorialSection::GetRandomPlacePosition(const platform::Vector3& center) {
   if (!SectionTutorialRoot()) return platform::Vector3::zero();
-  for (int i = 0; i < kNearTries; ++i) {
-    const platform::Vector3 point =
-        center + platform::Random::insideUnitSphere() * platform::Random::Range(kNearMin, kNearRange);
-    platform::NavMeshHit hit;
-    if (platform::NavMesh::SamplePosition(point, hit, kNearRange, platform::NavMesh::AllAreas)) return hit.position;
-  }
-  return platform::Vector3::zero();
+  return SectionRandomPointNear(center, kNearTries, kNearMin, kNearRange);
 }
 
 void TutorialSectionElement::SetFence(bool on) {

@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/tasks/Timing.h"
 
 namespace {
@@ -34,6 +35,15 @@ platform::Vector3 SectionRandomPointIn(const platform::Transform* box) {
   const float x = platform::Random::Range(-scale.x / 2, scale.x / 2);
   const float z = platform::Random::Range(-scale.z / 2, scale.z / 2);
   return box->position() + platform::Vector3(x, 0, z);
+}
+
+platform::Vector3 SectionRandomPointNear(const platform::Vector3& center, int tries, float min, float max) {
+  for (int i = 0; i < tries; ++i) {
+    const platform::Vector3 point = center + platform::Random::insideUnitSphere() * platform::Random::Range(min, max);
+    platform::NavMeshHit hit;
+    if (platform::NavMesh::SamplePosition(point, hit, max, platform::NavMesh::AllAreas)) return hit.position;
+  }
+  return platform::Vector3::zero();
 }
 
 // --- Section -----------------------------------------------------------------------------

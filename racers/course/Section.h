@@ -20,6 +20,10 @@
 // A point drawn evenly over the box of `box`: its position plus up to half
 // its local X and Z scale either way; the origin without a box.
 platform::Vector3 SectionRandomPointIn(const platform::Transform* box);
+// The first of up to `tries` points `min` to `max` away from `center` that
+// lies within `max` of the navigation mesh, snapped onto it; the origin when
+// none does.
+platform::Vector3 SectionRandomPointNear(const platform::Vector3& center, int tries, float min, float max);
 
 // A segment of a course copy.
 class BaseSectionElement : public platform::Component {

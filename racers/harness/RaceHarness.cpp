@@ -209,6 +209,17 @@ void RacePathSteer::Repath(const platform::Vector3& from, const platform::Vector
   repathIn_ = kRepathSeconds;
 }
 
+bool RaceStickToward(const platform::Vector3& from, const platform::Vector3& to, platform::Vector2& stick) {
+  const platform::Vector3 d = RaceFlat(to) - RaceFlat(from);
+  if (d.sqrMagnitude() < 1e-6f) return false;
+  // The stick that gives this world direction under the camera's yaw.
+  CameraManager* camera = CameraManager::Instance();
+  const float yaw = camera ? camera->GetMainCameraEulerAngles().y : 0.0f;
+  const float a = std::atan2(d.z, d.x) + yaw * 0.017453292f;
+  stick = platform::Vector2(std::cos(a), std::sin(a));
+  return true;
+}
+
 bool RacePathSteer::Steer(GameUnit& unit, float dt, platform::Vector2& stick) {
   GameUnitModel* model = unit.UnitModel();
   platform::Vector3 end;
@@ -222,14 +233,7 @@ bool RacePathSteer::Steer(GameUnit& unit, float dt, platform::Vector2& stick) {
   }
   while (next_ + 1 < corners_.size() && (RaceFlat(corners_[next_]) - RaceFlat(at)).magnitude() < kCornerReach) ++next_;
   target_ = corners_[next_];
-  const platform::Vector3 d = RaceFlat(target_) - RaceFlat(at);
-  if (d.sqrMagnitude() < 1e-6f) return false;
-  // The stick that gives this world direction under the camera's yaw.
-  CameraManager* camera = CameraManager::Instance();
-  const float yaw = camera ? camera->GetMainCameraEulerAngles().y : 0.0f;
-  const float a = std::atan2(d.z, d.x) + yaw * 0.017453292f;
-  stick = platform::Vector2(std::cos(a), std::sin(a));
-  return true;
+  return RaceStickToward(at, target_, stick);
 }
 
 // Held like the button: down when the skill is ready, up a moment later.

@@ -93,6 +93,10 @@ class RaceHarness {
   std::vector<platform::Ref<PlayerAIUnit>> aiUnits_;
 };
 
+// The stick (unit length) that moves a racer at `from` toward `to` on the
+// ground plane under the main camera's yaw; false when the two meet there.
+bool RaceStickToward(const platform::Vector3& from, const platform::Vector3& to, platform::Vector2& stick);
+
 // Steers a racer along a navigation path to the end of its current segment
 // on its own course copy; the path is found again at each new segment and
 // every half second.
