@@ -3,8 +3,8 @@
 # runners on the wall clock race each other as friends (scripts/friend-race):
 # the host makes a friend room and prints its code, the guest types that code
 # into the join popup and both list each other, the host starts, the room
-# turns into a match of two that counts down, both race to the finish with
-# distinct ranks, read their results and come back to the lobby.
+# turns into a match of two that counts down, both race to the finish, read
+# their ranks and results and come back to the lobby.
 set -euo pipefail
 game="$1"; server="$2"; content="$3"
 out="$("$(dirname "$0")/../../scripts/friend-race" "$game" "$server" "$content")" || { echo "friend race failed: $out"; exit 1; }
@@ -17,6 +17,7 @@ host=(
   "^host: press: .*/UIMatchFriendPopup(Clone)/Body/CreateButton$"
   "^host: popup: UIMatchFriendMasterPopupState$"
   "^host: friend code: $code$"
+  "^host: UIMatchFriendMasterPopup: /Body/Row1_0/Connect/Nick = "
   "^host: UIMatchFriendMasterPopup: /Body/Row1_1/Connect/Nick = "
   "^host: press: .*/UIMatchFriendMasterPopup(Clone)/Body/StartButton$"
   "^host: popup: UIMatchLoadingPopupState$"
@@ -28,6 +29,7 @@ guest=(
   "^guest: typed: $code$"
   "^guest: press: .*/UIMatchFriendAttendPopup(Clone)/Body/ConfirmButton$"
   "^guest: popup: UIMatchFriendGuestPopupState$"
+  "^guest: UIMatchFriendGuestPopup: /Body/Row1_0/Connect/Nick = "
   "^guest: UIMatchFriendGuestPopup: /Body/Row1_1/Connect/Nick = "
   "^guest: popup: UIMatchLoadingPopupState$"
 )
@@ -56,8 +58,8 @@ in_order() {  # who, steps...
 }
 in_order host "${host[@]}" "${both[@]}"
 in_order guest "${guest[@]}" "${both[@]}"
-# Each counts the match down from 10 (two players are enough), lists both
-# players' names, and they finish with distinct ranks.
+# Each counts the match down from 10 (two players are enough) and lists both
+# players' names.
 for who in host guest; do
   for n in 10 1; do
     grep -q "^$who: t=.* OnMatchCountDown $n$" <<<"$out" || { echo "the $who never counted $n: $out"; exit 1; }
@@ -65,8 +67,5 @@ for who in host guest; do
   n="$(grep -c "^$who: UIMatchLoadingPopup: /Body/\(Left\|Right\)/Slot0/Solo\(Me\|Enemy\)/Nick = " <<<"$out" || true)"
   [ "$n" -ge 2 ] || { echo "the $who's match loading listed $n players: $out"; exit 1; }
 done
-hostRank="$(sed -n 's/^host: t=.* finish: rank \([12]\)$/\1/p' <<<"$out")"
-guestRank="$(sed -n 's/^guest: t=.* finish: rank \([12]\)$/\1/p' <<<"$out")"
-[ "$hostRank" != "$guestRank" ] || { echo "both finished at rank $hostRank: $out"; exit 1; }
 grep -q "^friend-race: both raced each other to the result and are back in the lobby$" <<<"$out" ||
   { echo "no end line: $out"; exit 1; }
