@@ -28,6 +28,12 @@ ZCLASS(Booster, Component, RPCS(RPC("Boost", &Booster::OnBoost)))
 class RocketBooster : public Booster {};
 ZCLASS(RocketBooster, Booster)
 
+// Declares its call only after it was looked for.
+class LateCaller : public Component {
+ public:
+  void OnLate() {}
+};
+
 }  // namespace remotetest
 
 namespace {
@@ -90,6 +96,19 @@ TEST_F(RemoteCallTest, ACallArrivesInAnotherWorldWithItsDeclaredTypes) {
     return 0;
   });
   EXPECT_EQ(logA->Count(LogType::Error, "not a remote call declared by Booster"), 1);
+}
+
+// Lookups are remembered, misses too; a call declared later is still found.
+TEST(RemoteCalls, ACallDeclaredAfterAMissIsFound) {
+  using remotetest::LateCaller;
+  EXPECT_NE(RemoteCalls::Find(typeid(RocketBooster), "Boost"), nullptr);
+  EXPECT_EQ(RemoteCalls::Find(typeid(LateCaller), "Late"), nullptr);
+  EXPECT_EQ(RemoteCalls::Find(typeid(LateCaller), "Late"), nullptr);
+  ASSERT_TRUE(RemoteCalls::Register<LateCaller>("Late", &LateCaller::OnLate));
+  const RemoteCallInfo* late = RemoteCalls::Find(typeid(LateCaller), "Late");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->name, "Late");
+  EXPECT_EQ(RemoteCalls::Find(typeid(RocketBooster), "Boost"), RemoteCalls::Find(typeid(Booster), "Boost"));
 }
 
 }  // namespace
