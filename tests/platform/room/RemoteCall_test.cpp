@@ -28,6 +28,19 @@ ZCLASS(Booster, Component, RPCS(RPC("Boost", &Booster::OnBoost)))
 class RocketBooster : public Booster {};
 ZCLASS(RocketBooster, Booster)
 
+// Hears "Relay" n; one that relays calls "Relay" n - 1 on its own view from
+// inside the handler.
+class Relay : public Component {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  bool relays = false;
+  void OnRelay(int32_t n) {
+    heard->push_back("relay " + std::to_string(n));
+    if (relays && n > 0) gameObject()->GetComponent<NetworkView>()->RPC(&Relay::OnRelay, n - 1);
+  }
+};
+ZCLASS(Relay, Component, RPCS(RPC("Relay", &Relay::OnRelay)))
+
 // Declares its call only after it was looked for.
 class LateCaller : public Component {
  public:
@@ -96,6 +109,26 @@ TEST_F(RemoteCallTest, ACallArrivesInAnotherWorldWithItsDeclaredTypes) {
     return 0;
   });
   EXPECT_EQ(logA->Count(LogType::Error, "not a remote call declared by Booster"), 1);
+}
+
+// A call made from inside a handler runs at once on every component, and the
+// outer call then goes on to the components after the first.
+TEST_F(RemoteCallTest, ACallFromInsideAHandlerReachesEveryComponentAndTheOuterCallGoesOn) {
+  using remotetest::Relay;
+  GameClient& a = Add("A");
+  a.Do([](RoomClient& rc) { return rc.CreateRoom("Race"); });
+  ASSERT_TRUE(Settle([&] { return a.client().InRoom(); }));
+  std::vector<std::string> first, second;
+  a.Do([&](RoomClient& rc) {
+    GameObject* unit = rc.Instantiate("Unit/PlayerUnit", {}, Quaternion::identity());
+    Relay* relay = unit->AddComponent<Relay>();
+    relay->heard = &first;
+    relay->relays = true;
+    unit->AddComponent<Relay>()->heard = &second;
+    return unit->GetComponent<NetworkView>()->RPC(&Relay::OnRelay, 2);
+  });
+  EXPECT_EQ(first, (std::vector<std::string>{"relay 2", "relay 1", "relay 0"}));
+  EXPECT_EQ(second, (std::vector<std::string>{"relay 0", "relay 1", "relay 2"}));
 }
 
 // Lookups are remembered, misses too; a call declared later is still found.
