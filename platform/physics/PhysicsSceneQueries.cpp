@@ -24,10 +24,13 @@ struct QueryHit {
 };
 
 // Keeps the nearest hit, or the nearest hit per collider when collecting all
-// (the nearest alone needs no heap).
+// (the nearest alone needs no heap; all of them go on a list that every such
+// query reuses, since queries never run inside one another).
 class HitSet {
  public:
-  explicit HitSet(bool all) : all_(all) {}
+  explicit HitSet(bool all) : all_(all), hits_(Reused()) {
+    if (all_) hits_.clear();
+  }
   // Returns the fraction the search may still look to.
   float Add(const QueryHit& hit, float currentLimit) {
     if (!all_) {
@@ -44,6 +47,7 @@ class HitSet {
     return currentLimit;
   }
   const QueryHit* nearest() const { return any_ ? &nearest_ : nullptr; }
+  size_t size() const { return all_ ? hits_.size() : any_ ? 1 : 0; }
   template <class F>
   void ForEach(F&& f) const {
     if (!all_) {
@@ -54,10 +58,14 @@ class HitSet {
   }
 
  private:
+  static std::vector<QueryHit>& Reused() {
+    static thread_local std::vector<QueryHit> list;
+    return list;
+  }
   bool all_;
   bool any_ = false;
   QueryHit nearest_;
-  std::vector<QueryHit> hits_;
+  std::vector<QueryHit>& hits_;
 };
 
 int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
@@ -305,6 +313,7 @@ std::vector<RaycastHit> PhysicsScene::RayQueryHits(const Vector3& origin, const 
   query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   RayWalk walk(from, to, query);
   broadphase_->rayTest(from, to, walk);
+  out.reserve(query.hits.size());
   query.hits.ForEach([&](const QueryHit& q) { out.push_back(ToHit(q, origin, dir, length, true)); });
   SortHits(out);
   return out;
@@ -396,6 +405,7 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
   radius = std::max(radius, 1e-4f);
   std::vector<Collider*>& atStart = atStartScratch_;
   Overlapping(origin, radius, layerMask, hitTriggers, atStart);
+  if (all) out.reserve(atStart.size());
   if (all)
     for (Collider* c : atStart) {
       RaycastHit hit;
@@ -412,6 +422,7 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
     dynamics_->convexSweepTest(&sphere, from, to, query, 0);
     // The swept hits follow the start overlaps, sorted among themselves.
     const auto swept = static_cast<std::ptrdiff_t>(out.size());
+    out.reserve(out.size() + query.hits.size());
     query.hits.ForEach([&](const QueryHit& q) { out.push_back(ToHit(q, origin, dir, length, false)); });
     SortHits(out, swept);
   }
