@@ -151,9 +151,20 @@ int UnitManager::GetRankIndex(int viewID) const {
 }
 
 void UnitManager::RefreshRankList() {
-  for (const auto& [id, entry] : UnitAllDic)
-    if (GameUnit* unit = entry.unit.get())
-      if (GameUnitModel* model = unit->UnitModel()) model->rank = GetRank(id);
+  // Each value once: ranking every unit against every other is quadratic.
+  rankValues_.clear();
+  for (const auto& [id, entry] : UnitAllDic) rankValues_.push_back(RankValueOf(entry));
+  size_t i = 0;
+  for (const auto& [id, entry] : UnitAllDic) {
+    const double value = rankValues_[i++];
+    GameUnit* unit = entry.unit.get();
+    GameUnitModel* model = unit ? unit->UnitModel() : nullptr;
+    if (!model) continue;
+    int ahead = 0;
+    for (double other : rankValues_)
+      if (other > value) ++ahead;
+    model->rank = ahead + 1;
+  }
 }
 
 std::vector<GameUnit*> UnitManager::GetTempRankList() {

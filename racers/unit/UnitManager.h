@@ -85,5 +85,6 @@ class UnitManager : public Zindle::MonoSingletonWithCreateDontDestory<UnitManage
 
  private:
   static void Put(Units& units, GameUnit* unit);
+  std::vector<double> rankValues_;  // reused by RefreshRankList
 };
 ZCLASS(UnitManager, Zindle::ZindleBehaviour)
