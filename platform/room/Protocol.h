@@ -245,9 +245,10 @@ enum class ServerOp : uint8_t {
 struct WelcomeMsg {
   double serverTime = 0;
   double keepAliveSeconds = 0;  // how often a quiet client says something; 0: never needed
+  std::string userId;           // the client's own, or the one the server gave it
   template <class IO>
   void Io(IO& io) {
-    io(serverTime), io(keepAliveSeconds);
+    io(serverTime), io(keepAliveSeconds), io(userId);
   }
 };
 struct OpFailedMsg {

@@ -15,6 +15,7 @@ void RoomClient::Handle(ServerMessage& message) {
         if constexpr (std::is_same_v<M, WelcomeMsg>) {
           synced_ = true;
           keepAliveSeconds_ = m.keepAliveSeconds;
+          if (!m.userId.empty()) local_->userId_ = m.userId;
           syncServerTime_ = m.serverTime;
           syncLocalTime_ = world_->time().realtime;
           SetState(ClientState::ConnectedToMasterServer);

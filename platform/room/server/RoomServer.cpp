@@ -442,8 +442,18 @@ void RoomServer::Handle(Peer& peer, ClientMessage& message) {
           peer.hello = true;
           peer.appVersion = m.appVersion;
           peer.nickName = m.nickName;
-          peer.userId = m.userId;
-          Send(peer, WelcomeMsg{Now(), settings_.idleTimeoutSeconds > 0 ? settings_.idleTimeoutSeconds / 4 : 0});
+          // Like the hosted service, a client without a user id gets a fresh one
+          // (and keeps it), so players tell themselves apart in a room.
+          if (!m.userId.empty()) {
+            peer.userId = m.userId;
+          } else if (peer.userId.empty()) {
+            char id[33];
+            std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(userIds_()),
+                          static_cast<unsigned long long>(userIds_()));
+            peer.userId = id;
+          }
+          Send(peer,
+               WelcomeMsg{Now(), settings_.idleTimeoutSeconds > 0 ? settings_.idleTimeoutSeconds / 4 : 0, peer.userId});
         } else if constexpr (std::is_same_v<M, SetNickNameMsg>) {
           if (room) {
             size_t info = InfoBytes(m.nickName, peer.userId, peer.props);

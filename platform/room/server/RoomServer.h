@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,7 @@ class RoomServer {
   uint64_t nextRoomSeq_ = 1;
   uint64_t nextViewSeq_ = 1;
   uint64_t generatedNames_ = 0;
+  std::mt19937_64 userIds_{std::random_device{}()};  // for clients that bring no user id
   AppStatsMsg lastStats_{-1, -1, -1};
   RoomServerStats stats_;
   Bytes broadcast_;          // the frame being broadcast

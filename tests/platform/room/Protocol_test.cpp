@@ -54,7 +54,7 @@ std::vector<ServerMessage> ServerCorpus() {
   joined.lobbyKeys = {"C0"};
   joined.players = {PlayerInfo{1, "a", "u1", {{"lv", Value("2")}}}, PlayerInfo{2, "b", "u2", {}}};
   return {
-      WelcomeMsg{1234.5},
+      WelcomeMsg{1234.5, 0, "u"},
       OpFailedMsg{ClientOp::JoinRandomRoom, ErrorCode::NoRandomMatchFound, "none"},
       AppStatsMsg{3, 4, 1},
       RoomListMsg{{"Lobby", LobbyType::SqlLobby}, true, {RoomInfo{"1", {{"C1", Value("Friend")}}, 2, 8, true}}},

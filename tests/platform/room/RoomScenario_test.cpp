@@ -214,7 +214,30 @@ TEST_P(RoomScenario, MatchPropertiesObjectsCallsStreamsHandOverAndLateJoiner) {
   EXPECT_TRUE(Until([&] { return b.rec().Has("entered:4") && c.rec().Has("entered:4"); }));
 }
 
+}  // namespace
+
+// A client that brings no user id gets one from the server, as on the hosted
+// service: its own, distinct, and what the others see of it in a room.
+TEST_P(RoomScenario, AClientWithoutAUserIdIsGivenItsOwn) {
+  GameClient& a = Add("A");
+  GameClient& b = Add("B");
+  for (GameClient* g : {&a, &b}) g->client().SetUserId("");
+  for (auto* g : All()) ASSERT_TRUE(g->Do([](RoomClient& rc) { return rc.ConnectUsingSettings(); }));
+  ASSERT_TRUE(Until([&] { return a.client().IsConnectedAndReady() && b.client().IsConnectedAndReady(); }));
+  const std::string idA = a.client().UserId(), idB = b.client().UserId();
+  EXPECT_FALSE(idA.empty());
+  EXPECT_FALSE(idB.empty());
+  EXPECT_NE(idA, idB);
+  for (GameClient* g : {&a, &b}) {
+    ASSERT_TRUE(g->Do([](RoomClient& rc) {
+      return rc.JoinRandomOrCreateRoom(MatchParams("Personal"), "", MatchOptions("Personal"));
+    }));
+    ASSERT_TRUE(Until([&] { return g->client().InRoom(); }));
+  }
+  ASSERT_TRUE(Until([&] { return a.client().CurrentRoom()->PlayerCount() == 2; }));
+  EXPECT_EQ(a.client().CurrentRoom()->GetPlayer(b.client().LocalPlayer()->actorNumber())->userId(), idB);
+  EXPECT_EQ(b.client().CurrentRoom()->GetPlayer(a.client().LocalPlayer()->actorNumber())->userId(), idA);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wires, RoomScenario, ::testing::Values(Wire::InProcess, Wire::Tcp),
                          [](const auto& info) { return info.param == Wire::Tcp ? "Tcp" : "InProcess"; });
-
-}  // namespace
