@@ -1,8 +1,14 @@
 #include "Play.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
+
 #include "LobbyPopups.h"
 #include "Road.h"
 #include "Screens.h"
@@ -16,6 +22,9 @@
 #include "gamedata/game/NetworkDatas.h"
 #include "gamedata/records/UserMain.h"
 #include "gamedata/records/UserNetwork.h"
+#include "platform/core/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "tests/support/game/GameWorlds.h"
 
@@ -37,20 +46,38 @@ Sight Look() {
   return s;
 }
 
+// On the wall clock a frame waits out its share of the game's frame rate, as
+// on a device; the drive loop would spin the processor otherwise.
+class PlayFramePacer : public platform::Component {
+ public:
+  void Update() override {
+    const int fps = platform::Application::targetFrameRate() > 0 ? platform::Application::targetFrameRate() : 60;
+    if (last_) std::this_thread::sleep_until(*last_ + std::chrono::duration<double>(1.0 / fps));
+    last_ = std::chrono::steady_clock::now();
+  }
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> last_;
+};
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
-  // The backend keeps its accounts beside the save: a known folder has one.
-  const bool known = std::filesystem::exists(options.data / "backend.sqlite3");
+  // The backend keeps its accounts beside the save unless it is shared: a
+  // known folder has the one, or the save of an account in the shared one.
+  std::error_code none;
+  const bool known = options.backend.empty() ? std::filesystem::exists(options.data / "backend.sqlite3")
+                                             : !std::filesystem::is_empty(options.data, none) && !none;
   harness::HarnessOptions o;
   o.wire = harness::RoomWire::Remote;
   o.roomHost = options.roomHost;
   o.roomPort = options.roomPort;
   o.contentDirectory = options.content;
-  o.backend.databasePath.clear();
+  o.backend.databasePath = options.backend.string();
   o.backend.dataDirectory = options.data;  // the account stays beside the save
   harness::WorldSpec spec("game");
   spec.dataDirectory = options.data;
+  spec.realtime = options.realtime;
   o.worlds.push_back(spec);
   auto started = harness::StartGameWorlds(std::move(o));
   if (!started) {
@@ -64,6 +91,12 @@ int RunPlay(const PlayOptions& options) {
     std::fprintf(stderr, "zindle-game: \"GlobalScene\" did not load\n");
     return 1;
   }
+  if (options.realtime)
+    world.Do([] {
+      platform::GameObject* pacer = platform::GameObject::Create("FramePacer");
+      pacer->AddComponent<PlayFramePacer>();
+      platform::DontDestroyOnLoad(pacer);
+    });
   Sight seen;
   auto watch = [&] {
     const Sight now = Look();
@@ -111,5 +144,7 @@ int RunPlay(const PlayOptions& options) {
   RoadOptions road;
   road.raceSeconds = options.timeoutSeconds;
   road.watch = watch;
+  road.friendRole = options.friendRole;
+  road.friendCode = options.friendCode;
   return PlayRoad(game, world, road);
 }

@@ -11,14 +11,20 @@
 #include <filesystem>
 #include <string>
 
+#include "Road.h"
+
 struct PlayOptions {
   std::string roomHost = "127.0.0.1";
   uint16_t roomPort = 0;
   std::filesystem::path content;
   std::filesystem::path data;
-  double timeoutSeconds = 300;  // simulated
-  bool lobbyPopups = false;     // then opens and closes each lobby popup
-  bool tutorial = false;        // the tutorial must come (a new player)
+  std::filesystem::path backend;  // the backend's database file; empty: beside the save
+  double timeoutSeconds = 300;    // simulated
+  bool lobbyPopups = false;       // then opens and closes each lobby popup
+  bool tutorial = false;          // the tutorial must come (a new player)
+  bool realtime = false;          // on the wall clock (two processes playing each other)
+  FriendRole friendRole = FriendRole::None;
+  std::string friendCode;  // with FriendRole::Join
 };
 
 // 0 once the lobby runs again after the race (or after the popups' tour); 1

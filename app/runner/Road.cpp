@@ -25,6 +25,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UITest.h"
 #include "racers/unit/GameUnit.h"
 #include "racers/unit/GameUnitModel.h"
@@ -35,6 +37,8 @@ namespace {
 const char* const kRoadLobby = "/UIRoot/CanvasRoot/LobbyView/LobbyMain/";
 // The room server is another process: its replies take real time to come.
 constexpr std::chrono::microseconds kRoadWirePause{1000};
+// How long a person looks at who came before pressing a start.
+constexpr double kRoadLookSeconds = 2;
 
 // Prints the count-downs and the match's start as the screens hear them.
 class RoadEvents : public Zindle::BaseUISubState<> {
@@ -107,6 +111,62 @@ struct Road {
         std::printf("%s: %s\n", templateName.c_str(), line.c_str());
     last = std::move(now);
   }
+  // A popup of `templateName` on top as `state`: the path of its object, else empty.
+  std::string OpenedPopup(const std::string& state, const std::string& templateName) {
+    if (!WaitForPopup(state)) return "";
+    return world.Do([&] { return screens::PathOf(screens::PopupObject(templateName)); });
+  }
+  // The friend match popup: the host makes a room and starts it once a guest
+  // came; a guest types the host's code into the join popup and waits.
+  bool FriendRoom(const std::string& match) {
+    if (!Click(match + "/Body/FriendMatchButton")) return false;
+    const std::string pick = OpenedPopup("UIMatchFriendPopupState", "UIMatchFriendPopup");
+    if (pick.empty()) return false;
+    if (options.friendRole == FriendRole::Host) {
+      if (!Click(pick + "/Body/CreateButton")) return false;
+      const std::string host = OpenedPopup("UIMatchFriendMasterPopupState", "UIMatchFriendMasterPopup");
+      std::string code;
+      if (host.empty() || !Step(
+                              [&] {
+                                platform::GameObject* text = platform::GameObject::Find(host + "/Body/RoomCode");
+                                auto* shown = text ? text->GetComponent<platform::Text>() : nullptr;
+                                code = shown ? shown->text() : "";
+                                return !code.empty();
+                              },
+                              30, "the room's code"))
+        return false;
+      std::printf("friend code: %s\n", code.c_str());
+      std::fflush(stdout);  // the other player's script reads it from here
+      // A guest came once the start can be pressed; a person sees who it is first.
+      std::vector<std::string> shown;
+      double since = -1;
+      if (!Step(
+              [&] {
+                PrintNewTexts("UIMatchFriendMasterPopup", shown);
+                if (!screens::Clickable(host + "/Body/StartButton")) return since = -1, false;
+                if (since < 0) since = platform::Time::time();
+                return platform::Time::time() - since >= kRoadLookSeconds;
+              },
+              options.waitSeconds, "a guest"))
+        return false;
+      return Click(host + "/Body/StartButton");
+    }
+    if (!Click(pick + "/Body/AttendButton")) return false;
+    const std::string join = OpenedPopup("UIMatchFriendAttendPopupState", "UIMatchFriendAttendPopup");
+    if (join.empty() || !Click(join + "/Body/Input")) return false;
+    const bool typed = world.Do([&] {
+      platform::GameObject* input = platform::GameObject::Find(join + "/Body/Input");
+      auto* field = input ? input->GetComponent<platform::InputField>() : nullptr;
+      return field && field->Type(options.friendCode);
+    });
+    if (!typed) {
+      std::fprintf(stderr, "zindle-game: the code field took no typing\n");
+      return false;
+    }
+    std::printf("typed: %s\n", options.friendCode.c_str());
+    if (!Click(join + "/Body/ConfirmButton")) return false;
+    return WaitForPopup("UIMatchFriendGuestPopupState");
+  }
   static bool InLobby() {
     return std::dynamic_pointer_cast<GameLobbyRunState>(Zindle::GameStateManager::Instance()->GetCurrentState()) &&
            std::dynamic_pointer_cast<UILobbyRunState>(Zindle::UIStateManager::Instance()->GetCurState());
@@ -138,16 +198,22 @@ int PlayRoad(harness::GameHarness& game, harness::HarnessWorld& world, const Roa
     screens::PrintTexts("UIMatchPopup", screens::PopupObject("UIMatchPopup"));
     return screens::PathOf(screens::PopupObject("UIMatchPopup"));
   });
-  if (!road.Click(match + "/Body/Tuto_QuickMatchButton")) return 1;
+  if (options.friendRole == FriendRole::None) {
+    if (!road.Click(match + "/Body/Tuto_QuickMatchButton")) return 1;
+  } else if (!road.FriendRoom(match)) {
+    return 1;
+  }
   std::string loading;
+  std::vector<std::string> guestShown;  // a friend room's guest waits for the host's start
   if (!road.Step(
           [&] {
             const std::string top = screens::TopPopupName();
+            if (top == "UIMatchFriendGuestPopupState") road.PrintNewTexts("UIMatchFriendGuestPopup", guestShown);
             if (top == "UIMatchLoadingAIPopupState") loading = "UIMatchLoadingAIPopup";
             if (top == "UIMatchLoadingPopupState") loading = "UIMatchLoadingPopup";
             return !loading.empty();
           },
-          30, "a match-loading popup"))
+          options.friendRole == FriendRole::None ? 30 : options.waitSeconds, "a match-loading popup"))
     return 1;
 
   // The room fills; the loading popup shows who came and the count-down.

@@ -148,6 +148,18 @@ int main(int argc, char** argv) {
                "play a new player's way in: start-up and login on a fresh account (a new temporary data folder "
                "unless --data is given), the Battle tutorial by the canvas UI, printing each page and lesson, then "
                "the lobby");
+  std::string backendFile;
+  cli.add_option("--backend", backendFile,
+                 "with the played game: the backend's database file, which several runners may share (default: "
+                 "beside the save in the data folder)");
+  bool friendHost = false;
+  cli.add_flag("--friend-host", friendHost,
+               "play, but race a friend: make a friend room from the match popup, print its code, start it once "
+               "a guest came (on the wall clock)");
+  std::string friendJoin;
+  cli.add_option("--friend-join", friendJoin,
+                 "play, but race a friend: type this room code into the match popup's join popup (on the wall "
+                 "clock)");
   CLI11_PARSE(cli, argc, argv);
   if (!consoleLines.empty() && !testMode) {
     std::fprintf(stderr, "zindle-game: --console needs --test-mode: a normal build has no console\n");
@@ -171,8 +183,12 @@ int main(int argc, char** argv) {
     ai.aiRacers = aiRacers;
     return RunAIRace(ai);
   }
-  if (play || lobbyPopups || tutorial) {
+  if (play || lobbyPopups || tutorial || friendHost || !friendJoin.empty()) {
     PlayOptions p;
+    p.friendRole = friendHost ? FriendRole::Host : friendJoin.empty() ? FriendRole::None : FriendRole::Join;
+    p.friendCode = friendJoin;
+    p.backend = backendFile;
+    p.realtime = realtime || p.friendRole != FriendRole::None;
     p.lobbyPopups = lobbyPopups;
     p.tutorial = tutorial;
     p.roomHost = room.substr(0, colon);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -187,20 +188,31 @@ Found Locate(std::string_view requested, std::string_view typeName, ObjectPick p
   Result<std::string> path = Normalize(requested);
   if (!path) return Fail(Failure::Refused, "refused \"" + std::string(requested) + "\": " + path.message());
   if (path->empty()) return Fail(Failure::Missing, "no resource at an empty path");
+  ResourceCache& cache = world.Slot<ResourceCache>();
   std::error_code ec;
-  fs::path root = fs::canonical(world.contentDirectory() / "Resources", ec);
-  if (ec) return Fail(Failure::Missing, "no resource \"" + *path + "\" (no resources folder)");
+  std::optional<fs::path> root;  // resolved on the first file not loaded yet
   std::string wrongType;
   for (const FileKind& kind : kKinds) {
     std::string file = *path + kind.suffix;
-    fs::path full = root / file;
-    if (!fs::is_regular_file(full, ec)) continue;
-    if (!Inside(full, root)) {
-      return Fail(Failure::Refused, "refused \"" + *path + "\": " + file + " resolves outside the resources folder");
+    std::string key = "Resources/" + file;
+    Object* object = nullptr;
+    // A file loaded before was found and checked then; asking the file
+    // system again on every load costs a path resolution each time.
+    if (auto it = cache.entries.find(key); it != cache.entries.end()) object = it->second.object();
+    if (!object) {
+      if (!root) {
+        root = fs::canonical(world.contentDirectory() / "Resources", ec);
+        if (ec) return Fail(Failure::Missing, "no resource \"" + *path + "\" (no resources folder)");
+      }
+      fs::path full = *root / file;
+      if (!fs::is_regular_file(full, ec)) continue;
+      if (!Inside(full, *root)) {
+        return Fail(Failure::Refused, "refused \"" + *path + "\": " + file + " resolves outside the resources folder");
+      }
+      Found found = LoadFile(world, kind.kind, *path, key, full);
+      if (!found.object) return found;
+      object = found.object;
     }
-    Found found = LoadFile(world, kind.kind, *path, "Resources/" + file, full);
-    if (!found.object) return found;
-    Object* object = found.object;
     Result<Object*> picked = Error{};
     if (auto* go = dynamic_cast<GameObject*>(object)) {
       picked = detail::PickOnObject(*go, typeName, pick, wanted, *path);

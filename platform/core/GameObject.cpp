@@ -34,7 +34,10 @@ void GameObject::SetLayer(int layer) {
   }
   if (layer_ == layer) return;
   layer_ = layer;
-  if (World* w = world()) w->NoteSpatialChange();
+  if (World* w = world()) {
+    w->NoteSpatialChange();
+    w->NoteWatchedChange();
+  }
 }
 
 void GameObject::SetActive(bool active) {

@@ -14,6 +14,7 @@ void Transform::Touch(bool scale) {
   if (World* w = world()) {
     changeStamp_ = w->NoteSpatialChange();
     if (scale) scaleStamp_ = changeStamp_;
+    if (watchEpoch_ == w->watchEpoch()) w->NoteWatchedChange();
   }
 }
 

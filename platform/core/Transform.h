@@ -91,6 +91,8 @@ class Transform : public Component {
   // chain has a newer stamp.
   uint64_t changeStamp() const { return changeStamp_; }
   uint64_t scaleStamp() const { return scaleStamp_; }
+  // Marks this transform as watched in its world's current watch epoch.
+  void Watch(uint32_t epoch) { watchEpoch_ = epoch; }
 
   virtual bool isRectTransform() const { return false; }
 
@@ -120,6 +122,7 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   uint64_t changeStamp_ = 0;
   uint64_t scaleStamp_ = 0;
+  uint32_t watchEpoch_ = 0;
   bool hasChanged_ = true;
 };
 

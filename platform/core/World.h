@@ -149,6 +149,14 @@ class World {
   // answers the new version, which transforms keep as their change stamps.
   uint64_t spatialVersion() const { return spatialVersion_; }
   uint64_t NoteSpatialChange() { return ++spatialVersion_; }
+  // Watched transforms: one cache (the physics scene's static colliders)
+  // marks the transforms whose moves it must hear of with a fresh epoch,
+  // which drops every older mark; a move of a marked transform, or any
+  // change of layer, bumps the watched version.
+  uint32_t watchEpoch() const { return watchEpoch_; }
+  uint32_t NewWatchEpoch() { return ++watchEpoch_; }
+  uint64_t watchedVersion() const { return watchedVersion_; }
+  void NoteWatchedChange() { ++watchedVersion_; }
 
   // --- per-world state of the higher layers --------------------------------
   // The slot of type T, created (default-constructed) on first use and
@@ -301,6 +309,8 @@ class World {
 
   int lastInstanceId_ = 0;
   uint64_t spatialVersion_ = 0;
+  uint32_t watchEpoch_ = 1;  // transforms start unmarked, at 0
+  uint64_t watchedVersion_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;

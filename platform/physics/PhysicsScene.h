@@ -176,6 +176,7 @@ class PhysicsScene {
   std::vector<Pair> exitsScratch_, entersScratch_, staysScratch_;
   std::vector<std::map<PairKey, Pair>::node_type> sparePairs_;  // the map's nodes, reused step to step
   uint64_t syncedVersion_ = ~uint64_t{0};
+  uint64_t syncedWatched_ = 0;  // the world's watched version at the last sync
   bool structureDirty_ = false;
   bool shapesDirty_ = false;
 };

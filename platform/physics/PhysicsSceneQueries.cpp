@@ -256,9 +256,10 @@ RaycastHit ToHit(const QueryHit& q, const Vector3& origin, const Vector3& direct
   return hit;
 }
 
-void SortHits(std::vector<RaycastHit>& hits) {
-  if (hits.size() < 2) return;  // the sort's buffer is a heap block
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+// Sorts the hits from `first` on.
+void SortHits(std::vector<RaycastHit>& hits, std::ptrdiff_t first = 0) {
+  if (static_cast<std::ptrdiff_t>(hits.size()) - first < 2) return;  // the sort's buffer is a heap block
+  std::stable_sort(hits.begin() + first, hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider()->GetInstanceID() < b.collider()->GetInstanceID();
   });
@@ -393,7 +394,7 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
   if (dynamics_->getNumCollisionObjects() == 0) return out;
   bool hitTriggers = HitTriggers(*this, triggers);
   radius = std::max(radius, 1e-4f);
-  std::vector<Collider*> atStart;
+  std::vector<Collider*>& atStart = atStartScratch_;
   Overlapping(origin, radius, layerMask, hitTriggers, atStart);
   if (all)
     for (Collider* c : atStart) {
@@ -409,10 +410,10 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
     SweepQuery query(*this, layerMask, hitTriggers, all, atStart);
     dynamics_->convexSweepTest(&sphere, from, to, query, 0);
-    std::vector<RaycastHit> swept;
-    query.hits.ForEach([&](const QueryHit& q) { swept.push_back(ToHit(q, origin, dir, length, false)); });
-    SortHits(swept);
-    out.insert(out.end(), swept.begin(), swept.end());
+    // The swept hits follow the start overlaps, sorted among themselves.
+    const auto swept = static_cast<std::ptrdiff_t>(out.size());
+    query.hits.ForEach([&](const QueryHit& q) { out.push_back(ToHit(q, origin, dir, length, false)); });
+    SortHits(out, swept);
   }
   return out;
 }

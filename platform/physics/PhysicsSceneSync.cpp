@@ -407,11 +407,22 @@ void PhysicsScene::Sync() {
   const bool all = structureDirty_ || syncedVersion_ == ~uint64_t{0};
   const uint64_t since = syncedVersion_;
   if (structureDirty_) ResolveStructure();
+  // Static colliders (the level) seldom move: their transforms and those
+  // above them are watched, and they are looked at only after one of those
+  // moved or a layer changed.
+  const bool statics = all || shapesDirty_ || world_->watchedVersion() != syncedWatched_;
+  if (all) {
+    const uint32_t epoch = world_->NewWatchEpoch();
+    for (Collider* c : colliders_)
+      if (!c->state_->home && !c->state_->attached)
+        for (Transform* t = c->state_->owner->transform(); t; t = t->parent()) t->Watch(epoch);
+  }
   shapesDirty_ = false;
   for (Rigidbody* b : bodies_)
     if (all || MovedSince(b->state_->owner->transform(), nullptr, since)) PushBody(b);
   for (Collider* c : colliders_) {
     const ColliderState& s = *c->state_;
+    if (!statics && !s.home && !s.attached && s.object && !s.refreshPairs) continue;
     if (all || s.needsShape || s.refreshPairs || (!s.home && !s.object) || s.owner->layer() != s.layer ||
         MovedSince(s.owner->transform(), s.home ? s.home->state_->owner->transform() : nullptr, since))
       PushCollider(c);
@@ -420,6 +431,7 @@ void PhysicsScene::Sync() {
     if (b->state_->compoundDirty) RebuildCompound(b);
   retired_.clear();
   syncedVersion_ = world_->spatialVersion();
+  syncedWatched_ = world_->watchedVersion();
 }
 
 Bounds PhysicsScene::BoundsOf(Collider* c) {

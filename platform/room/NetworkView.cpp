@@ -106,11 +106,20 @@ bool NetworkView::InvokeRpc(const std::string& method, const std::vector<Value>&
   GameObject* object = gameObject();
   if (!object) return false;
   bool found = false, taken = false;
-  // Handlers may add or destroy components: walk a snapshot, skipping the dead.
-  std::vector<Ref<Component>> components;
-  for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
-  for (const Ref<Component>& ref : components) {
-    Component* c = ref.get();
+  // Handlers may add or destroy components: walk a snapshot, skipping the
+  // dead. Snapshots share one stack (a handler's own calls arrive inside
+  // it), so a call allocates nothing.
+  static thread_local std::vector<Ref<Component>> snapshots;
+  const size_t base = snapshots.size();
+  struct Pop {
+    size_t base;
+    ~Pop() { snapshots.resize(base); }
+  } pop{base};
+  for (const auto& owned : object->components())
+    if (owned && owned->IsAlive()) snapshots.emplace_back(owned.get());
+  const size_t end = snapshots.size();
+  for (size_t i = base; i < end; ++i) {
+    Component* c = snapshots[i].get();
     if (!c) continue;
     const RemoteCallInfo* call = RemoteCalls::Find(typeid(*c), method);
     if (!call) continue;

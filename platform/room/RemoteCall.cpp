@@ -1,5 +1,7 @@
 #include "platform/room/RemoteCall.h"
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -30,19 +32,42 @@ const RemoteCallInfo* FindOn(std::type_index type, std::string_view name, int de
   return nullptr;
 }
 
+// Every call that arrives looks its method up on each component of its
+// object, most of which have none; the answers, misses too, are kept per
+// thread until a call is added.
+std::atomic<uint64_t> gGeneration{0};
+
+struct Answers {
+  uint64_t generation = ~uint64_t{0};
+  std::map<std::pair<std::type_index, std::string>, const RemoteCallInfo*> byOwner;
+};
+
 }  // namespace
 
 bool RemoteCalls::Add(RemoteCallInfo info) {
   Registry& r = TheRegistry();
   auto key = std::pair{info.owner, info.name};
   if (r.byOwner.contains(key)) return false;
+  gGeneration.fetch_add(1, std::memory_order_relaxed);
   const RemoteCallInfo& stored = r.calls.emplace_back(std::move(info));
   r.byOwner.emplace(std::move(key), &stored);
   r.byMethodType.emplace(stored.methodType, &stored);
   return true;
 }
 
-const RemoteCallInfo* RemoteCalls::Find(std::type_index type, std::string_view name) { return FindOn(type, name, 0); }
+const RemoteCallInfo* RemoteCalls::Find(std::type_index type, std::string_view name) {
+  thread_local Answers answers;
+  const uint64_t generation = gGeneration.load(std::memory_order_relaxed);
+  if (answers.generation != generation) {
+    answers.byOwner.clear();
+    answers.generation = generation;
+  }
+  auto key = std::pair{type, std::string(name)};
+  if (auto it = answers.byOwner.find(key); it != answers.byOwner.end()) return it->second;
+  const RemoteCallInfo* found = FindOn(type, name, 0);
+  answers.byOwner.emplace(std::move(key), found);
+  return found;
+}
 
 std::vector<const RemoteCallInfo*> RemoteCalls::WithMethodType(std::type_index methodType) {
   std::vector<const RemoteCallInfo*> out;

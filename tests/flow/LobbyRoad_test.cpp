@@ -305,6 +305,7 @@ TEST_F(LobbyRoad, FourPlayersQuickMatchRaceAndReadTheirOwnResultsBackToTheLobby)
   EXPECT_EQ(std::count(driven.begin(), driven.end(), true), 4) << "every racer driven";
   h->StepRounds(3);
   std::set<int> ranks;
+  std::string views;
   std::vector<bool> rose(h->size(), false);
   for (size_t i = 0; i < h->size(); ++i) {
     SCOPED_TRACE(names[i]);
@@ -315,6 +316,15 @@ TEST_F(LobbyRoad, FourPlayersQuickMatchRaceAndReadTheirOwnResultsBackToTheLobby)
     W(i).Do([&] {
       const int rank = Data::Game::Dungeon()->rank;
       ranks.insert(rank);
+      // Each world ranks from its own view; say what it saw should two agree.
+      views += "\n" + names[i] + " is " + std::to_string(rank) + ":";
+      for (const auto& [id, entry] : UnitManager::Instance()->UnitAllDic) {
+        const UserData::StatusData* status = entry.record ? entry.record->status.get() : nullptr;
+        if (!status) continue;
+        views += " [view " + std::to_string(id) + " round " + std::to_string(status->round) + " segment " +
+                 std::to_string(status->sectionIndex) + " rank " +
+                 std::to_string(UnitManager::Instance()->GetRank(id)) + "]";
+      }
       rose[i] = Data::User::Main()->level > levelBefore[i];
       auto* popup = RoadTop<UIDungeonResultPopupState>();
       ASSERT_TRUE(popup && popup->View);
@@ -334,7 +344,7 @@ TEST_F(LobbyRoad, FourPlayersQuickMatchRaceAndReadTheirOwnResultsBackToTheLobby)
       Zindle::UIStateManager::Send("ClosePopup");  // the back key
     });
   }
-  EXPECT_EQ(ranks, (std::set<int>{1, 2, 3, 4}));
+  EXPECT_EQ(ranks, (std::set<int>{1, 2, 3, 4})) << views;
   h->StepRounds(2);
   for (size_t i = 0; i < h->size(); ++i) {
     const std::string confirm = W(i).Do([] {

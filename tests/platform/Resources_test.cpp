@@ -82,6 +82,26 @@ TEST(Resources, CachesPerWorldAndRetriesMisses) {
   EXPECT_NE(Resources::Load("Late"), late);  // `other` is current now
 }
 
+// What was loaded is served from memory, as from a built game, while a file
+// not loaded yet is still looked for on disk.
+TEST(Resources, LoadedFilesStayWithoutTheirFiles) {
+  ContentWorld w;
+  w.Write("Resources/Kept.txt", "kept");
+  w.Write("Resources/Both.prefab.json", "{}");
+  w.Write("Resources/Both.txt", "text");
+  Object* kept = Resources::Load("Kept");
+  Object* both = Resources::Load("Both");
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(both, nullptr);
+  std::filesystem::remove(w.content() / "Resources/Kept.txt");
+  std::filesystem::remove(w.content() / "Resources/Both.prefab.json");
+  EXPECT_EQ(Resources::Load("Kept"), kept);
+  EXPECT_EQ(Resources::Load("Both"), both);
+  auto* text = Resources::Load<TextAsset>("Both");  // the next kind, never loaded, comes from disk
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "text");
+}
+
 TEST(Resources, RefusesPathsLeavingTheResourcesFolder) {
   ContentWorld w;
   w.Write("Secret.txt", "outside");

@@ -28,6 +28,25 @@ ZCLASS(Booster, Component, RPCS(RPC("Boost", &Booster::OnBoost)))
 class RocketBooster : public Booster {};
 ZCLASS(RocketBooster, Booster)
 
+// Hears "Relay" n; one that relays calls "Relay" n - 1 on its own view from
+// inside the handler.
+class Relay : public Component {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  bool relays = false;
+  void OnRelay(int32_t n) {
+    heard->push_back("relay " + std::to_string(n));
+    if (relays && n > 0) gameObject()->GetComponent<NetworkView>()->RPC(&Relay::OnRelay, n - 1);
+  }
+};
+ZCLASS(Relay, Component, RPCS(RPC("Relay", &Relay::OnRelay)))
+
+// Declares its call only after it was looked for.
+class LateCaller : public Component {
+ public:
+  void OnLate() {}
+};
+
 }  // namespace remotetest
 
 namespace {
@@ -90,6 +109,39 @@ TEST_F(RemoteCallTest, ACallArrivesInAnotherWorldWithItsDeclaredTypes) {
     return 0;
   });
   EXPECT_EQ(logA->Count(LogType::Error, "not a remote call declared by Booster"), 1);
+}
+
+// A call made from inside a handler runs at once on every component, and the
+// outer call then goes on to the components after the first.
+TEST_F(RemoteCallTest, ACallFromInsideAHandlerReachesEveryComponentAndTheOuterCallGoesOn) {
+  using remotetest::Relay;
+  GameClient& a = Add("A");
+  a.Do([](RoomClient& rc) { return rc.CreateRoom("Race"); });
+  ASSERT_TRUE(Settle([&] { return a.client().InRoom(); }));
+  std::vector<std::string> first, second;
+  a.Do([&](RoomClient& rc) {
+    GameObject* unit = rc.Instantiate("Unit/PlayerUnit", {}, Quaternion::identity());
+    Relay* relay = unit->AddComponent<Relay>();
+    relay->heard = &first;
+    relay->relays = true;
+    unit->AddComponent<Relay>()->heard = &second;
+    return unit->GetComponent<NetworkView>()->RPC(&Relay::OnRelay, 2);
+  });
+  EXPECT_EQ(first, (std::vector<std::string>{"relay 2", "relay 1", "relay 0"}));
+  EXPECT_EQ(second, (std::vector<std::string>{"relay 0", "relay 1", "relay 2"}));
+}
+
+// Lookups are remembered, misses too; a call declared later is still found.
+TEST(RemoteCalls, ACallDeclaredAfterAMissIsFound) {
+  using remotetest::LateCaller;
+  EXPECT_NE(RemoteCalls::Find(typeid(RocketBooster), "Boost"), nullptr);
+  EXPECT_EQ(RemoteCalls::Find(typeid(LateCaller), "Late"), nullptr);
+  EXPECT_EQ(RemoteCalls::Find(typeid(LateCaller), "Late"), nullptr);
+  ASSERT_TRUE(RemoteCalls::Register<LateCaller>("Late", &LateCaller::OnLate));
+  const RemoteCallInfo* late = RemoteCalls::Find(typeid(LateCaller), "Late");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->name, "Late");
+  EXPECT_EQ(RemoteCalls::Find(typeid(RocketBooster), "Boost"), RemoteCalls::Find(typeid(Booster), "Boost"));
 }
 
 }  // namespace
