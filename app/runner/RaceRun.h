@@ -18,7 +18,7 @@ struct RaceRunOptions {
   uint16_t roomPort = 0;
   std::filesystem::path content;
   std::string scene = "PvPScene_1";
-  double timeoutSeconds = 300;  // simulated
+  double timeoutSeconds = 600;  // simulated; three rounds take about 90 s, held-up AI racers longer
   int aiRacers = 0;             // RunAIRace: the master's AI racers beside the scripted player
 };
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int kMaxPath = 256;
 constexpr int kMaxCorners = 4;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// How far the corridor's position may lie off its first polygon (float slack).
+constexpr float kOnPolygon = 0.01f;
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
   float dx = a.x - b.x, dz = a.z - b.z;
@@ -134,13 +136,14 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     return false;
   }
   FollowObject();
-  return Plan(target);
+  // Following an object moved off every mesh drops the mesh.
+  return state_->data && Plan(target);
 }
 
 bool NavMeshAgent::SearchPath() {
   if (!EnsureOnMesh() || !hasPath_) return false;
   FollowObject();
-  return Plan(destination_);
+  return state_->data && Plan(destination_);
 }
 
 void NavMeshAgent::ResetPath() {
@@ -161,13 +164,25 @@ void NavMeshAgent::FollowObject() {
   float p[3];
   navdetail::ToDt(feet, p);
   corridor.movePosition(p, state_->data->query(), &filter);
-  // Moving over the surface stops at walls and gives up far away: an object
-  // placed elsewhere (a respawn) finds the mesh again where it now is.
-  if (FlatDistance(navdetail::FromDt(corridor.getPos()), feet) > std::max(state_->data->settings().agentRadius, 0.5f)) {
+  // Moving over the surface stops at walls and gives up far away, and a move
+  // over more polygons than the corridor takes in at once leaves its first
+  // polygon behind the position (every later step would start from there):
+  // an object placed elsewhere (a respawn) finds the mesh again where it now is.
+  if (FlatDistance(navdetail::FromDt(corridor.getPos()), feet) > std::max(state_->data->settings().agentRadius, 0.5f) ||
+      !OnFirstPolygon()) {
     bool hadPath = hasPath_;
     if (Locate(feet) && hadPath) Plan(destination_);
   }
   state_->cornerCount = 0;
+}
+
+bool NavMeshAgent::OnFirstPolygon() const {
+  const dtPathCorridor& corridor = state_->corridor;
+  float closest[3];
+  if (dtStatusFailed(
+          state_->data->query()->closestPointOnPoly(corridor.getFirstPoly(), corridor.getPos(), closest, nullptr)))
+    return false;
+  return FlatDistance(navdetail::FromDt(closest), navdetail::FromDt(corridor.getPos())) < kOnPolygon;
 }
 
 void NavMeshAgent::RefreshCorners() {

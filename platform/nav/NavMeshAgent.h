@@ -99,6 +99,8 @@ class NavMeshAgent : public Component {
   bool EnsureOnMesh();
   bool Locate(const Vector3& position);
   void FollowObject();
+  // Whether the corridor's position lies on its first polygon.
+  bool OnFirstPolygon() const;
   bool Plan(const Vector3& target);
   void RefreshCorners();
   std::vector<Vector3> StraightPath() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestWorld.h"
@@ -147,7 +148,7 @@ TEST(GameContent, EverySceneHasTheUIRootOfItsKind) {
 }
 
 TEST(GameContent, TheRaceScenesHaveACameraRigAndFadingWalls) {
-  for (const char* scene : {"PvPScene_1", "PvPScene_2"}) {
+  for (const auto& [scene, wallCount] : {std::pair{"PvPScene_1", 4u}, std::pair{"PvPScene_2", 4u}}) {
     test::TestWorld w;
     ASSERT_TRUE(SceneManager::LoadScene(scene));
     CameraManager* camera = CameraManager::Instance();
@@ -155,7 +156,7 @@ TEST(GameContent, TheRaceScenesHaveACameraRigAndFadingWalls) {
     EXPECT_EQ(camera->MainCamera.get(), platform::Camera::main());
     EXPECT_TRUE(camera->isAlpha);
     std::vector<WallAlphaRenderer*> walls = platform::FindObjectsOfType<WallAlphaRenderer>();
-    EXPECT_EQ(walls.size(), 2u) << scene;
+    EXPECT_EQ(walls.size(), wallCount) << scene;
     for (WallAlphaRenderer* wall : walls) {
       EXPECT_EQ(wall->gameObject()->layer(), Layer::LAYER_WALL());
       EXPECT_NE(wall->renderer.get(), nullptr);

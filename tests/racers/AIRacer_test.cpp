@@ -2,17 +2,21 @@
 // skill timer on the device clock (the cool-down plus a delay from the
 // difficulty's list, only while the racer may move), the aimed value a skill
 // fires with, the speed factor against the local player's racer, the ground
-// check that stops and starts the agent, and path following that waits for a
-// path.
+// check that stops and starts the agent, path following that waits for a
+// path, and a racer alone running its three rounds, respawns included, in
+// about the 90 seconds the course is laid out for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "RacerWorld.h"
 #include "gamedata/Data.h"
+#include "gamedata/game/GameDungeon.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "racers/ai/PlayerAIUnit.h"
 #include "racers/course/Section.h"
@@ -280,6 +284,31 @@ TEST_F(AIRacer, FromTheStartTheRacerFollowsItsPathToTheEndOfItsSegment) {
   for (int frame = 0; frame < 50 * 20 && model->SectionIndex() == 0; ++frame) w->Step();
   EXPECT_EQ(model->SectionIndex(), 1);
   EXPECT_EQ(model->Round(), 1);
+}
+
+TEST_F(AIRacer, AloneOnTheCourseTheRacerRunsItsThreeRoundsWithoutHangingOnAWall) {
+  PlayerAIUnit* unit = CreateAI("UNIT_2", root->GetStartPosition());
+  ASSERT_NE(unit, nullptr);
+  StartRace({unit});
+  GameUnitModel* model = unit->UnitModel();
+  const float start = platform::Time::time();
+  // The longest time the racer made no headway (half a unit) toward anywhere.
+  Vector3 lastMoved = unit->transform()->position();
+  float lastMovedAt = start, longestHold = 0;
+  while (!model->IsGoal() && platform::Time::time() - start < 150) {
+    w->Step(0.02);
+    const float now = platform::Time::time();
+    if ((unit->transform()->position() - lastMoved).magnitude() > 0.5f) {
+      lastMoved = unit->transform()->position();
+      lastMovedAt = now;
+    }
+    longestHold = std::max(longestHold, now - lastMovedAt);
+  }
+  const float took = platform::Time::time() - start;
+  ASSERT_TRUE(model->IsGoal()) << "round " << model->Round() << " segment " << model->SectionIndex();
+  EXPECT_EQ(model->Round(), Data::Game::Dungeon()->maxRound + 1);
+  EXPECT_LT(took, 120.0f);
+  EXPECT_LT(longestHold, 1.5f);
 }
 
 }  // namespace

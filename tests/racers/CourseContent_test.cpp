@@ -76,8 +76,10 @@ TEST(CourseContent, ARacerWalkingIntoItsEndWallOnPvPScene1ReachesTheNextSegment)
   GameUnitModel* model = unit->UnitModel();
   ASSERT_NE(model->Section, nullptr);
   EXPECT_EQ(model->SectionIndex(), 0);
-  // Past the start walls, just before segment 0's end wall (z 18).
-  unit->transform()->SetPosition(Vector3(-2, 0, 15));
+  // Past the start walls and the segment's obstacles, just before its end wall.
+  const float endZ = root->SectionEndPosition(0).z;
+  EXPECT_GT(endZ, 10.0f);
+  unit->transform()->SetPosition(Vector3(-2, 0, endZ - 3));
   w->Step();
   for (int frame = 0; frame < 240 && model->SectionIndex() == 0; ++frame) {
     model->direction = Vector3(0, 0, 1);

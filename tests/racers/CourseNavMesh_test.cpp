@@ -1,9 +1,13 @@
-// The race scenes' navigation meshes as an AI racer uses them: from every
-// corner and the middle of each segment's spawn box of the "_AI" copy (and,
-// for the first segment, of the start area) a complete path leads to that
-// segment's end wall, and no stretch of it passes over the water.
+// The race scenes' navigation meshes, as built when the scene loads, used by
+// an AI racer: from every corner and the middle of each segment's spawn box of
+// the "_AI" copy (and, for the first segment, of the start area) a complete
+// path leads to that segment's end wall, and no stretch of it passes over the
+// water; and the mesh keeps the agent's radius from the side walls each
+// segment of the copy switches on, which the mesh was built without.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "gamedata/Data.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/LocalNavMeshBuilder.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "racers/course/DeadGround.h"
@@ -39,6 +44,13 @@ bool CrossesWater(const std::vector<Vector3>& corners, const std::vector<platfor
     }
   }
   return false;
+}
+
+// Distance on the ground plane from `p` to the box `b`.
+float FlatDistanceToBox(const Vector3& p, const platform::Bounds& b) {
+  const float dx = std::max({b.min().x - p.x, 0.0f, p.x - b.max().x});
+  const float dz = std::max({b.min().z - p.z, 0.0f, p.z - b.max().z});
+  return std::sqrt(dx * dx + dz * dz);
 }
 
 TEST(CourseNavMesh, EverySegmentOfEachAICopyHasAPathFromItsSpawnBoxToItsEndWallAroundTheWater) {
@@ -82,6 +94,54 @@ TEST(CourseNavMesh, EverySegmentOfEachAICopyHasAPathFromItsSpawnBoxToItsEndWallA
       }
     }
     EXPECT_TRUE(aroundWater) << "no segment leads past the water";
+  }
+}
+
+TEST(CourseNavMesh, TheMeshKeepsTheAgentRadiusFromEverySideWallOfEachAICopySegment) {
+  racertest::RacerWorld w;
+  Data::Instance()->Initialize();
+  for (const auto& [scene, copyName] :
+       {std::pair{"PvPScene_1", "Section_1_AI"}, std::pair{"PvPScene_2", "Section_2_AI"}}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(platform::SceneManager::LoadScene(scene));
+    w->Step();
+    std::vector<platform::LocalNavMeshBuilder*> builders = platform::FindObjectsOfType<platform::LocalNavMeshBuilder>();
+    ASSERT_EQ(builders.size(), 1u);
+    const float radius = builders[0]->settings().agentRadius;
+    // The build's voxels are a third of the radius: the mesh's edges may lie that much off.
+    const float slack = radius / 3 + 0.01f;
+    auto* copy = PoolManager::SectionPool()->Spawn<DungeonSectionObject>(copyName);
+    ASSERT_NE(copy, nullptr);
+    for (int index = 0; index < copy->GetSectionCount(); ++index) {
+      SCOPED_TRACE(index);
+      auto* section = dynamic_cast<Section*>(copy->sectionList[static_cast<size_t>(index)].get());
+      ASSERT_NE(section, nullptr);
+      section->OnEnter();
+      std::vector<platform::Bounds> walls;
+      for (const auto& wall : section->goStartSideWalls)
+        if (auto* c = wall->GetComponent<platform::Collider>()) walls.push_back(c->bounds());
+      ASSERT_FALSE(walls.empty());
+      float zMin = walls[0].min().z, zMax = walls[0].max().z;
+      for (const platform::Bounds& b : walls) {
+        zMin = std::min(zMin, b.min().z);
+        zMax = std::max(zMax, b.max().z);
+      }
+      float nearest = 1e9f;
+      int onMesh = 0;
+      for (float z = zMin; z <= zMax; z += 0.5f)
+        for (float x = -5; x <= 5; x += 0.05f) {
+          platform::NavMeshHit hit;
+          // The mesh lies up to a voxel above the ground: on it where it is right above the point.
+          if (!platform::NavMesh::SamplePosition(Vector3(x, 0, z), hit, 0.5f, platform::NavMesh::AllAreas) ||
+              std::hypot(hit.position.x - x, hit.position.z - z) > 0.02f)
+            continue;
+          ++onMesh;
+          for (const platform::Bounds& b : walls) nearest = std::min(nearest, FlatDistanceToBox(hit.position, b));
+        }
+      EXPECT_GT(onMesh, 0);
+      EXPECT_GE(nearest, radius - slack);
+      section->OnExit();
+    }
   }
 }
 

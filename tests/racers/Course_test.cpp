@@ -56,10 +56,14 @@ void CourseTestTouch(GameUnit* unit, platform::GameObject* object) {
   unit->OnTriggerEnter(object->GetComponent<platform::Collider>());
 }
 
-// Inside segment `index`'s spawn box (4 x 2, centred 20 x index + 2 along z).
+// Inside segment `index`'s spawn box of the unit's own copy (its X and Z scale around its position).
 bool CourseTestOnSpawnBox(GameUnit* unit, int index) {
-  const Vector3 p = unit->transform()->position();
-  return std::abs(p.x) <= 2.0f + 1e-4f && std::abs(p.z - (20.0f * index + 2)) <= 1.0f + 1e-4f;
+  DungeonSectionObject* copy = CourseTestCopyOf(unit);
+  if (!copy) return false;
+  const auto* section = static_cast<Section*>(copy->sectionList.at(static_cast<size_t>(index)).get());
+  const platform::Transform* box = section->goSpawnPoint->transform();
+  const Vector3 p = unit->transform()->position(), c = box->position(), s = box->localScale();
+  return std::abs(p.x - c.x) <= s.x / 2 + 1e-4f && std::abs(p.z - c.z) <= s.z / 2 + 1e-4f;
 }
 
 int CourseTestHeard(const std::string& name) {

@@ -1,9 +1,11 @@
-// The race harness on PvPScene_1: the scene's course root is this world's,
-// the local racer is made by the creation protocol in the closed start area,
-// the start opens once and marks "rgscdc", and the scripted driver takes the
-// racer through every segment of three rounds to the finish.
+// The race harness on each race scene: the scene's course root is this
+// world's, the local racer is made by the creation protocol in the closed
+// start area, the start opens once and marks "rgscdc", and the scripted driver
+// takes the racer through every segment of three rounds to the finish in
+// about the 90 seconds the courses are laid out for.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,10 +23,13 @@ namespace {
 
 using platform::Vector3;
 
-TEST(RaceHarness, ADrivenRacerFinishesThreeRoundsOnPvPScene1) {
+class RaceHarnessScenes : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(RaceHarnessScenes, ADrivenRacerFinishesThreeRoundsInAboutNinetySeconds) {
+  const auto [scene, segments] = GetParam();
   racertest::RacerWorld w;
   Data::Instance()->Initialize();
-  RaceHarness race;
+  RaceHarness race(scene);
   ASSERT_TRUE(race.LoadScene());
   w->Step();
   ASSERT_EQ(race.Course(), BaseSection::Current());
@@ -58,14 +63,20 @@ TEST(RaceHarness, ADrivenRacerFinishesThreeRoundsOnPvPScene1) {
   const float took = platform::Time::time() - start;
   ASSERT_TRUE(driver->Finished()) << "at " << unit->transform()->position().z << " segment " << model->SectionIndex()
                                   << " round " << model->Round();
-  const std::vector<std::pair<int, int>> expected{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1},
-                                                  {2, 2}, {3, 0}, {3, 1}, {3, 2}, {4, 0}};
+  std::vector<std::pair<int, int>> expected;
+  for (int round = 1; round <= 3; ++round)
+    for (int segment = 0; segment < segments; ++segment) expected.emplace_back(round, segment);
+  expected.emplace_back(4, 0);
   EXPECT_EQ(passed, expected);
   EXPECT_TRUE(model->IsGoal());
   EXPECT_EQ(Data::Game::Dungeon()->deadCount, 0);  // no fall into the water on the way
-  EXPECT_GT(took, 20.0f);
-  EXPECT_LT(took, 150.0f);
+  EXPECT_GT(took, 80.0f);
+  EXPECT_LT(took, 100.0f);
   RecordProperty("seconds", static_cast<int>(took));
 }
+
+INSTANTIATE_TEST_SUITE_P(RaceHarness, RaceHarnessScenes,
+                         testing::Values(std::pair{"PvPScene_1", 3}, std::pair{"PvPScene_2", 4}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace

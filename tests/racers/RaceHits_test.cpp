@@ -16,6 +16,7 @@
 #include "gamedata/common/Layer.h"
 #include "platform/core/Transform.h"
 #include "racers/actor/AffectData.h"
+#include "racers/course/Section.h"
 #include "racers/hooks/UnitHooks.h"
 #include "racers/unit/GameUnitEvents.h"
 #include "racers/unit/GameUnitModel.h"
@@ -183,8 +184,10 @@ TEST_F(RaceHits, AGhostPassesAnotherRacerKeepsFloorAndWallsPassesItsCheckpointAn
   const auto [a, b] = LoadAndCreate("UNIT_1", "UNIT_6");
   ASSERT_FALSE(HasFatalFailure());
   StartBoth();
-  // A's racer on its segment 0, short of the end wall (z 18).
-  Place(A(), a, Vector3(-2, 0, 9));
+  // A's racer on its segment 0, past the obstacles on its left and short of the end wall.
+  const float endZ = A().Do([] { return BaseSection::Current()->SectionEndPosition(0).z; });
+  ASSERT_GT(endZ, 12.0f);
+  Place(A(), a, Vector3(-2, 0, endZ - 9));
   ASSERT_FALSE(HasFatalFailure());
   h->StepSeconds(2);  // past the invincibility each new racer starts with
   A().Do([&] { HitsAct(UnitIn(A(), a), "AC_10011", {{StatType::NormalDuration, 10}}); });
@@ -199,7 +202,7 @@ TEST_F(RaceHits, AGhostPassesAnotherRacerKeepsFloorAndWallsPassesItsCheckpointAn
   ASSERT_TRUE(ghosted) << ghosted.failure;
 
   // B's knockback right beside it finds nothing to hit.
-  Place(B(), b, Vector3(-0.5f, 0, 9));
+  Place(B(), b, Vector3(-0.5f, 0, endZ - 9));
   ASSERT_FALSE(HasFatalFailure());
   B().Do([&] { UnitIn(B(), b)->Send("Controller.OnAction"); });
   h->StepSeconds(1);
@@ -222,13 +225,13 @@ TEST_F(RaceHits, AGhostPassesAnotherRacerKeepsFloorAndWallsPassesItsCheckpointAn
 
   // Then straight ahead through B's racer standing in its way, to the end wall.
   const float x = A().Do([&] { return UnitIn(A(), a)->transform()->position().x; });
-  Place(B(), b, Vector3(x, 0, 13));
+  Place(B(), b, Vector3(x, 0, endZ - 5));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(A().Do([&] { return HitsHasStatus(UnitIn(A(), a), "ABN_Goast"); }));
   auto passed = h->StepUntil(pushing(platform::Vector2(0, 1)), 5, "A's racer at its checkpoint");
   ASSERT_TRUE(passed) << passed.failure;
   EXPECT_GT(lowest, -0.2f);
-  EXPECT_NEAR(B().Do([&] { return UnitIn(B(), b)->transform()->position().z; }), 13.0f, 0.2f);  // not pushed
+  EXPECT_NEAR(B().Do([&] { return UnitIn(B(), b)->transform()->position().z; }), endZ - 5, 0.2f);  // not pushed
 }
 
 }  // namespace

@@ -143,6 +143,48 @@ TEST(NavMeshAgent, ObjectsThatJumpAwayFindTheMeshAgain) {
   EXPECT_LT(agent->remainingDistance(), 6.0f);
 }
 
+TEST(NavMeshAgent, AnObjectMovedFarAlongAMeshOfManyPolygonsStepsOnFromWhereItNowIs) {
+  // A long hall with pillars along both sides: the mesh between them is many
+  // polygons, more than a corridor takes in at once.
+  test::TestWorld w;
+  test::StaticBox("hall", {0, -0.5f, 0}, {6, 1, 64}, "Ground");
+  for (int i = 0; i < 30; ++i) {
+    const float z = -29.0f + 2.0f * static_cast<float>(i);
+    test::StaticBox("pillar", {i % 2 ? 2.5f : -2.5f, 1.5f, z}, {1, 3, 0.5f}, "Wall");
+  }
+  auto* go = GameObject::Create("nav");
+  auto* builder = go->AddComponent<LocalNavMeshBuilder>();
+  builder->SetSize({10, 6, 70});
+  ASSERT_TRUE(builder->UpdateNavMesh().ok());
+  auto* agent = MakeAgent({0, 0, 28});
+  agent->SetUpdatePosition(false);
+  ASSERT_TRUE(agent->SetDestination({0, 0, -28}));
+  // A respawn at the other end of the hall, then the owner's frames.
+  agent->transform()->SetPosition({0, 0, -24});
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    agent->MovementUpdate(0.02f);
+    EXPECT_LT(test::Flat(agent->nextPosition(), agent->transform()->position()), agent->speed() * 0.02f + 0.01f);
+    EXPECT_LE(agent->velocity().magnitude(), agent->speed() + 1e-3f);
+    EXPECT_LT(agent->remainingDistance(), 5.0f);
+  }
+}
+
+TEST(NavMeshAgent, AnObjectMovedOffEveryMeshPlansNothing) {
+  test::TestWorld w;
+  test::BuildTwoRooms();
+  RoomsBuilder();
+  auto* agent = MakeAgent({-8, 0, 0});
+  agent->SetUpdatePosition(false);
+  ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
+  agent->transform()->SetPosition({40, 0, 0});  // fallen off the floor
+  EXPECT_FALSE(agent->SetDestination({8, 0, 0}));
+  EXPECT_FALSE(agent->SearchPath());
+  EXPECT_FALSE(agent->hasPath());
+  agent->transform()->SetPosition({7, 0, 4});  // respawned
+  EXPECT_TRUE(agent->SetDestination({8, 0, 0}));
+}
+
 TEST(NavMeshAgent, WarpAndPlacementRules) {
   test::TestWorld w;
   LogCapture capture;
