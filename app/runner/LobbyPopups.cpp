@@ -8,7 +8,6 @@
 #include "Screens.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/UITest.h"
 #include "ui/popups/lobby/UIAttendancePopup.h"
 
 namespace {
@@ -29,13 +28,7 @@ struct Tour {
                                 ("a clear view of " + path).c_str());
     if (!clear) std::fprintf(stderr, "zindle-game: %s\n", clear.failure.c_str());
     if (!clear) return false;
-    return world.Do([&] {
-      auto clicked = platform::UITest::Click(path);
-      if (!clicked) std::fprintf(stderr, "zindle-game: %s\n", clicked.message().c_str());
-      if (clicked && *clicked == nullptr)
-        std::fprintf(stderr, "zindle-game: nothing took the click on %s\n", path.c_str());
-      return clicked && *clicked != nullptr;
-    });
+    return world.Do([&] { return screens::Press(path) != nullptr; });
   }
   bool WaitFor(const std::string& state, const char* what) {
     auto shown = game.StepUntil([&] { return world.Do([&] { return TopPopupName() == state; }); }, 10, what);

@@ -82,22 +82,12 @@ struct Road {
   bool Click(const std::string& path) {
     if (!Step([&] { return screens::Clickable(path); }, 10, ("a clear view of " + path).c_str())) return false;
     return world.Do([&] {
-      auto clicked = platform::UITest::Click(path);
-      if (!clicked) std::fprintf(stderr, "zindle-game: %s\n", clicked.message().c_str());
-      if (clicked && *clicked == nullptr) {
-        auto at = platform::UITest::ScreenCenter(path);
-        platform::GameObject* top = at ? platform::UITest::Raycast(*at) : nullptr;
-        std::fprintf(stderr, "zindle-game: nothing took the click on %s (on top there: %s)\n", path.c_str(),
-                     top ? screens::PathOf(top).c_str() : "nothing");
-      }
-      if (clicked && *clicked) {
-        platform::GameObject* object = platform::GameObject::Find(path);
-        bool direct = false;
-        for (const platform::Transform* t = (*clicked)->transform(); t && object; t = t->parent())
-          direct = direct || t == object->transform();
-        std::printf("press: %s%s\n", path.c_str(), direct ? "" : " (on the tutorial's highlight)");
-      }
-      return clicked && *clicked != nullptr;
+      platform::GameObject* took = screens::Press(path);
+      if (took == nullptr) return false;
+      platform::GameObject* object = platform::GameObject::Find(path);
+      const bool direct = object && took->transform()->IsChildOf(object->transform());
+      std::printf("press: %s%s\n", path.c_str(), direct ? "" : " (on the tutorial's highlight)");
+      return true;
     });
   }
   bool WaitForPopup(const std::string& state, double seconds = 15) {

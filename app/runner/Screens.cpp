@@ -24,13 +24,27 @@ bool Clickable(const std::string& path) {
   if (object == nullptr) return false;
   auto at = platform::UITest::ScreenCenter(object);
   platform::GameObject* top = at ? platform::UITest::Raycast(*at) : nullptr;
-  for (const platform::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
-    if (t == object->transform()) return true;
+  if (top && top->transform()->IsChildOf(object->transform())) return true;
   // A tutorial highlights the button under its own copy: that is pressed.
   UITutorialView* tutorial = UITutorialView::Current();
   UICutsceneFocus* focus = tutorial ? tutorial->CutSceneFocus.get() : nullptr;
   return top && focus && focus->gameObject()->activeInHierarchy() && focus->RectButton &&
          top == focus->RectButton->gameObject();
+}
+
+platform::GameObject* Press(const std::string& path) {
+  auto clicked = platform::UITest::Click(path);
+  if (!clicked) {
+    std::fprintf(stderr, "zindle-game: %s\n", clicked.message().c_str());
+    return nullptr;
+  }
+  if (*clicked == nullptr) {
+    auto at = platform::UITest::ScreenCenter(path);
+    platform::GameObject* top = at ? platform::UITest::Raycast(*at) : nullptr;
+    std::fprintf(stderr, "zindle-game: nothing took the click on %s (on top there: %s)\n", path.c_str(),
+                 top ? PathOf(top).c_str() : "nothing");
+  }
+  return *clicked;
 }
 
 std::string PathOf(const platform::GameObject* object) {

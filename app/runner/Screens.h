@@ -13,6 +13,9 @@ std::string TopPopupName();
 // What a person waits for before a press: the object at `path` is on top
 // where it shows, or a tutorial's highlight of it is.
 bool Clickable(const std::string& path);
+// Presses the object at `path` on the canvas: the object that took the
+// press, or null (why is said on the standard error).
+platform::GameObject* Press(const std::string& path);
 // "/Root/.../Object".
 std::string PathOf(const platform::GameObject* object);
 // The shown popup view whose object is named after the template, or null.

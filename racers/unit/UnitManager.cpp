@@ -151,7 +151,8 @@ int UnitManager::GetRankIndex(int viewID) const {
 }
 
 void UnitManager::RefreshRankList() {
-  // Each value once: ranking every unit against every other is quadratic.
+  // Each unit's rank value is read once (GetRank per unit would read them all
+  // again for each).
   rankValues_.clear();
   for (const auto& [id, entry] : UnitAllDic) rankValues_.push_back(RankValueOf(entry));
   size_t i = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RacerWorld.h"
@@ -46,6 +47,10 @@ bool CrossesWater(const std::vector<Vector3>& corners, const std::vector<platfor
   return false;
 }
 
+// Each race scene with its AI racers' course copy.
+constexpr std::pair<const char*, const char*> kAICopies[] = {{"PvPScene_1", "Section_1_AI"},
+                                                             {"PvPScene_2", "Section_2_AI"}};
+
 // Distance on the ground plane from `p` to the box `b`.
 float FlatDistanceToBox(const Vector3& p, const platform::Bounds& b) {
   const float dx = std::max({b.min().x - p.x, 0.0f, p.x - b.max().x});
@@ -56,8 +61,7 @@ float FlatDistanceToBox(const Vector3& p, const platform::Bounds& b) {
 TEST(CourseNavMesh, EverySegmentOfEachAICopyHasAPathFromItsSpawnBoxToItsEndWallAroundTheWater) {
   racertest::RacerWorld w;
   Data::Instance()->Initialize();
-  for (const auto& [scene, copyName] :
-       {std::pair{"PvPScene_1", "Section_1_AI"}, std::pair{"PvPScene_2", "Section_2_AI"}}) {
+  for (const auto& [scene, copyName] : kAICopies) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(platform::SceneManager::LoadScene(scene));
     w->Step();
@@ -100,8 +104,7 @@ TEST(CourseNavMesh, EverySegmentOfEachAICopyHasAPathFromItsSpawnBoxToItsEndWallA
 TEST(CourseNavMesh, TheMeshKeepsTheAgentRadiusFromEverySideWallOfEachAICopySegment) {
   racertest::RacerWorld w;
   Data::Instance()->Initialize();
-  for (const auto& [scene, copyName] :
-       {std::pair{"PvPScene_1", "Section_1_AI"}, std::pair{"PvPScene_2", "Section_2_AI"}}) {
+  for (const auto& [scene, copyName] : kAICopies) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(platform::SceneManager::LoadScene(scene));
     w->Step();
