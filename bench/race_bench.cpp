@@ -25,6 +25,7 @@
 #include "GameHarness.h"
 #include "flow/callbacks/GlobalNetworkPvPCallbackState.h"
 #include "flow/pvp/GamePvPReadyState.h"
+#include "flow/startup/StartGame.h"
 #include "framework/events/IEventParamExtensions.h"
 #include "framework/states/BaseUISubState.h"
 #include "framework/states/GameStateManager.h"
@@ -35,6 +36,7 @@
 #include "gamedata/room/RoomFilter.h"
 #include "gamedata/room/RoomProperty.h"
 #include "platform/assets/SceneManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/room/RoomClient.h"
 #include "racers/harness/RaceHarness.h"
@@ -97,6 +99,7 @@ struct Race {
     h = std::move(*started);
     for (HarnessWorld* w : {&A(), &B()}) {
       if (!w->Do([&] {
+            platform::Application::SetTargetFrameRate(StartGame::kFrameRate);  // as the game runs
             PoolManager::Instance()->Initialize();
             Data::Instance()->Initialize();
             return w->room().ConnectUsingSettings();
@@ -236,6 +239,7 @@ struct RoundRace {
     for (int i : {0, 1}) {
       HarnessWorld& w = h->world(i);
       if (!w.Do([&] {
+            platform::Application::SetTargetFrameRate(StartGame::kFrameRate);  // as the game runs
             PoolManager::Instance()->Initialize();
             Data::Instance()->Initialize();
             return platform::SceneManager::LoadScene("GlobalScene") && w.room().ConnectUsingSettings();
