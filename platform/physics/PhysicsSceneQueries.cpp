@@ -185,6 +185,142 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
   const std::vector<Collider*>& skip;  // sorted by instance id
 };
 
+// Moving point o + t d (t in 0..1) against primitives, each answering the
+// first t at which the point is inside; the point starts outside.
+std::optional<btScalar> EntersBox(const btVector3& o, const btVector3& d, const btVector3& half) {
+  btScalar enter = 0, exit = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == btScalar(0)) {
+      if (o[i] < -half[i] || o[i] > half[i]) return std::nullopt;
+      continue;
+    }
+    btScalar t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    exit = std::min(exit, t1);
+    if (enter > exit) return std::nullopt;
+  }
+  return enter;
+}
+
+std::optional<btScalar> EntersSphere(const btVector3& o, const btVector3& d, const btVector3& centre, btScalar r) {
+  const btVector3 w = o - centre;
+  const btScalar a = d.length2(), b = w.dot(d), c = w.length2() - r * r;
+  if (c <= 0) return btScalar(0);
+  const btScalar disc = b * b - a * c;
+  if (b >= 0 || a <= 0 || disc < 0) return std::nullopt;
+  const btScalar t = (-b - std::sqrt(disc)) / a;
+  return t <= 1 ? std::optional<btScalar>(t) : std::nullopt;
+}
+
+// The side of a cylinder round the segment p..q; its ends are the caller's.
+std::optional<btScalar> EntersCylinderSide(const btVector3& o, const btVector3& d, const btVector3& p,
+                                           const btVector3& q, btScalar r) {
+  const btVector3 axis = q - p;
+  const btScalar len2 = axis.length2();
+  const btVector3 w = o - p;
+  const btVector3 dp = d - axis * (d.dot(axis) / len2), wp = w - axis * (w.dot(axis) / len2);
+  const btScalar a = dp.length2(), b = wp.dot(dp), c = wp.length2() - r * r;
+  if (c <= 0 || a <= 0 || b >= 0) return std::nullopt;  // inside the infinite cylinder: beyond an end
+  const btScalar disc = b * b - a * c;
+  if (disc < 0) return std::nullopt;
+  const btScalar t = (-b - std::sqrt(disc)) / a;
+  if (t > 1) return std::nullopt;
+  const btScalar along = (w + d * t).dot(axis);
+  if (along < 0 || along > len2) return std::nullopt;
+  return t;
+}
+
+// The first t at which a sphere's centre comes within `reach` of the box
+// [-core, core]: the rounded box is the union of three slabs, each grown by
+// `reach` along one axis, and the cylinders and spheres round the edges.
+std::optional<btScalar> EntersRoundedBox(const btVector3& o, const btVector3& d, const btVector3& core,
+                                         btScalar reach) {
+  btVector3 outer = core + btVector3(reach, reach, reach);
+  if (!EntersBox(o, d, outer)) return std::nullopt;
+  std::optional<btScalar> first;
+  auto keep = [&](std::optional<btScalar> t) {
+    if (t && (!first || *t < *first)) first = t;
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    btVector3 slab = core;
+    slab[axis] += reach;
+    keep(EntersBox(o, d, slab));
+  }
+  for (int corner = 0; corner < 8; ++corner) {
+    const btVector3 c((corner & 1) ? core.x() : -core.x(), (corner & 2) ? core.y() : -core.y(),
+                      (corner & 4) ? core.z() : -core.z());
+    keep(EntersSphere(o, d, c, reach));
+    for (int axis = 0; axis < 3; ++axis) {
+      if (corner & (1 << axis)) continue;  // each edge once, from its lower end
+      btVector3 end = c;
+      end[axis] = core[axis];
+      if (core[axis] > 0) keep(EntersCylinderSide(o, d, c, end, reach));
+    }
+  }
+  return first;
+}
+
+// Bullet's convex sweep (the broadphase walk of btCollisionWorld::
+// convexSweepTest) for a sphere, with the boxes that stand alone (the level's
+// geometry) met in closed form in place of Bullet's conservative advancement,
+// which iterates towards each contact. Every other shape goes through
+// Bullet's own test.
+struct SweepWalk : btBroadphaseRayCallback {
+  SweepWalk(const btSphereShape& sphere, const btTransform& from, const btTransform& to, SweepQuery& query)
+      : sphere(sphere), from(from), to(to), query(query) {
+    const btVector3 span = to.getOrigin() - from.getOrigin();
+    const btVector3 dir = span.fuzzyZero() ? btVector3(0, 0, 0) : span.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
+    }
+    m_lambda_max = dir.dot(span);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (query.m_closestHitFraction == btScalar(0)) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!query.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE && object->getUserIndex() == detail::kStandaloneCollider)
+      HitBox(object, static_cast<const btBoxShape&>(*shape));
+    else
+      btCollisionWorld::objectQuerySingle(&sphere, from, to, object, shape, object->getWorldTransform(), query, 0);
+    return true;
+  }
+  // The contact's normal points from the box to the sphere's centre, and its
+  // point lies on the box's surface (its core grown by its margin).
+  void HitBox(const btCollisionObject* object, const btBoxShape& box) {
+    const btTransform& pose = object->getWorldTransform();
+    const btVector3 o = pose.invXform(from.getOrigin());
+    const btVector3 d = pose.invXform(to.getOrigin()) - o;
+    const btVector3& core = box.getHalfExtentsWithoutMargin();
+    const btScalar margin = box.getMargin();
+    const std::optional<btScalar> t = EntersRoundedBox(o, d, core, sphere.getRadius() + margin);
+    if (!t || *t >= query.m_closestHitFraction) return;
+    const btVector3 centre = o + d * *t;
+    btVector3 nearest = centre;
+    for (int i = 0; i < 3; ++i) nearest[i] = btClamped(centre[i], -core[i], core[i]);
+    btVector3 normal = centre - nearest;
+    if (normal.length2() <= SIMD_EPSILON) return;  // started in the core: a start overlap
+    normal.normalize();
+    btCollisionWorld::LocalConvexResult result(object, nullptr, pose.getBasis() * normal,
+                                               pose(nearest + normal * margin), *t);
+    query.addSingleResult(result, true);
+  }
+  const btSphereShape& sphere;
+  const btTransform& from;
+  const btTransform& to;
+  SweepQuery& query;
+};
+
+void Sweep(btBroadphaseInterface& broadphase, const btSphereShape& sphere, const btTransform& from,
+           const btTransform& to, SweepQuery& query) {
+  SweepWalk walk(sphere, from, to, query);
+  const btScalar r = sphere.getRadius();
+  broadphase.rayTest(from.getOrigin(), to.getOrigin(), walk, btVector3(-r, -r, -r), btVector3(r, r, r));
+}
+
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
   OverlapQuery(PhysicsScene& scene, const btCollisionObject* probe, int mask, bool triggers)
       : scene(scene), probe(probe), mask(mask), triggers(triggers) {}
@@ -419,7 +555,7 @@ std::vector<RaycastHit> PhysicsScene::SweepHits(const Vector3& origin, float rad
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
     SweepQuery query(*this, layerMask, hitTriggers, all, atStart);
-    dynamics_->convexSweepTest(&sphere, from, to, query, 0);
+    Sweep(*broadphase_, sphere, from, to, query);
     // The swept hits follow the start overlaps, sorted among themselves.
     const auto swept = static_cast<std::ptrdiff_t>(out.size());
     out.reserve(out.size() + query.hits.size());
@@ -445,7 +581,7 @@ bool PhysicsScene::SphereCast(const Vector3& origin, float radius, const Vector3
   btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
   SweepQuery query(*this, layerMask, hitTriggers, false, atStartScratch_);
-  dynamics_->convexSweepTest(&sphere, from, to, query, 0);
+  Sweep(*broadphase_, sphere, from, to, query);
   const QueryHit* nearest = query.hits.nearest();
   if (!nearest) return false;
   if (hit) *hit = ToHit(*nearest, origin, dir, length, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -400,6 +401,68 @@ TEST(SphereCast, StartsFreeJustOffACorner) {
   EXPECT_EQ(hit.transform()->name(), "box");
   EXPECT_NEAR(hit.distance, 0.1f + 0.04f * (std::sqrt(3.0f) - 1.0f), 0.005f);  // to the rounded corner
   EXPECT_FALSE(Physics::SphereCast({0.5f, 0, 0}, 0.3f, {1, 0, 0}, hit, 3.0f));
+}
+
+// A level box's surface is its core grown by the 0.04 margin, rounded at the
+// edges; the reference walks the cast and bisects the first touch of it.
+TEST(SphereCast, MeetsLevelBoxesWhereTheyAreRounded) {
+  test::TestWorld w;
+  auto* box = test::MakeBox("box", {0, 0, 0}, {2, 2, 2});
+  auto* tilted = test::MakeBox("tilted", {0, 0, 20}, {3, 1, 2});
+  tilted->transform()->SetRotation(Quaternion::Euler(20, 30, 10));
+  auto* rider = test::MakeBox("rider", {-20, 0, 0}, {2, 2, 2});
+  rider->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  const float margin = 0.04f;
+  auto gap = [&](Transform* t, const Vector3& size, const Vector3& centre, float r) {
+    Vector3 local = t->InverseTransformPoint(centre), nearest = local;
+    for (int i = 0; i < 3; ++i) nearest[i] = std::clamp(local[i], -size[i] / 2 + margin, size[i] / 2 - margin);
+    return Vector3::Distance(local, nearest) - margin - r;
+  };
+  struct Case {
+    const char* what;
+    GameObject* target;
+    Vector3 size, origin, direction;
+    float radius, maxDistance;
+    bool hits;
+    float tolerance;  // of the distance
+  };
+  const Case cases[] = {
+      {"a face", box, {2, 2, 2}, {-5, 0.3f, 0.2f}, {1, 0, 0}, 0.5f, 10, true, 1e-4f},
+      {"an edge", box, {2, 2, 2}, {5, 5, 0.1f}, {-1, -1, 0}, 0.5f, 10, true, 1e-4f},
+      {"a corner", box, {2, 2, 2}, {4, 4.2f, 3.9f}, {-1, -1, -1}, 0.3f, 10, true, 1e-4f},
+      {"grazing an edge", box, {2, 2, 2}, {0.3f, 2.3f, 0}, {1, -1, 0}, 0.5f, 4, true, 1e-4f},
+      {"passing an edge", box, {2, 2, 2}, {0.375f, 2.375f, 0}, {1, -1, 0}, 0.5f, 4, false, 0},
+      {"ending short", box, {2, 2, 2}, {-5, 0, 0}, {1, 0, 0}, 0.5f, 3.49f, false, 0},
+      {"a turned box", tilted, {3, 1, 2}, {3, 4, 17}, {-0.5f, -1, 0.8f}, 0.4f, 10, true, 1e-4f},
+      {"a box on a body", rider, {2, 2, 2}, {-20, 5, 0.1f}, {0.1f, -1, 0}, 0.5f, 10, true, 2e-3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vector3 dir = c.direction.normalized();
+    RaycastHit hit;
+    const bool any = Physics::SphereCast(c.origin, c.radius, dir, hit, c.maxDistance);
+    ASSERT_EQ(any, c.hits);
+    if (!any) continue;
+    EXPECT_EQ(hit.transform(), c.target->transform());
+    Transform* t = c.target->transform();
+    float lo = 0, hi = c.maxDistance;
+    for (float s = 0; s <= c.maxDistance; s += 1e-3f)
+      if (gap(t, c.size, c.origin + dir * s, c.radius) <= 0) {
+        hi = s;
+        break;
+      }
+    lo = std::max(0.0f, hi - 1e-3f);
+    for (int i = 0; i < 40; ++i) {
+      const float mid = (lo + hi) / 2;
+      (gap(t, c.size, c.origin + dir * mid, c.radius) <= 0 ? hi : lo) = mid;
+    }
+    EXPECT_NEAR(hit.distance, hi, c.tolerance);
+    // The normal points from the surface to the centre, the point lies on the surface.
+    const Vector3 centre = c.origin + dir * hit.distance;
+    EXPECT_NEAR(Vector3::Distance(centre, hit.point), c.radius, 10 * c.tolerance);
+    EXPECT_NEAR(Vector3::Distance((centre - hit.point).normalized(), hit.normal), 0.0f, 1e-2f);
+    EXPECT_NEAR(gap(t, c.size, hit.point, 0), 0.0f, 10 * c.tolerance);
+  }
 }
 
 TEST(Colliders, BoundsFollowPoseAndScale) {
