@@ -356,6 +356,9 @@ void PhysicsScene::PushCollider(Collider* c) {
       }
     }
     if (layerChanged) RefreshPairsOf(c);
+    // Joining the compound re-adds the body, which judges its pairs anew; a
+    // flag left set would push this collider at every sync.
+    s.refreshPairs = false;
     return;
   }
   Quaternion q = t->rotation();
