@@ -1,9 +1,11 @@
 #include "platform/nav/NavMeshAgent.h"
 
+#include <DetourCommon.h>
 #include <DetourPathCorridor.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/assets/ObjectReference.h"
 #include "platform/core/Log.h"
@@ -36,6 +38,7 @@ struct NavMeshAgent::State {
   unsigned char flags[kMaxCorners] = {};
   dtPolyRef polys[kMaxCorners] = {};
   int cornerCount = 0;
+  float toEnd = 0;  // length of the straight path when its end is among the corners
   Vector3 written;  // object position the agent last set
   bool wrote = false;
   State() { corridor.init(kMaxPath); }
@@ -186,11 +189,43 @@ bool NavMeshAgent::OnFirstPolygon() const {
 }
 
 void NavMeshAgent::RefreshCorners() {
+  // The corridor's corner search, keeping what it drops: when the end is in
+  // sight the straight path is all here, and its length needs no second walk.
   State& s = *state_;
   s.cornerCount = 0;
+  s.toEnd = 0;
   if (!s.data || !hasPath_) return;
-  dtQueryFilter filter = navdetail::FilterFor(areaMask_);
-  s.cornerCount = s.corridor.findCorners(s.corners, s.flags, s.polys, kMaxCorners, s.data->query(), &filter);
+  const float* pos = s.corridor.getPos();
+  int n = 0;
+  s.data->query()->findStraightPath(pos, s.corridor.getTarget(), s.corridor.getPath(), s.corridor.getPathCount(),
+                                    s.corners, s.flags, s.polys, &n, kMaxCorners);
+  if (n > 0 && (s.flags[n - 1] & DT_STRAIGHTPATH_END)) {
+    Vector3 from = navdetail::FromDt(pos);
+    for (int i = 1; i < n; ++i) {
+      const Vector3 to = navdetail::FromDt(s.corners + 3 * i);
+      s.toEnd += Vector3::Distance(from, to);
+      from = to;
+    }
+  }
+  // As the corridor does: corners nearer than 0.01 are passed, and nothing
+  // after an off-mesh link counts.
+  constexpr float kPassed = 0.01f;
+  int first = 0;
+  while (first < n && !(s.flags[first] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
+         dtVdist2DSqr(s.corners + 3 * first, pos) <= kPassed * kPassed)
+    ++first;
+  if (first > 0) {
+    n -= first;
+    std::memmove(s.corners, s.corners + 3 * first, sizeof(float) * 3 * n);
+    std::memmove(s.flags, s.flags + first, n);
+    std::memmove(s.polys, s.polys + first, sizeof(dtPolyRef) * n);
+  }
+  for (int i = 0; i < n; ++i)
+    if (s.flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) {
+      n = i + 1;
+      break;
+    }
+  s.cornerCount = n;
 }
 
 std::vector<Vector3> NavMeshAgent::StraightPath() const {
@@ -322,7 +357,7 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   if (hasPath_ && s.cornerCount > 0) {
     const bool endInSight = s.flags[s.cornerCount - 1] & DT_STRAIGHTPATH_END;
     // Only read once the end is in sight: the whole path is costly to walk.
-    const float remaining = endInSight ? remainingDistance() : kInfinity;
+    const float remaining = endInSight ? s.toEnd : kInfinity;
     if (s.cornerCount == 1 && endInSight) toEnd = Vector3::Distance(from, navdetail::FromDt(s.corners));
     arrived = endInSight && remaining <= std::max(stoppingDistance_, 0.01f);
     if (!isStopped_ && !arrived) {
