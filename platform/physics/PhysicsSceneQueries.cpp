@@ -96,34 +96,47 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
   HitSet hits;
 };
 
-// Bullet's ray test (the broadphase walk of btCollisionWorld::rayTest), with
-// the boxes that stand alone (the level's geometry) met by a slab test in
-// place of Bullet's general convex cast, which iterates towards each hit.
-// Every other shape goes through Bullet's own test.
-struct RayWalk : btBroadphaseRayCallback {
-  RayWalk(const btVector3& from, const btVector3& to, RayQuery& query) : from(from), to(to), query(query) {
-    fromPose.setIdentity();
-    fromPose.setOrigin(from);
-    toPose.setIdentity();
-    toPose.setOrigin(to);
-    btVector3 dir = to - from;
-    dir.normalize();
+// The broadphase walk of Bullet's ray and sweep tests along `dir` (unit or
+// zero) for `lambda`, with the boxes that stand alone (the level's geometry)
+// met by the walk's own `HitBox` and every other shape by its `Other`, which
+// hands it to Bullet's own test.
+template <class Walk, class Query>
+struct LevelWalk : btBroadphaseRayCallback {
+  LevelWalk(const btVector3& dir, btScalar lambda, Query& query) : query(query) {
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
       m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
     }
-    m_lambda_max = dir.dot(to - from);
+    m_lambda_max = lambda;
   }
   bool process(const btBroadphaseProxy* proxy) override {
     if (query.m_closestHitFraction == btScalar(0)) return false;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!query.needsCollision(object->getBroadphaseHandle())) return true;
     const btCollisionShape* shape = object->getCollisionShape();
+    Walk& walk = static_cast<Walk&>(*this);
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE && object->getUserIndex() == detail::kStandaloneCollider)
-      HitBox(object, static_cast<const btBoxShape&>(*shape));
+      walk.HitBox(object, static_cast<const btBoxShape&>(*shape));
     else
-      btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), query);
+      walk.Other(object, shape);
     return true;
+  }
+  Query& query;
+};
+
+// Bullet's ray test (the walk of btCollisionWorld::rayTest), the level's boxes
+// met by a slab test in place of Bullet's general convex cast, which
+// iterates towards each hit.
+struct RayWalk : LevelWalk<RayWalk, RayQuery> {
+  RayWalk(const btVector3& from, const btVector3& to, RayQuery& query)
+      : LevelWalk((to - from).normalized(), (to - from).normalized().dot(to - from), query), from(from), to(to) {
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+  }
+  void Other(btCollisionObject* object, const btCollisionShape* shape) {
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), query);
   }
   // The ray's entry into the box, as a fraction of the segment; a ray that
   // starts inside or on the box does not hit it, as with Bullet's cast.
@@ -153,7 +166,6 @@ struct RayWalk : btBroadphaseRayCallback {
   }
   btVector3 from, to;
   btTransform fromPose, toPose;
-  RayQuery& query;
 };
 
 struct SweepQuery : btCollisionWorld::ConvexResultCallback {
@@ -261,32 +273,20 @@ std::optional<btScalar> EntersRoundedBox(const btVector3& o, const btVector3& d,
   return first;
 }
 
-// Bullet's convex sweep (the broadphase walk of btCollisionWorld::
-// convexSweepTest) for a sphere, with the boxes that stand alone (the level's
-// geometry) met in closed form in place of Bullet's conservative advancement,
-// which iterates towards each contact. Every other shape goes through
-// Bullet's own test.
-struct SweepWalk : btBroadphaseRayCallback {
+btVector3 SweepDirection(const btVector3& span) { return span.fuzzyZero() ? btVector3(0, 0, 0) : span.normalized(); }
+
+// Bullet's convex sweep (the walk of btCollisionWorld::convexSweepTest) for a
+// sphere, the level's boxes met in closed form in place of Bullet's
+// conservative advancement, which iterates towards each contact.
+struct SweepWalk : LevelWalk<SweepWalk, SweepQuery> {
   SweepWalk(const btSphereShape& sphere, const btTransform& from, const btTransform& to, SweepQuery& query)
-      : sphere(sphere), from(from), to(to), query(query) {
-    const btVector3 span = to.getOrigin() - from.getOrigin();
-    const btVector3 dir = span.fuzzyZero() ? btVector3(0, 0, 0) : span.normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
-    }
-    m_lambda_max = dir.dot(span);
-  }
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (query.m_closestHitFraction == btScalar(0)) return false;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!query.needsCollision(object->getBroadphaseHandle())) return true;
-    const btCollisionShape* shape = object->getCollisionShape();
-    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE && object->getUserIndex() == detail::kStandaloneCollider)
-      HitBox(object, static_cast<const btBoxShape&>(*shape));
-    else
-      btCollisionWorld::objectQuerySingle(&sphere, from, to, object, shape, object->getWorldTransform(), query, 0);
-    return true;
+      : LevelWalk(SweepDirection(to.getOrigin() - from.getOrigin()),
+                  SweepDirection(to.getOrigin() - from.getOrigin()).dot(to.getOrigin() - from.getOrigin()), query),
+        sphere(sphere),
+        from(from),
+        to(to) {}
+  void Other(btCollisionObject* object, const btCollisionShape* shape) {
+    btCollisionWorld::objectQuerySingle(&sphere, from, to, object, shape, object->getWorldTransform(), query, 0);
   }
   // The contact's normal points from the box to the sphere's centre, and its
   // point lies on the box's surface (its core grown by its margin).
@@ -311,7 +311,6 @@ struct SweepWalk : btBroadphaseRayCallback {
   const btSphereShape& sphere;
   const btTransform& from;
   const btTransform& to;
-  SweepQuery& query;
 };
 
 void Sweep(btBroadphaseInterface& broadphase, const btSphereShape& sphere, const btTransform& from,
