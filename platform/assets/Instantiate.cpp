@@ -1,5 +1,7 @@
 #include "platform/assets/Instantiate.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +18,20 @@ namespace {
 // them back maps each target inside the original tree to its counterpart.
 class CloneContext final : public ObjectTreeContext {
  public:
-  std::unordered_map<const Object*, Object*> counterparts;
+  // Each object of the original tree (objects, transforms, components) with
+  // its copy; sorted by original once the copies exist, before any field.
+  std::vector<std::pair<const Object*, Object*>> counterparts;
+
+  void SortCounterparts() {
+    std::sort(counterparts.begin(), counterparts.end(),
+              [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); });
+  }
+  Object* CounterpartOf(const Object* original) const {
+    auto it =
+        std::lower_bound(counterparts.begin(), counterparts.end(), original,
+                         [](const auto& entry, const Object* o) { return std::less<const Object*>()(entry.first, o); });
+    return it != counterparts.end() && it->first == original ? it->second : nullptr;
+  }
 
   Result<void> ReadReference(const JsonValue& in, ObjectPick pick, std::type_index wanted, ObjectAssign assign,
                              ReadContext& ctx) override {
@@ -25,7 +40,7 @@ class CloneContext final : public ObjectTreeContext {
       return ctx.Fail("expected a reference written by the clone");
     }
     Object* target = targets_[it->get<size_t>()];
-    if (auto mapped = counterparts.find(target); mapped != counterparts.end()) target = mapped->second;
+    if (Object* mapped = CounterpartOf(target)) target = mapped;
     Object* as = pick(target);
     if (!as) return ctx.Fail("the cloned reference is not a " + TypeRegistry::ShortName(wanted));
     assign(as);
@@ -118,6 +133,13 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
   // The objects, dormant under an inactive root, then every field, then wake.
   CloneContext context;
   std::vector<std::pair<const Component*, Component*>> copies;
+  size_t components = 0;
+  for (Transform* t : tree) components += t->gameObject()->components().size();
+  context.counterparts.reserve(tree.size() + components);
+  copies.reserve(components);
+  // The originals from the root down to the current one's parent, with their
+  // copies: the tree comes parents first.
+  std::vector<std::pair<const Transform*, Transform*>> line;
   GameObject* root = nullptr;
   for (Transform* sourceTransform : tree) {
     const GameObject& source = *sourceTransform->gameObject();
@@ -136,7 +158,14 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
                                                       sourceTransform->localRotation());
       clone->transform()->SetLocalScale(sourceTransform->localScale());
     } else {
-      auto* parent = static_cast<Transform*>(context.counterparts.at(sourceTransform->parent()));
+      while (!line.empty() && line.back().first != sourceTransform->parent()) line.pop_back();
+      if (line.empty()) {  // never for a tree walked parents first
+        DestroyImmediate(clone);
+        DestroyImmediate(root);
+        Debug::LogError("Instantiate: cannot clone \"" + original->name() + "\": its tree changed while copied");
+        return nullptr;
+      }
+      Transform* parent = line.back().second;
       clone->transform()->SetParent(parent, false);
       clone->transform()->SetLocalPositionAndRotation(sourceTransform->localPosition(),
                                                       sourceTransform->localRotation());
@@ -145,16 +174,18 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
     }
     clone->SetLayer(source.layer());
     clone->SetTag(source.tag());
-    context.counterparts[&source] = clone;
-    context.counterparts[sourceTransform] = clone->transform();
+    context.counterparts.emplace_back(&source, clone);
+    context.counterparts.emplace_back(sourceTransform, clone->transform());
+    line.emplace_back(sourceTransform, clone->transform());
     for (auto& c : source.components()) {
       if (c.get() == sourceTransform) continue;
       Component* added = clone->AddComponent(TypeRegistry::Create<Component>(typeid(*c)));
       added->SetEnabled(c->enabled());
-      context.counterparts[c.get()] = added;
+      context.counterparts.emplace_back(c.get(), added);
       copies.emplace_back(c.get(), added);
     }
   }
+  context.SortCounterparts();
 
   for (auto& [from, to] : copies) {
     if (Result<void> r = CopyFields(context, *from, *to, from->gameObject()->name()); !r) {
@@ -164,10 +195,7 @@ GameObject* detail::Clone(const GameObject* original, const Placement& placement
     }
   }
   Place(*root, *original, placement);
-  if (counterpart) {
-    auto it = context.counterparts.find(counterpartOf);
-    *counterpart = it == context.counterparts.end() ? nullptr : it->second;
-  }
+  if (counterpart) *counterpart = context.CounterpartOf(counterpartOf);
   root->SetActive(original->activeSelf());
   return root;
 }

@@ -72,9 +72,13 @@ void AudioSystem::Advance() {
   if (listenerPaused_) return;
   const double dt = Time::unscaledDeltaTime();
   const int64_t frame = Time::frameCount();
-  std::vector<Ref<AudioSource>> snapshot = sources_;
+  // A source may start or stop others while it advances; the snapshot's
+  // storage is kept between frames.
+  static thread_local std::vector<Ref<AudioSource>> snapshot;
+  snapshot.assign(sources_.begin(), sources_.end());
   for (const auto& ref : snapshot)
     if (AudioSource* source = ref.get()) source->Advance(dt, frame);
+  snapshot.clear();
   std::erase_if(sources_, [](const Ref<AudioSource>& ref) {
     AudioSource* source = ref.get();
     if (!source) return true;

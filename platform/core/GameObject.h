@@ -93,11 +93,18 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
+    GetComponentsInChildren(includeInactive, out);
+    return out;
+  }
+  // The same into `out` (cleared first), so that a caller can reuse one list.
+  template <class T>
+  void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    out.clear();
     VisitTree(includeInactive, [&](const GameObject* o) {
-      for (auto* t : o->GetComponents<T>()) out.push_back(t);
+      for (auto& c : o->components_)
+        if (auto* t = Live<T>(c.get())) out.push_back(t);
       return true;
     });
-    return out;
   }
   // This object, then its parents up to the root.
   template <class T>
@@ -112,7 +119,8 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (const GameObject* o = this; o; o = o->ParentObject())
       if (includeInactive || o->activeInHierarchy_)
-        for (auto* t : o->GetComponents<T>()) out.push_back(t);
+        for (auto& c : o->components_)
+          if (auto* t = Live<T>(c.get())) out.push_back(t);
     return out;
   }
 

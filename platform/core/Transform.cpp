@@ -166,10 +166,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   ParentChanged(oldParent, worldPositionStays);
   Touch(true);
   object->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
-  std::vector<Ref<Component>> notify;
-  for (auto* c : object->GetComponentsInChildren<Component>(true)) notify.emplace_back(c);
-  for (auto& ref : notify)
-    if (Component* c = ref.get()) world()->Guard("OnTransformParentChanged", c, [c] { c->OnTransformParentChanged(); });
+  // The components go on a stack shared with nested moves (a handler may
+  // move objects too), so that moving an object does not allocate.
+  static thread_local std::vector<Ref<Component>> notify;
+  const size_t base = notify.size();
+  object->VisitTree(true, [](const GameObject* o) {
+    for (auto& c : o->components_)
+      if (c && c->IsAlive()) notify.emplace_back(c.get());
+    return true;
+  });
+  const size_t end = notify.size();
+  World* w = world();
+  for (size_t i = base; i < end; ++i)
+    if (Component* c = notify[i].get()) w->Guard("OnTransformParentChanged", c, [c] { c->OnTransformParentChanged(); });
+  notify.resize(base);
 }
 
 void Transform::Unlink() {

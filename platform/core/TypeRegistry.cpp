@@ -87,8 +87,11 @@ bool TypeRegistry::PathTo(const TypeInfo& info, std::type_index target, std::vec
 bool TypeRegistry::IsSameOrSubclass(std::type_index type, std::type_index baseType) {
   if (type == baseType) return true;
   const TypeInfo* info = Find(type);
-  std::vector<TypeInfo::Upcast> path;
-  return info != nullptr && PathTo(*info, baseType, path);
+  if (info == nullptr) return false;
+  // Only whether a path exists counts; one list serves every question.
+  static thread_local std::vector<TypeInfo::Upcast> path;
+  path.clear();
+  return PathTo(*info, baseType, path);
 }
 
 std::string TypeRegistry::DemangledName(std::type_index type) {

@@ -497,32 +497,39 @@ void World::DestroyImmediate(Object* target) {
 
 void World::DestroyGameObjectNow(GameObject* root) {
   if (!root->IsAlive()) return;
-  // The whole subtree, parents before children.
-  std::vector<Ref<GameObject>> tree;
-  root->VisitTree(true, [&](const GameObject* o) {
-    tree.emplace_back(const_cast<GameObject*>(o));
+  // The whole subtree, parents before children, on a stack shared with the
+  // destructions its hooks start, so that destroying does not allocate.
+  static thread_local std::vector<Ref<GameObject>> trees;
+  const size_t base = trees.size();
+  struct Pop {
+    size_t base;
+    ~Pop() { trees.resize(base); }
+  } pop{base};
+  root->VisitTree(true, [](const GameObject* o) {
+    trees.emplace_back(const_cast<GameObject*>(o));
     return true;
   });
-  for (auto& r : tree)
-    if (GameObject* o = r.get())
+  const size_t end = trees.size();
+  for (size_t t = base; t < end; ++t)
+    if (GameObject* o = trees[t].get())
       for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
-  for (auto& r : tree)
-    if (GameObject* o = r.get())
+  for (size_t t = base; t < end; ++t)
+    if (GameObject* o = trees[t].get())
       for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         if (c->awoken_ && c->IsAlive()) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
       }
   if (!objectListeners_.empty())
-    for (auto& r : tree)
-      if (GameObject* o = r.get()) {
+    for (size_t t = base; t < end; ++t)
+      if (GameObject* o = trees[t].get()) {
         for (size_t i = 0; i < o->components_.size(); ++i)
           if (o->components_[i]->IsAlive()) NotifyObjectHalted(o->components_[i].get(), true);
         NotifyObjectHalted(o, true);
       }
   if (!root->IsAlive()) return;  // an OnDestroy hook finished the job
   root->transform_->Unlink();
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-    GameObject* o = it->get();
+  for (size_t t = end; t-- > base;) {
+    GameObject* o = trees[t].get();
     if (!o) continue;
     for (auto& c : o->components_) {
       c->MarkDestroyed();

@@ -192,7 +192,11 @@ void PhysicsScene::Deliver(const Pair& pair, Phase phase, const Collider* leavin
   }
   if (phase == Phase::Stay) return;
   auto send = [&](Collider* self, Rigidbody* selfBody, Collider* other, Rigidbody* otherBody, bool selfIsA) {
+    // The contact list's storage passes from one report to the next.
+    static thread_local std::vector<ContactPoint> spare;
     Collision collision;
+    collision.contacts.swap(spare);
+    collision.contacts.clear();
     collision.collider = other;
     collision.rigidbody = otherBody;
     collision.relativeVelocity = VelocityBefore(otherBody) - VelocityBefore(selfBody);
@@ -212,6 +216,7 @@ void PhysicsScene::Deliver(const Pair& pair, Phase phase, const Collider* leavin
       else
         c->OnCollisionExit(collision);
     });
+    spare.swap(collision.contacts);
   };
   send(a, bodyA, b, bodyB, true);
   if (pair.a && pair.b) send(b, bodyB, a, bodyA, false);

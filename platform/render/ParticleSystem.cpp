@@ -1,5 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -11,7 +13,11 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
     f(*this);
     return;
   }
-  for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+  // The callers only set flags, so one reused list serves every call.
+  static thread_local std::vector<ParticleSystem*> systems;
+  gameObject()->GetComponentsInChildren(true, systems);
+  for (ParticleSystem* p : systems) f(*p);
+  systems.clear();
 }
 
 void ParticleSystem::Play(bool withChildren) {

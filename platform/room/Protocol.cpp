@@ -54,7 +54,14 @@ struct In {
   void operator()(std::string& v) { v = r.String(); }
   void operator()(platform::Vector3& v) { v = r.Vec3(); }
   void operator()(platform::Quaternion& v) { v = r.Quat(); }
-  void operator()(std::vector<Value>& v) { v = r.Values(); }
+  // Lists are filled in place, so that a message decoded again into the same
+  // object reuses their storage.
+  void operator()(std::vector<Value>& v) {
+    uint32_t n = r.Count(1);
+    v.clear();
+    v.reserve(n);
+    for (uint32_t i = 0; i < n && !r.failed(); ++i) v.push_back(r.Val());
+  }
   void operator()(PropertyTable& v) { v = r.Table(); }
   void operator()(std::vector<std::string>& v) { v = r.Strings(); }
   void operator()(LobbyType& v) {
@@ -83,12 +90,14 @@ struct In {
   template <class T>
   void operator()(std::vector<T>& list) {
     uint32_t n = r.Count(4);  // every listed struct holds at least 4 bytes
-    list.clear();
+    if (list.size() > n) list.resize(n);
     list.reserve(n);
-    for (uint32_t i = 0; i < n && !r.failed(); ++i) {
-      list.emplace_back();
-      (*this)(list.back());
+    uint32_t i = 0;
+    for (; i < n && !r.failed(); ++i) {
+      if (i == list.size()) list.emplace_back();
+      (*this)(list[i]);  // every field of an element is read anew
     }
+    list.resize(i);
   }
   template <class T>
   requires std::is_class_v<T>
@@ -112,11 +121,16 @@ Bytes Frame(uint8_t op, const uint32_t* seq, const Body& body, Bytes reuse = {})
   return std::move(w.bytes());
 }
 
+// The relayed calls and stream passes, which arrive many times a second: one
+// of them already held is decoded over in place (Io reads each of its fields).
+template <class M>
+inline constexpr bool kDecodedInPlace = std::is_same_v<M, RpcRelayMsg> || std::is_same_v<M, SerializeRelayMsg>;
+
 template <class Variant, size_t I = 0>
 bool DecodeAlternative(size_t index, In& in, Variant& out) {
   if constexpr (I < std::variant_size_v<Variant>) {
     if (index == I) {
-      out.template emplace<I>();
+      if (out.index() != I || !kDecodedInPlace<std::variant_alternative_t<I, Variant>>) out.template emplace<I>();
       in(std::get<I>(out));
       return true;
     }
@@ -127,13 +141,19 @@ bool DecodeAlternative(size_t index, In& in, Variant& out) {
 }
 
 template <class Variant>
-Result<Variant> DecodeBody(WireReader& r, uint8_t op) {
-  Variant message;
+Result<void> DecodeBodyInto(WireReader& r, uint8_t op, Variant& message) {
   In in{r};
   if (op == 0 || !DecodeAlternative(static_cast<size_t>(op - 1), in, message))
     return Error{"unknown message type " + std::to_string(op)};
   if (r.failed()) return Error{"malformed message of type " + std::to_string(op)};
   if (!r.atEnd()) return Error{"trailing bytes after message of type " + std::to_string(op)};
+  return Ok();
+}
+
+template <class Variant>
+Result<Variant> DecodeBody(WireReader& r, uint8_t op) {
+  Variant message;
+  if (auto decoded = DecodeBodyInto(r, op, message); !decoded) return decoded.error();
   return message;
 }
 
@@ -192,12 +212,18 @@ Result<DecodedClient> DecodeClient(const uint8_t* body, size_t size) {
 }
 
 Result<ServerMessage> DecodeServer(const uint8_t* body, size_t size) {
+  ServerMessage message;
+  if (auto decoded = DecodeServer(body, size, message); !decoded) return decoded.error();
+  return message;
+}
+
+Result<void> DecodeServer(const uint8_t* body, size_t size, ServerMessage& into) {
   WireReader r(body, size);
   uint8_t version = r.U8();
   uint8_t op = r.U8();
   if (r.failed()) return Error{"truncated header"};
   if (version != kProtocolVersion) return Error{"unsupported protocol version " + std::to_string(version)};
-  return DecodeBody<ServerMessage>(r, op);
+  return DecodeBodyInto(r, op, into);
 }
 
 bool ScanRelayed(const uint8_t* body, size_t size, RelayScan& into) {

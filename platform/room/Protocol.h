@@ -437,6 +437,10 @@ struct DecodedClient {
 // `body` is a frame without its length prefix.
 Result<DecodedClient> DecodeClient(const uint8_t* body, size_t size);
 Result<ServerMessage> DecodeServer(const uint8_t* body, size_t size);
+// The same into `into`; a relayed call or stream pass that `into` already
+// holds is decoded over it, reusing its lists. On failure `into` holds no
+// message worth reading.
+Result<void> DecodeServer(const uint8_t* body, size_t size, ServerMessage& into);
 
 // A remote call or stream message as the server relays it: checked where it
 // lies, as DecodeClient checks it, but not decoded, so that its fields go on

@@ -69,11 +69,13 @@ const RemoteCallInfo* RemoteCalls::Find(std::type_index type, std::string_view n
   return found;
 }
 
-std::vector<const RemoteCallInfo*> RemoteCalls::WithMethodType(std::type_index methodType) {
-  std::vector<const RemoteCallInfo*> out;
+const RemoteCallInfo* RemoteCalls::FirstWithMethodType(std::type_index methodType,
+                                                       bool (*matches)(const RemoteCallInfo&, const void* wanted),
+                                                       const void* wanted) {
   auto [first, last] = TheRegistry().byMethodType.equal_range(methodType);
-  for (auto it = first; it != last; ++it) out.push_back(it->second);
-  return out;
+  for (auto it = first; it != last; ++it)
+    if (matches(*it->second, wanted)) return it->second;
+  return nullptr;
 }
 
 std::string RemoteCalls::Signature(const RemoteCallInfo& info) {

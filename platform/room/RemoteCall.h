@@ -143,10 +143,13 @@ class RemoteCalls {
   // The declaration of `method` (the first, when declared under several names).
   template <class C, class... P>
   static const RemoteCallInfo* FindMethod(void (C::*method)(P...)) {
-    for (const RemoteCallInfo* info : WithMethodType(typeid(method))) {
-      if (*std::any_cast<void (C::*)(P...)>(&info->method) == method) return info;
-    }
-    return nullptr;
+    using Method = void (C::*)(P...);
+    return FirstWithMethodType(
+        typeid(method),
+        [](const RemoteCallInfo& info, const void* wanted) {
+          return *std::any_cast<Method>(&info.method) == *static_cast<const Method*>(wanted);
+        },
+        &method);
   }
 
   // "R5(Vector3, Quaternion)", for messages.
@@ -154,7 +157,10 @@ class RemoteCalls {
 
  private:
   static bool Add(RemoteCallInfo info);
-  static std::vector<const RemoteCallInfo*> WithMethodType(std::type_index methodType);
+  // The first call declared with a method of this type that `matches` `wanted`.
+  static const RemoteCallInfo* FirstWithMethodType(std::type_index methodType,
+                                                   bool (*matches)(const RemoteCallInfo&, const void* wanted),
+                                                   const void* wanted);
 };
 
 }  // namespace platform::room

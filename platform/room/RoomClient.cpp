@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -120,12 +121,26 @@ void RoomClient::HandleEvent(const InboxBatch& batch, const InboxBatch::Entry& e
       Lost(event.byServer ? DisconnectCause::DisconnectByServerLogic : DisconnectCause::ServerTimeout);
       return;
     case TransportEvent::Kind::Frame: {
-      auto message = DecodeServer(batch.Body(event), event.size);
-      if (!message) {
-        Debug::LogError(Prefix() + "dropped a bad message from the server: " + message.message());
+      const bool reuse = !inboundBusy_;
+      const uint8_t* body = batch.Body(event);
+      // The operation follows the version byte.
+      const auto op = event.size >= 2 ? static_cast<ServerOp>(body[1]) : ServerOp::Welcome;
+      const size_t slot = op == ServerOp::Serialize ? 0 : op == ServerOp::Rpc ? 1 : 2;
+      std::optional<ServerMessage> own;
+      ServerMessage& message = reuse ? inbound_[slot] : own.emplace();
+      if (auto decoded = DecodeServer(body, event.size, message); !decoded) {
+        Debug::LogError(Prefix() + "dropped a bad message from the server: " + decoded.message());
         return;
       }
-      Handle(*message);
+      struct Busy {
+        bool& flag;
+        bool set;
+        ~Busy() {
+          if (set) flag = false;
+        }
+      } busy{inboundBusy_, reuse};
+      inboundBusy_ = true;
+      Handle(message);
       return;
     }
   }

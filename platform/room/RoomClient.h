@@ -237,6 +237,11 @@ class RoomClient {
   // Kept from pass to pass (several a second), so that streaming reuses
   // their lists instead of allocating new ones.
   ClientMessage streamMessage_{SerializeMsg{}};
+  // The same for what arrives: relayed calls, stream passes and the rest are
+  // each decoded into their own kept message, unless a handler of one is
+  // still running (then into a message of their own).
+  ServerMessage inbound_[3];
+  bool inboundBusy_ = false;
   std::vector<Component*> observedOut_, observedIn_;
 
   bool synced_ = false;

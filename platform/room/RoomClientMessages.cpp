@@ -147,6 +147,7 @@ void RoomClient::Handle(ServerMessage& message) {
             for (Component* c : observedIn_)
               if (auto* o = dynamic_cast<INetworkObservable*>(c))
                 world_->Guard("OnSerializeView", c, [&] { o->OnSerializeView(stream, info); });
+            entry.values = std::move(stream.values());  // its storage serves the next pass
           }
         } else if constexpr (std::is_same_v<M, KickedMsg>) {
           Debug::LogWarning(Prefix() + "the server closes the connection: " + m.reason);

@@ -84,7 +84,13 @@ bool TweenCore::EnsureStarted() {
 }
 
 bool TweenCore::ApplyAt(int64_t loopIndex, double local) {
-  return Try("Tween", [&] { Apply(loopIndex, local); });
+  // One captured reference keeps the call inside the function's own storage.
+  struct Call {
+    TweenCore* self;
+    int64_t loopIndex;
+    double local;
+  } call{this, loopIndex, local};
+  return Try("Tween", [&call] { call.self->Apply(call.loopIndex, call.local); });
 }
 
 bool TweenCore::ApplyElapsed(double e) {

@@ -185,6 +185,15 @@ void ScriptedRacerDriver::OnHit(const std::string& json) {
 
 void ScriptedRacerDriver::ReportStatuses() {
   GameUnit* unit = unit_.get();
+  // Most frames change nothing: seen without building a set.
+  size_t current = 0;
+  bool known = true;
+  for (const auto& state : unit->EventFSM->CurrentStates())
+    if (auto* status = dynamic_cast<GameUnitEventAbnormal*>(state.get())) {
+      ++current;
+      known = known && statuses_.count(status->abnormalKey) > 0;
+    }
+  if (known && current == statuses_.size()) return;
   std::set<std::string> now;
   for (const auto& state : unit->EventFSM->CurrentStates())
     if (auto* status = dynamic_cast<GameUnitEventAbnormal*>(state.get())) now.insert(status->abnormalKey);

@@ -43,11 +43,7 @@ void GameUnitSkin::SetHitColor(float phase) {
                                                 [this] { SetFloat(shaderPropertyFillPhase, 0); });
 }
 
-IUnitIndicatorView* GameUnitSkin::Indicator() const {
-  for (platform::Component* c : GetComponentsInChildren<platform::Component>(true))
-    if (auto* indicator = dynamic_cast<IUnitIndicatorView*>(c)) return indicator;
-  return nullptr;
-}
+IUnitIndicatorView* GameUnitSkin::Indicator() const { return GetComponentInChildren<IUnitIndicatorView>(true); }
 
 void GameUnitSkin::OnDrawIndicator(float value) {
   if (IUnitIndicatorView* indicator = Indicator()) indicator->OnEnterIndicator(value);

@@ -75,8 +75,8 @@ void UnitManager::ClearUnit() {
 }
 
 GameUnit* UnitManager::GetMinePlayerUnit() const {
-  for (GameUnit* unit : UnitManagerLiveUnits(UnitAllDic))
-    if (UnitManagerIsMine(unit)) return unit;
+  for (const auto& [id, entry] : UnitAllDic)
+    if (GameUnit* unit = entry.unit.get(); unit && UnitManagerIsMine(unit)) return unit;
   return nullptr;
 }
 

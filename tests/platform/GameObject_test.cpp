@@ -43,6 +43,12 @@ TEST(GameObject, ChildrenAreSearchedDepthFirstInSiblingOrder) {
   a->SetActive(false);
   EXPECT_EQ(root->GetComponentInChildren<Other>(), inB);
   EXPECT_EQ(root->GetComponentInChildren<Other>(true), inA1);
+  // The reused-list form replaces what the list held.
+  std::vector<Other*> reused{inB, inB, inB};
+  root->GetComponentsInChildren(false, reused);
+  EXPECT_EQ(reused, (std::vector<Other*>{inB}));
+  root->GetComponentsInChildren(true, reused);
+  EXPECT_EQ(reused, (std::vector<Other*>{inA1, inB}));
   auto* up = root->AddComponent<Other>();
   EXPECT_EQ(a1->GetComponentInParent<Other>(true), inA1);
   EXPECT_EQ(b->GetComponentInParent<Base>(), nullptr);

@@ -13,7 +13,42 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
   EXPECT_NEAR(a.y, b.y, eps);
   EXPECT_NEAR(a.z, b.z, eps);
 }
+
+struct ParentWatch : Component {
+  int heard = 0;
+  std::function<void()> onMove;  // runs once, at the next report
+  void OnTransformParentChanged() override {
+    ++heard;
+    std::function<void()> once = std::move(onMove);
+    onMove = nullptr;
+    if (once) once();
+  }
+};
 }  // namespace
+
+TEST(Transform, ParentChangeReachesTheMovedSubtreeAndMovesMadeThenAreReportedToo) {
+  test::TestWorld w;
+  GameObject* item = GameObject::Create("item");
+  GameObject* part = GameObject::Create("part");
+  part->transform()->SetParent(item->transform());
+  GameObject* other = GameObject::Create("other");
+  auto* onItem = item->AddComponent<ParentWatch>();
+  auto* onPart = part->AddComponent<ParentWatch>();
+  auto* onOther = other->AddComponent<ParentWatch>();
+  Transform* holder = GameObject::Create("holder")->transform();
+  // The first report moves another object; the rest of the first move's
+  // subtree still hears its own move once.
+  onItem->onMove = [&] { other->transform()->SetParent(holder); };
+  item->transform()->SetParent(holder);
+  EXPECT_EQ(onItem->heard, 1);
+  EXPECT_EQ(onPart->heard, 1);
+  EXPECT_EQ(onOther->heard, 1);
+  // A component destroyed by an earlier report is skipped.
+  onItem->onMove = [&] { DestroyImmediate(onPart); };
+  item->transform()->SetParent(nullptr);
+  EXPECT_EQ(onItem->heard, 2);
+  EXPECT_EQ(part->GetComponent<ParentWatch>(), nullptr);
+}
 
 TEST(Transform, WorldPoseComesFromTheParentChain) {
   test::TestWorld w;

@@ -193,10 +193,16 @@ bool RoomServer::ReceiveLocked(PeerId id, const uint8_t* data, size_t size, doub
   Peer& peer = *it->second;
   if (peer.closing) return false;
   onlyRelays_ = true;
+  // One captured reference keeps the frame handler inside the function's own storage.
+  struct Frames {
+    RoomServer* server;
+    Peer* peer;
+    double now;
+  } frames{this, &peer, now};
   peer.assembler.Feed(
       data, size,
-      [&](const uint8_t* body, size_t n) {
-        if (!peer.closing) HandleFrame(peer, body, n, now);
+      [&frames](const uint8_t* body, size_t n) {
+        if (!frames.peer->closing) frames.server->HandleFrame(*frames.peer, body, n, frames.now);
       },
       [&](uint32_t length) {
         if (!peer.closing) Strike(peer, "oversized message of " + std::to_string(length) + " bytes");

@@ -92,6 +92,33 @@ TEST(RoomProtocol, EveryMessageRoundTripsExactly) {
   }
 }
 
+TEST(RoomProtocol, DecodingIntoAHeldMessageGivesWhatAFreshDecodeGives) {
+  // Longer, shorter and other messages in turn into one object: each reads
+  // back exactly as sent, nothing left over from the one before.
+  std::vector<ServerMessage> sequence = {
+      SerializeRelayMsg{2,
+                        7.0,
+                        {StreamEntry{2001, {Value(Vector3(0, 1, 0)), Value("a long enough text value")}},
+                         StreamEntry{2002, {Value(1.5f)}}}},
+      SerializeRelayMsg{3, 8.0, {StreamEntry{3001, {}}}},
+      SerializeRelayMsg{4, 9.0, {StreamEntry{4001, {Value(true)}}, StreamEntry{4002, {}}, StreamEntry{4003, {}}}},
+      RpcRelayMsg{2, 6.0, RpcMsg{2001, "R16", {Value("smile"), Value(int32_t(3))}}},
+      RpcRelayMsg{5, 6.5, RpcMsg{5001, "R5", {}}},
+      KickedMsg{"bye"},
+      SerializeRelayMsg{6, 10.0, {StreamEntry{6001, {Value(Quaternion::identity())}}}},
+  };
+  ServerMessage held;
+  for (const ServerMessage& m : sequence) {
+    Bytes frame = EncodeServer(m);
+    Bytes body = Body(frame);
+    ASSERT_TRUE(DecodeServer(body.data(), body.size(), held).ok());
+    EXPECT_EQ(EncodeServer(held), frame);
+  }
+  Bytes bad = Body(EncodeServer(sequence[0]));
+  bad.pop_back();
+  EXPECT_FALSE(DecodeServer(bad.data(), bad.size(), held).ok());
+}
+
 TEST(RoomProtocol, TruncatedExtendedAndForeignBodiesAreErrors) {
   for (const ClientMessage& m : ClientCorpus()) {
     Bytes body = Body(EncodeClient(7, m));
