@@ -32,6 +32,8 @@ TEST_F(RaceRound, ScriptedRacersDriveToTheGoalAndEveryWorldHearsTheEndOnceTenSec
     EXPECT_EQ(J(i).Count("OnEndCountDownOut"), 1);
     EXPECT_EQ(J(i).Count("OnEndCountDown 1"), 1);
     W(i).Do([&] {
+      EXPECT_NE(W(i).room().CurrentRoom(), nullptr) << "left the room";
+      if (W(i).room().CurrentRoom() == nullptr) return false;
       const auto& props = W(i).room().CurrentRoom()->CustomProperties();
       auto first = props.find(RoomProperty::Room::GameEndCountDown);
       EXPECT_NE(props.find(RoomProperty::Room::GameEndCountDownComplete), props.end());

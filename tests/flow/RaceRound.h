@@ -75,6 +75,10 @@ class RaceRound : public ::testing::Test {
     for (int i = 0; i < worlds; ++i) o.worlds.push_back(harness::WorldSpec(std::string(1, static_cast<char>('A' + i))));
     o.contentDirectory = std::filesystem::path(ZINDLE_SOURCE_DIR) / "content";
     o.backend.contentDirectory = o.contentDirectory;
+    // The room server's clock follows the simulated time, so that its message
+    // rate limit counts the race's seconds: on the wall clock a fast machine
+    // runs a race over the limit and the server closes the connections.
+    o.roomServer.clock = [this] { return h ? h->world(0).world().time().unscaledTime : 0.0; };
     Configure(o);
     auto started = harness::GameHarness::Start(std::move(o));
     ASSERT_TRUE(started) << started.message();

@@ -96,12 +96,6 @@ class BannerWatch {
 
 class HudRace : public flowtest::RaceRound {
  protected:
-  // The room server's clock follows the simulated time, so that its message
-  // rate limit counts the race's seconds rather than the wall clock's.
-  void Configure(harness::HarnessOptions& o) override {
-    o.roomServer.clock = [this] { return h ? h->world(0).world().time().unscaledTime : 0.0; };
-  }
-
   // `worlds` worlds in one room of `kind`, logged in, the game UI registered;
   // in a team room the first half plays Red, the rest Blue.
   void OpenHud(int worlds, const char* kind) {
