@@ -23,6 +23,22 @@ constexpr int kMaxCorners = 4;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // How far the corridor's position may lie off its first polygon (float slack).
 constexpr float kOnPolygon = 0.01f;
+// Corners nearer than this are passed (as the corridor drops them), so this
+// is how near an agent comes to arrive.
+constexpr float kPassedCorner = 0.01f;
+
+// The length of a straight path from `pos` through its points after the
+// first (which is the start itself).
+float PathLength(const float* pos, const float* points, int count) {
+  float total = 0.0f;
+  Vector3 from = navdetail::FromDt(pos);
+  for (int i = 1; i < count; ++i) {
+    const Vector3 to = navdetail::FromDt(points + 3 * i);
+    total += Vector3::Distance(from, to);
+    from = to;
+  }
+  return total;
+}
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
   float dx = a.x - b.x, dz = a.z - b.z;
@@ -199,20 +215,12 @@ void NavMeshAgent::RefreshCorners() {
   int n = 0;
   s.data->query()->findStraightPath(pos, s.corridor.getTarget(), s.corridor.getPath(), s.corridor.getPathCount(),
                                     s.corners, s.flags, s.polys, &n, kMaxCorners);
-  if (n > 0 && (s.flags[n - 1] & DT_STRAIGHTPATH_END)) {
-    Vector3 from = navdetail::FromDt(pos);
-    for (int i = 1; i < n; ++i) {
-      const Vector3 to = navdetail::FromDt(s.corners + 3 * i);
-      s.toEnd += Vector3::Distance(from, to);
-      from = to;
-    }
-  }
-  // As the corridor does: corners nearer than 0.01 are passed, and nothing
-  // after an off-mesh link counts.
-  constexpr float kPassed = 0.01f;
+  if (n > 0 && (s.flags[n - 1] & DT_STRAIGHTPATH_END)) s.toEnd = PathLength(pos, s.corners, n);
+  // As the corridor does: passed corners are dropped, and nothing after an
+  // off-mesh link counts.
   int first = 0;
   while (first < n && !(s.flags[first] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
-         dtVdist2DSqr(s.corners + 3 * first, pos) <= kPassed * kPassed)
+         dtVdist2DSqr(s.corners + 3 * first, pos) <= kPassedCorner * kPassedCorner)
     ++first;
   if (first > 0) {
     n -= first;
@@ -278,14 +286,7 @@ float NavMeshAgent::remainingDistance() const {
                                                        s.corridor.getPath(), s.corridor.getPathCount(), corners,
                                                        nullptr, nullptr, &count, kMaxPath)))
     return 0.0f;
-  float total = 0.0f;
-  Vector3 from = navdetail::FromDt(s.corridor.getPos());
-  for (int i = 1; i < count; ++i) {
-    const Vector3 to = navdetail::FromDt(corners + 3 * i);
-    total += Vector3::Distance(from, to);
-    from = to;
-  }
-  return total;
+  return PathLength(s.corridor.getPos(), corners, count);
 }
 
 Vector3 NavMeshAgent::steeringTarget() const {
@@ -352,14 +353,14 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   const Vector3 from = navdetail::FromDt(s.corridor.getPos());
   Vector3 desired = Vector3::zero();
   float toEnd = kInfinity;  // straight distance to the end once it is the next corner
-  // Detour drops corners nearer than 0.01, so that is where an agent arrives.
+  // Passed corners are dropped, so the passing distance is where an agent arrives.
   bool arrived = hasPath_ && s.cornerCount == 0;
   if (hasPath_ && s.cornerCount > 0) {
     const bool endInSight = s.flags[s.cornerCount - 1] & DT_STRAIGHTPATH_END;
     // Only read once the end is in sight: the whole path is costly to walk.
     const float remaining = endInSight ? s.toEnd : kInfinity;
     if (s.cornerCount == 1 && endInSight) toEnd = Vector3::Distance(from, navdetail::FromDt(s.corners));
-    arrived = endInSight && remaining <= std::max(stoppingDistance_, 0.01f);
+    arrived = endInSight && remaining <= std::max(stoppingDistance_, kPassedCorner);
     if (!isStopped_ && !arrived) {
       float top = speed_;
       if (autoBraking_ && endInSight && acceleration_ > 0)
@@ -372,7 +373,7 @@ Vector3 NavMeshAgent::MovementUpdate(float deltaTime) {
   Vector3 to = from;
   if (arrived) {
     velocity_ = Vector3::zero();
-    if (stoppingDistance_ <= 0.01f) {
+    if (stoppingDistance_ <= kPassedCorner) {
       // Close the last sliver so the path ends exactly where it was planned to.
       s.corridor.movePosition(s.corridor.getTarget(), query, &filter);
       to = navdetail::FromDt(s.corridor.getPos());
