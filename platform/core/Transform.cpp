@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SharedStackFrame.h"
 
 namespace platform {
 
@@ -169,17 +170,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   // The components go on a stack shared with nested moves (a handler may
   // move objects too), so that moving an object does not allocate.
   static thread_local std::vector<Ref<Component>> notify;
-  const size_t base = notify.size();
-  object->VisitTree(true, [](const GameObject* o) {
+  SharedStackFrame moved(notify);
+  object->VisitTree(true, [&moved](const GameObject* o) {
     for (auto& c : o->components_)
-      if (c && c->IsAlive()) notify.emplace_back(c.get());
+      if (c && c->IsAlive()) moved.Push(c.get());
     return true;
   });
-  const size_t end = notify.size();
+  const size_t count = moved.size();
   World* w = world();
-  for (size_t i = base; i < end; ++i)
-    if (Component* c = notify[i].get()) w->Guard("OnTransformParentChanged", c, [c] { c->OnTransformParentChanged(); });
-  notify.resize(base);
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = moved[i].get()) w->Guard("OnTransformParentChanged", c, [c] { c->OnTransformParentChanged(); });
 }
 
 void Transform::Unlink() {

@@ -10,6 +10,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SharedStackFrame.h"
 
 namespace platform {
 namespace {
@@ -206,17 +207,16 @@ void World::RunPhase(FramePhase phase) {
   if (first == hooks_.end()) return;
   // The ids go on a stack shared with nested phases, so no frame allocates.
   static thread_local std::vector<HookId> phaseIds;
-  const size_t base = phaseIds.size();
-  for (auto h = first; h != hooks_.end() && h->phase == phase; ++h) phaseIds.push_back(h->id);
-  const size_t end = phaseIds.size();
-  for (size_t i = base; i < end; ++i) {
-    const HookId id = phaseIds[i];
+  SharedStackFrame ids(phaseIds);
+  for (auto h = first; h != hooks_.end() && h->phase == phase; ++h) ids.Push(h->id);
+  const size_t count = ids.size();
+  for (size_t i = 0; i < count; ++i) {
+    const HookId id = ids[i];
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const FrameHook& h) { return h.id == id; });
     if (it == hooks_.end()) continue;
     auto hook = it->hook;  // a copy: the hook may remove itself
     Guard("frame hook", nullptr, hook);
   }
-  phaseIds.resize(base);
 }
 
 World::HookId World::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
@@ -500,36 +500,32 @@ void World::DestroyGameObjectNow(GameObject* root) {
   // The whole subtree, parents before children, on a stack shared with the
   // destructions its hooks start, so that destroying does not allocate.
   static thread_local std::vector<Ref<GameObject>> trees;
-  const size_t base = trees.size();
-  struct Pop {
-    size_t base;
-    ~Pop() { trees.resize(base); }
-  } pop{base};
-  root->VisitTree(true, [](const GameObject* o) {
-    trees.emplace_back(const_cast<GameObject*>(o));
+  SharedStackFrame tree(trees);
+  root->VisitTree(true, [&tree](const GameObject* o) {
+    tree.Push(const_cast<GameObject*>(o));
     return true;
   });
-  const size_t end = trees.size();
-  for (size_t t = base; t < end; ++t)
-    if (GameObject* o = trees[t].get())
+  const size_t count = tree.size();
+  for (size_t t = 0; t < count; ++t)
+    if (GameObject* o = tree[t].get())
       for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
-  for (size_t t = base; t < end; ++t)
-    if (GameObject* o = trees[t].get())
+  for (size_t t = 0; t < count; ++t)
+    if (GameObject* o = tree[t].get())
       for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         if (c->awoken_ && c->IsAlive()) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
       }
   if (!objectListeners_.empty())
-    for (size_t t = base; t < end; ++t)
-      if (GameObject* o = trees[t].get()) {
+    for (size_t t = 0; t < count; ++t)
+      if (GameObject* o = tree[t].get()) {
         for (size_t i = 0; i < o->components_.size(); ++i)
           if (o->components_[i]->IsAlive()) NotifyObjectHalted(o->components_[i].get(), true);
         NotifyObjectHalted(o, true);
       }
   if (!root->IsAlive()) return;  // an OnDestroy hook finished the job
   root->transform_->Unlink();
-  for (size_t t = end; t-- > base;) {
-    GameObject* o = trees[t].get();
+  for (size_t t = count; t-- > 0;) {
+    GameObject* o = tree[t].get();
     if (!o) continue;
     for (auto& c : o->components_) {
       c->MarkDestroyed();

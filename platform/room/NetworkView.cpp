@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedStackFrame.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/room/RoomClient.h"
@@ -110,16 +111,12 @@ bool NetworkView::InvokeRpc(const std::string& method, const std::vector<Value>&
   // dead. Snapshots share one stack (a handler's own calls arrive inside
   // it), so a call allocates nothing.
   static thread_local std::vector<Ref<Component>> snapshots;
-  const size_t base = snapshots.size();
-  struct Pop {
-    size_t base;
-    ~Pop() { snapshots.resize(base); }
-  } pop{base};
+  SharedStackFrame snapshot(snapshots);
   for (const auto& owned : object->components())
-    if (owned && owned->IsAlive()) snapshots.emplace_back(owned.get());
-  const size_t end = snapshots.size();
-  for (size_t i = base; i < end; ++i) {
-    Component* c = snapshots[i].get();
+    if (owned && owned->IsAlive()) snapshot.Push(owned.get());
+  const size_t count = snapshot.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = snapshot[i].get();
     if (!c) continue;
     const RemoteCallInfo* call = RemoteCalls::Find(typeid(*c), method);
     if (!call) continue;
